@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// World frame: +X west, +Y north, headings and bearings in degrees clockwise from north; one
+// nautical mile is speedScale world units.
+
+struct StationPosition {
+    float x = 0; // world units
+    float y = 0;
+};
+
+// One remembered situation of the Position menu.
+struct PositionMemory {
+    float viewDistance = 350; // world units
+    float viewPitch = 167;    // degrees, 90 straight down .. 180 level
+    float airspeed = 0;       // knots
+    float obsCourse = 0;      // degrees
+    float heading = 200;      // degrees
+    float aircraftX = 80;
+    float aircraftY = 900;
+    int16_t windDirection = 0; // whole degrees
+    int16_t windSpeed = 0;     // whole knots
+    bool adfOn = true;
+    bool vorOn = true;
+    bool dmeOn = true;
+    bool adfOverlay = false;
+    int8_t turnRateNumber = 0; // -60..60
+    uint8_t viewTab = 0;       // 0 Spot, 1 Cockpit, 2 Navaid, 3 None
+};
+
+inline constexpr int positionMemoryCount = 8;
+inline constexpr int stationCount = 3;
+
+struct SimulationState {
+    float heading = 200;          // degrees; in [0, 360) after each tick's bearing step
+    int8_t turnRateNumber = 0;    // -60..60, negative turns left
+    float turnRate = 0;           // degrees per second, always 3 × turnRateNumber
+    float airspeed = 0;           // knots, 0..600
+    float airspeedNmPerSec = 0;   // airspeed / 3600
+    float aircraftX = 80;         // world units, west-positive
+    float aircraftY = 900;        // world units, north-positive
+    bool dragging = false;        // the world view is being dragged: the flight model stands still
+    float windDirection = 360;    // degrees the wind blows from
+    float windSpeed = 0;          // knots
+    float windSpeedNmPerSec = 0;  // windSpeed / 3600
+    float speedScale = 160;       // world units per nautical mile; never changes
+    std::array<StationPosition, stationCount> stations{}; // reach through station(1..3)
+    uint8_t stationIndex = 1;     // the selected station, 1..3
+    float stationBearing = 0;     // degrees from the aircraft to the station
+    float stationDistance = 0;    // world units
+    float stationDeltaX = 0;      // |aircraftX - station x|
+    float stationDeltaY = 0;      // |aircraftY - station y|
+    float relativeBearing = 0;    // [0, 360): the ADF needle
+    float obsCourse = 0;          // degrees
+    float vorDeviation = 0;       // degrees, -90..90
+    char vorFlag = 'f';           // 't' TO, 'f' FROM, 'n' no usable signal
+    bool trailOn = false;
+    float trailPrevX = 0;         // the last trail sample
+    float trailPrevY = 0;
+    uint16_t joyCentreX = 0;      // stick counts taken as the centre
+    uint16_t joyCentreY = 0;
+    int16_t joyThrottle = 0;      // -600..0, in speed-bar units
+    uint8_t viewMode = 1;         // 1 Spot, 2 Cockpit, 3 Navaid, 4 None
+    bool tiltOverStation = true;
+    std::array<PositionMemory, positionMemoryCount> positionMemories{}; // reach through memory(1..8)
+
+    StationPosition& station(int index) { return stations[static_cast<size_t>(index - 1)]; }
+    const StationPosition& station(int index) const { return stations[static_cast<size_t>(index - 1)]; }
+    const StationPosition& selectedStation() const { return station(stationIndex); }
+    PositionMemory& memory(int number) { return positionMemories[static_cast<size_t>(number - 1)]; }
+};
+
+// Every field to its start value but viewMode, which the camera sets; station 3 is drawn from the
+// random stream, which at start still has its fixed seed.
+void initSimulationState(SimulationState& state);

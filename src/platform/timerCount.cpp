@@ -1,0 +1,18 @@
+#include "platform/timerCount.h"
+
+#include <chrono>
+
+uint32_t steadyMilliseconds()
+{
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+void timerCount(TimerInfo& info, const MillisecondCounter& counter)
+{
+    if (info.size != sizeof(TimerInfo))
+        return;
+    const uint32_t now = counter();
+    info.msSinceStart = now;
+    info.msThisVm = now;
+}

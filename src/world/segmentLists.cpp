@@ -1,0 +1,108 @@
+#include "world/segmentLists.h"
+
+#include "platform/canvas.h"
+
+SegmentLists::~SegmentLists()
+{
+    freeScene();
+}
+
+void SegmentLists::createList(int list, int count)
+{
+    SegmentList& entry = (*this)[list];
+    for (int i = 0; i < count; ++i) {
+        auto* node = new Segment{};
+        if (entry.tail == nullptr)
+            entry.head = node;
+        else
+            entry.tail->next = node;
+        entry.tail = node;
+    }
+}
+
+void SegmentLists::appendSegment(int list, Color colour)
+{
+    SegmentList& entry = (*this)[list];
+    auto* node = new Segment{};
+    node->colour = colour;
+    entry.tail->next = node;
+    entry.tail = node;
+}
+
+void SegmentLists::freeList(int list)
+{
+    SegmentList& entry = (*this)[list];
+    Segment* node = entry.head;
+    while (node != nullptr) {
+        Segment* next = node->next;
+        delete node;
+        node = next;
+    }
+    entry.head = nullptr;
+    entry.tail = nullptr;
+    entry.visible = false;
+}
+
+void SegmentLists::resetList(int list, Color colour)
+{
+    freeList(list);
+    SegmentList& entry = (*this)[list];
+    auto* node = new Segment{};
+    node->colour = colour;
+    entry.head = node;
+    entry.tail = node;
+}
+
+void SegmentLists::clearSegments(int list, Color colour)
+{
+    SegmentList& entry = (*this)[list];
+    if (!entry.visible)
+        return;
+    for (Segment* node = entry.head; node != nullptr; node = node->next) {
+        Segment* next = node->next;
+        *node = Segment{};
+        node->colour = colour;
+        node->next = next;
+    }
+}
+
+void SegmentLists::freeScene()
+{
+    for (int list = 1; list <= segmentListCount; ++list)
+        freeList(list);
+}
+
+int64_t SegmentLists::nodeCount(int list) const
+{
+    int64_t count = 0;
+    for (const Segment* node = (*this)[list].head; node != nullptr; node = node->next)
+        ++count;
+    return count;
+}
+
+void setLineStyle(Canvas& canvas, uint8_t style)
+{
+    if (style == solidLine)
+        canvas.setPenStyle(PenStyle::Solid);
+    else if (style == dottedLine)
+        canvas.setPenStyle(PenStyle::Dot);
+}
+
+void drawSegment(Canvas& canvas, const Segment& segment)
+{
+    if (!segment.onScreen)
+        return;
+    canvas.setPenColor(segment.colour);
+    canvas.MoveTo(segment.screenX1, segment.screenY1);
+    canvas.LineTo(segment.screenX2, segment.screenY2);
+}
+
+void drawList(Canvas& canvas, const SegmentList& list)
+{
+    if (list.visible) {
+        setLineStyle(canvas, list.lineStyle);
+        for (const Segment* node = list.head; node != nullptr; node = node->next)
+            drawSegment(canvas, *node);
+    }
+    setLineStyle(canvas, solidLine);
+}
