@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // World frame: +X west, +Y north, headings and bearings in degrees clockwise from north; one
