@@ -18,6 +18,8 @@ void initCamera(WorldView& world, SimulationState& state);
 void setClipRectangle(WorldView& world);
 void buildScene(WorldView& world);
 void handAircraftToCamera(WorldView& world, const SimulationState& state);
+// Fills the whole world image black.
+void clearWorldView(WorldView& world);
 void updateCamera(WorldView& world, const SimulationState& state);
 void drawGrid(WorldView& world);
 void drawTowers(WorldView& world);
