@@ -59,10 +59,11 @@ void SegmentLists::clearSegments(int list, Color colour)
     if (!entry.visible)
         return;
     for (Segment* node = entry.head; node != nullptr; node = node->next) {
-        Segment* next = node->next;
-        *node = Segment{};
+        node->worldX1 = node->worldY1 = node->worldZ1 = 0;
+        node->worldX2 = node->worldY2 = node->worldZ2 = 0;
         node->colour = colour;
-        node->next = next;
+        node->onScreen = false;
+        node->screenX1 = node->screenX2 = node->screenY1 = node->screenY2 = 0;
     }
 }
 

@@ -1,0 +1,112 @@
+#include "world/camera.h"
+
+#include <cmath>
+
+#include "common/angles.h"
+#include "common/simulationState.h"
+#include "world/worldView.h"
+
+namespace {
+
+enum ViewMode : uint8_t { spotView = 1, cockpitView = 2, navaidView = 3 };
+
+bool sameView(const CameraState& current, const CameraState& requested)
+{
+    return current.focusX == requested.focusX && current.focusY == requested.focusY
+        && current.focusZ == requested.focusZ && current.screenCentreY == requested.screenCentreY
+        && current.screenCentreX == requested.screenCentreX && current.viewPitch == requested.viewPitch
+        && current.viewYaw == requested.viewYaw
+        && current.horizontalDistance == requested.horizontalDistance;
+}
+
+// The eye sits viewDistance from the focus, (180 - viewPitch) degrees above the horizontal, on the
+// side opposite the direction it looks along.
+void placeEyeBehind(CameraState& camera, float lookDirection)
+{
+    camera.horizontalDistance = cosDeg(camera.viewPitch) * camera.viewDistance;
+    camera.eyeToFocusY = sinDeg(camera.viewPitch) * camera.viewDistance;
+    camera.eyeToFocusX = sinDeg(lookDirection) * camera.horizontalDistance;
+    camera.eyeToFocusZ = -cosDeg(lookDirection) * camera.horizontalDistance;
+}
+
+// The distance in world units is added to degrees as it stands: within 77 units of the station
+// at the start pitch the view turns toward straight down.
+void tiltOverStation(CameraState& camera, float stationDistance)
+{
+    if (camera.pitchSetting - 90 > stationDistance)
+        camera.viewPitch = stationDistance + 90;
+    else
+        camera.viewPitch = camera.pitchSetting;
+}
+
+} // namespace
+
+void initCamera(WorldView& world, SimulationState& state)
+{
+    CameraState& camera = world.requestedCamera;
+    camera.focusY = -30;
+    camera.pitchRadians = 0;
+    camera.rollRadians = 0;
+    camera.yawRadians = 0;
+    camera.viewPitch = 167;
+    camera.pitchSetting = 167;
+    camera.viewDistance = 350;
+    camera.screenCentreX = static_cast<float>(world.imageWidth / 2);
+    camera.screenCentreY = static_cast<float>(world.imageHeight - 50);
+    camera.horizontalDistance = 0;
+    camera.eyeToFocusX = 0;
+    camera.eyeToFocusY = 0;
+    camera.eyeToFocusZ = 0;
+    world.currentCamera = camera;
+    state.viewMode = spotView;
+}
+
+// The requested camera's horizontalDistance stays 0, so in modes 1 to 3 the check always finds a
+// difference and the camera is rebuilt every tick.
+void updateCamera(WorldView& world, const SimulationState& state)
+{
+    CameraState& camera = world.currentCamera;
+    if (sameView(camera, world.requestedCamera))
+        return;
+    camera = world.requestedCamera;
+    switch (state.viewMode) {
+    case spotView:
+        if (state.tiltOverStation)
+            tiltOverStation(camera, state.stationDistance);
+        placeEyeBehind(camera, camera.viewYaw);
+        camera.pitchRadians = camera.viewPitch / radToDeg;
+        camera.yawRadians = (360 - camera.viewYaw) / radToDeg;
+        break;
+    case cockpitView:
+        camera.horizontalDistance = camera.viewDistance / 5;
+        camera.eyeToFocusY = camera.viewDistance / 5;
+        camera.eyeToFocusX = 0;
+        camera.eyeToFocusZ = 0;
+        camera.pitchRadians = camera.viewPitch / radToDeg;
+        camera.yawRadians = (360 - camera.viewYaw) / radToDeg;
+        break;
+    case navaidView: {
+        const StationPosition& station = state.selectedStation();
+        camera.pitchRadians = camera.viewPitch / radToDeg;
+        camera.yawRadians = (360 - state.obsCourse) / radToDeg;
+        camera.focusX = station.x;
+        camera.focusZ = station.y;
+        placeEyeBehind(camera, state.obsCourse);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void computeCameraTrig(WorldView& world)
+{
+    const CameraState& camera = world.currentCamera;
+    CameraTrig& trig = world.cameraTrig;
+    trig.sinPitch = std::sin(camera.pitchRadians);
+    trig.sinRoll = std::sin(camera.rollRadians);
+    trig.sinYaw = std::sin(camera.yawRadians);
+    trig.cosPitch = std::cos(camera.pitchRadians);
+    trig.cosRoll = std::cos(camera.rollRadians);
+    trig.cosYaw = std::cos(camera.yawRadians);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+struct SimulationState;
+struct WorldView;
+
+// Table angles turn into ground directions (sinDeg(a), cosDeg(a)) in (x, z); with a base angle of
+// 360 - h, table angle 0 points along heading or course h and angles grow toward its left.
+
+// Empties the table and builds the grid, towers and the lists of the three moving objects.
+void buildScene(WorldView& world);
+// Releases every list's nodes.
+void freeScene(WorldView& world);
+
+// The builders rewrite world x and z of their list's segments in place, allocating nothing.
+// The aircraft symbol follows currentCamera.viewYaw, which the camera update set to the heading.
+void buildAircraftSymbol(WorldView& world, const SimulationState& state);
+void buildCompassRose(WorldView& world, float stationX, float stationY, float baseAngle);
+void buildOmniDisplay(WorldView& world, float stationX, float stationY, float baseAngle);
