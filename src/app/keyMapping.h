@@ -1,0 +1,22 @@
+#pragma once
+
+#include <Qt>
+#include <cstdint>
+
+// Virtual-key codes of the trainer's key table.
+namespace vk {
+inline constexpr uint16_t left = 0x25;
+inline constexpr uint16_t up = 0x26;
+inline constexpr uint16_t right = 0x27;
+inline constexpr uint16_t down = 0x28;
+inline constexpr uint16_t numpad0 = 0x60;
+inline constexpr uint16_t f1 = 0x70;
+inline constexpr uint16_t f4 = 0x73;
+inline constexpr uint16_t f8 = 0x77;
+inline constexpr uint16_t f9 = 0x78;
+inline constexpr uint16_t f10 = 0x79;
+} // namespace vk
+
+// The virtual-key code of a Qt key, or 0 for a key the table does not know. Keypad digits (Num Lock
+// on) give 0x60..0x69; keypad arrows (Num Lock off) give the arrow codes; main-keyboard digits give 0.
+uint16_t virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);

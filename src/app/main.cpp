@@ -1,0 +1,63 @@
+// Start-up: the splash window stands while the main window is built, then the message loop runs
+// until the main window closes.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Splash.h"
+#include "app/Tav001.h"
+
+namespace {
+
+constexpr const char* noDisplayMessage =
+    "quorvane: no display to open a window on; start it from a desktop session, or under xvfb-run";
+
+bool displayConfigured()
+{
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+// Qt aborts when its platform plugin cannot reach the display; say so in one line instead.
+void reportFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    if (message.contains("platform plugin"))
+        std::fprintf(stderr, "%s\n", noDisplayMessage);
+    else
+        std::fprintf(stderr, "quorvane: %s\n", qPrintable(message));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!displayConfigured()) {
+        std::fprintf(stderr, "%s\n", noDisplayMessage);
+        return EXIT_FAILURE;
+    }
+    qInstallMessageHandler(reportFatal);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(nullptr);
+
+    auto* splash = new TsplashForm;
+    splash->show();
+    splash->raise();
+    splash->repaint();
+    QApplication::processEvents();
+
+    QApplication::setApplicationName("Quorvane - v5.0a");
+    TForm1 mainWindow;
+
+    splash->hide();
+    delete splash;
+    mainWindow.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,151 @@
+// The pilot's controls and readouts: turn buttons, speed bar, key table and clock.
+#include <QString>
+#include <cstdlib>
+
+#include "app/Tav001.h"
+#include "app/keyMapping.h"
+#include "app/readouts.h"
+#include "common/angles.h"
+#include "common/wholeNumbers.h"
+
+namespace {
+constexpr int maxTurnRateNumber = 60;
+constexpr float speedKeyStep = 60;  // knots per keypad press
+constexpr float arrowKeyStep = 20;  // world units per arrow press
+} // namespace
+
+void TForm1::stepTurnRate(int direction)
+{
+    if (direction < 0 && state.turnRateNumber > -maxTurnRateNumber)
+        --state.turnRateNumber;
+    else if (direction == 0)
+        state.turnRateNumber = 0;
+    else if (direction > 0 && state.turnRateNumber < maxTurnRateNumber)
+        ++state.turnRateNumber;
+    state.turnRate = 3.0f * state.turnRateNumber;
+    ratePanel->setText(rateCaption(state.turnRateNumber));
+}
+
+void TForm1::applyAirspeed()
+{
+    state.airspeedNmPerSec = state.airspeed / 3600;
+    ktsPanel->setText(knotsCaption(state.airspeed));
+}
+
+void TForm1::ScrollBar1Change()
+{
+    state.airspeed = static_cast<float>(-ScrollBar1->value());
+    applyAirspeed();
+}
+
+void TForm1::stopAircraft()
+{
+    state.airspeed = 0;
+    ScrollBar1->setValue(-roundToInt32(state.airspeed));
+    applyAirspeed();
+    stepTurnRate(0);
+}
+
+void TForm1::SpeedButton1Click()
+{
+    stepTurnRate(-1);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    stepTurnRate(+1);
+}
+
+void TForm1::SpeedButton5Click()
+{
+    stepTurnRate(0);
+}
+
+void TForm1::handleSimulatorKey(uint16_t key)
+{
+    // Along the whole-degree heading h: direction h + 90 is forward, h itself is to the left
+    // (+X is west, +Y north); sign -1 goes the opposite way.
+    const auto moveAircraft = [this](float fromHeading, float sign) {
+        const float direction = static_cast<float>(roundToInt32(state.heading)) + fromHeading;
+        state.aircraftX += sign * (cosDeg(direction) * arrowKeyStep);
+        state.aircraftY += sign * (sinDeg(direction) * arrowKeyStep);
+    };
+    switch (key) {
+    case vk::numpad0:
+        state.airspeed = 0;
+        state.joyThrottle = 0;
+        state.airspeedNmPerSec = 0;
+        ScrollBar1->setValue(0);
+        break;
+    case vk::numpad0 + 8:
+        if (state.airspeed < 600) {
+            state.airspeed += speedKeyStep;
+            ScrollBar1->setValue(-roundToInt32(state.airspeed));
+            applyAirspeed();
+        }
+        break;
+    case vk::numpad0 + 2:
+        if (state.airspeed > 0) {
+            state.airspeed -= speedKeyStep;
+            ScrollBar1->setValue(-roundToInt32(state.airspeed));
+            applyAirspeed();
+        }
+        break;
+    case vk::numpad0 + 4:
+        stepTurnRate(-1);
+        break;
+    case vk::numpad0 + 6:
+        stepTurnRate(+1);
+        break;
+    case vk::numpad0 + 5:
+        stepTurnRate(0);
+        break;
+    case vk::up:
+        stopAircraft();
+        moveAircraft(90, +1);
+        break;
+    case vk::down:
+        stopAircraft();
+        moveAircraft(90, -1);
+        break;
+    case vk::left:
+        stopAircraft();
+        moveAircraft(0, +1);
+        break;
+    case vk::right:
+        stopAircraft();
+        moveAircraft(0, -1);
+        break;
+    case vk::f9:
+        Random1Click();
+        break;
+    case vk::f10:
+        RandomwithWind1Click();
+        break;
+    default:
+        if (key >= vk::f1 && key <= vk::f8)
+            recallPosition(key - vk::f1 + 1);
+        break;
+    }
+}
+
+void TForm1::FormKeyDown(uint16_t key, Qt::KeyboardModifiers shift)
+{
+    handleSimulatorKey(key);
+    const auto held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::AltModifier && key == vk::f4)
+        close();
+}
+
+void TForm1::updateClockPanel()
+{
+    const int32_t second = truncateToInt32(time.clockSeconds);
+    if (second == time.lastClockSecond)
+        return;
+    time.lastClockSecond = second;
+    clkPnl->setText(clockCaption(second));
+}
+
+void TForm1::recallPosition(int) {}
+void TForm1::Random1Click() {}
+void TForm1::RandomwithWind1Click() {}

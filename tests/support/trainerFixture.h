@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Tav001.h"
+#include "support/fakeClock.h"
+
+// A real main window on the offscreen platform, shown at its design size, with its timer stopped:
+// the test moves the fake clock and calls the tick itself.
+struct TrainerFixture : testing::Test {
+    FakeClock clock;
+    std::unique_ptr<TForm1> form;
+
+    TrainerFixture()
+        : form(std::make_unique<TForm1>(clock.services()))
+    {
+        form->simulatorTimer->stop();
+        form->show();
+    }
+
+    void tick(uint32_t milliseconds = 50)
+    {
+        clock.advance(milliseconds);
+        form->simulatorTimerTick();
+    }
+};
