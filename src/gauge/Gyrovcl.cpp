@@ -1,0 +1,121 @@
+#include "gauge/Gyrovcl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+std::optional<MouseButton> gaugeButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+Qt::MouseButton qtButton(MouseButton button)
+{
+    switch (button) {
+    case MouseButton::Left: return Qt::LeftButton;
+    case MouseButton::Right: return Qt::RightButton;
+    case MouseButton::Middle: break;
+    }
+    return Qt::MiddleButton;
+}
+
+} // namespace
+
+Tgyro::Tgyro(QWidget* parent) : QWidget(parent)
+{
+    // The face covers the whole control, and hovering moves fire onMouseMove as well.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+Tgyro::~Tgyro() = default;
+
+void Tgyro::applyDesignSettings(const GyroDesignSettings& settings)
+{
+    setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
+    hint_ = settings.Hint;
+    if (settings.ADFbearing)
+        SetADFbearing(*settings.ADFbearing);
+    SetCornerColor(settings.CornerColor);
+    SetADFoverlay(settings.ADFoverlay);
+    if (settings.Heading)
+        SetHeading(*settings.Heading);
+    SetHeadingBug(settings.HeadingBug);
+    SetHeadingBugVisible(settings.HeadingBugVisible);
+    SetInstrument(settings.Instrument);
+    SetInstrumentFlag(settings.InstrumentFlag);
+    SetAircraftColor(settings.AircraftColor);
+    if (settings.VORdelta)
+        SetVORdelta(*settings.VORdelta);
+    SetVORoverlay(settings.VORoverlay);
+    if (settings.DMEdistance)
+        SetDMEdistance(*settings.DMEdistance);
+    SetDMEoverlay(settings.DMEoverlay);
+    SetWINDoverlay(settings.WINDoverlay);
+    SetWINDspeed(settings.WINDspeed);
+    SetmouseLmovesBug(settings.mouseLmovesBug);
+    SetmouseRmovesHeading(settings.mouseRmovesHeading);
+}
+
+void Tgyro::paintEvent(QPaintEvent*)
+{
+    core_.LayoutIfResized();
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, faceImage());
+}
+
+void Tgyro::mousePressEvent(QMouseEvent* event)
+{
+    const auto button = gaugeButton(event->button());
+    if (!button) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    MouseDown(*button, event->modifiers(), at.x(), at.y());
+}
+
+void Tgyro::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    MouseMove(event->modifiers(), at.x(), at.y());
+}
+
+void Tgyro::mouseReleaseEvent(QMouseEvent* event)
+{
+    const auto button = gaugeButton(event->button());
+    if (!button) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    MouseUp(*button, event->modifiers(), at.x(), at.y());
+}
+
+void Tgyro::MouseDown(MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    core_.PressButton(button);
+    // A click alone already sets the bug or the card.
+    if (core_.Dragging())
+        MouseMove(shift, x, y);
+    emit onMouseDown(qtButton(button), shift, x, y);
+}
+
+void Tgyro::MouseMove(Qt::KeyboardModifiers shift, int x, int y)
+{
+    core_.DragTo(x, y);
+    emit onMouseMove(shift, x, y);
+}
+
+void Tgyro::MouseUp(MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    core_.ReleaseButton(button);
+    emit onMouseUp(qtButton(button), shift, x, y);
+}

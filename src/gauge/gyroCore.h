@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "gauge/gyroLayout.h"
+#include "gauge/gyroMouse.h"
+#include "gauge/gyroProperties.h"
+#include "gauge/gyroTables.h"
+#include "platform/bitmap.h"
+
+// What the face logic needs from the control that shows it.
+class GyroSurface {
+public:
+    virtual int controlWidth() const = 0;
+    virtual int controlHeight() const = 0;
+    virtual void resizeControl(int width, int height) = 0;
+    // Copy the face to the screen before returning.
+    virtual void showFace() = 0;
+
+protected:
+    ~GyroSurface() = default;
+};
+
+// The gauge without its widget: properties with their change tests, the size-dependent layout,
+// the ten card images, the face image and the drag rules. An accepted write redraws the face and
+// shows it at once; a refused one draws nothing.
+class GyroCore {
+public:
+    // Calls back into the surface, which must be usable (a widget base already constructed).
+    explicit GyroCore(GyroSurface& surface);
+    ~GyroCore();
+    GyroCore(const GyroCore&) = delete;
+    GyroCore& operator=(const GyroCore&) = delete;
+
+    float ADFbearing() const { return properties_.ADFbearing; }
+    Color CornerColor() const { return properties_.CornerColor; }
+    bool ADFoverlay() const { return properties_.ADFoverlay; }
+    float Heading() const { return properties_.Heading; }
+    int16_t HeadingBug() const { return properties_.HeadingBug; }
+    bool HeadingBugVisible() const { return properties_.HeadingBugVisible; }
+    gyroType Instrument() const { return properties_.Instrument; }
+    flagType InstrumentFlag() const { return properties_.InstrumentFlag; }
+    Color AircraftColor() const { return properties_.AircraftColor; }
+    float VORdelta() const { return properties_.VORdelta; }
+    bool VORoverlay() const { return properties_.VORoverlay; }
+    float DMEdistance() const { return properties_.DMEdistance; }
+    bool DMEoverlay() const { return properties_.DMEoverlay; }
+    bool WINDoverlay() const { return properties_.WINDoverlay; }
+    int16_t WINDspeed() const { return properties_.WINDspeed; }
+    bool mouseLmovesBug() const { return properties_.mouseLmovesBug; }
+    bool mouseRmovesHeading() const { return properties_.mouseRmovesHeading; }
+
+    void SetADFbearing(float value);
+    void SetADFoverlay(bool value);
+    void SetHeading(float value);
+    void SetHeadingBug(int16_t value);
+    void SetHeadingBugVisible(bool value);
+    void SetInstrument(gyroType value);
+    void SetInstrumentFlag(flagType value);
+    void SetAircraftColor(Color value);
+    void SetVORdelta(float value);
+    void SetVORoverlay(bool value);
+    void SetDMEdistance(float value);
+    void SetDMEoverlay(bool value);
+    void SetWINDoverlay(bool value);
+    void SetWINDspeed(int16_t value);
+    // Plain fields: neither redraws nor rebuilds; a new corner colour shows at the next rebuild.
+    void SetCornerColor(Color value) { properties_.CornerColor = value; }
+    void SetmouseLmovesBug(bool value) { properties_.mouseLmovesBug = value; }
+    void SetmouseRmovesHeading(bool value) { properties_.mouseRmovesHeading = value; }
+
+    // Follows a size change of the control, which takes effect only here, then shows the face.
+    void Paint();
+    // The part of Paint that runs whenever the control is painted: a new control size relays the
+    // face out, rebuilds the cards and redraws.
+    void LayoutIfResized();
+
+    void PressButton(MouseButton button);
+    void ReleaseButton(MouseButton button);
+    bool Dragging() const { return drag_.dragging(); }
+    // While a button drags, turns the card or moves the bug to the pointer (control pixels).
+    void DragTo(int x, int y);
+
+    // The drawing RedrawFace does, onto any canvas; texts are measured on the control canvas.
+    void ComposeFace(Canvas& target);
+
+    const GyroProperties& properties() const { return properties_; }
+    const GyroLayout& layout() const { return layout_; }
+    const TrigTables& tables() const { return tables_; }
+    const Bitmap& faceBitmap() const { return *faceBitmap_; }
+    const Bitmap& card(int k) const { return *cardCache_[static_cast<size_t>(k)]; }
+
+private:
+    void PrepareLayout();
+    void BuildCardCache();
+    void RedrawFace();
+    void redraw();
+    void rebuildAndRedraw();
+    void redrawIf(Change change);
+
+    GyroSurface& surface_;
+    TrigTables tables_;
+    GyroProperties properties_;
+    GyroLayout layout_;
+    DragState drag_;
+    // Stands in for the control's own canvas, whose platform default font the gauge never sets.
+    Bitmap controlCanvas_;
+    std::unique_ptr<Bitmap> faceBitmap_;
+    std::array<std::unique_ptr<Bitmap>, 10> cardCache_; // image k: the card turned by k degrees
+};

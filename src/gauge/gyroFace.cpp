@@ -1,0 +1,58 @@
+#include "gauge/gyroFace.h"
+
+
+namespace {
+
+void copyCard(const FaceDrawing& f)
+{
+    f.face.setCopyMode(CopyMode::SrcCopy);
+    f.face.Draw(0, 0, f.card);
+}
+
+} // namespace
+
+void RedrawFace(const FaceDrawing& f)
+{
+    f.face.setBrushColor(clBlack);
+    switch (f.properties.Instrument) {
+    case gyroType::DI:
+        copyCard(f);
+        DrawCardLabels(f);
+        DrawADFNeedle(f);
+        DrawHeadingDigits(f);
+        DrawBugTriangle(f);
+        DrawVORNeedle(f);
+        DrawLubberLine(f);
+        break;
+    case gyroType::ADF:
+        copyCard(f);
+        DrawFlag(f);
+        DrawCardLabels(f);
+        DrawBugTriangle(f);
+        DrawADFNeedle(f);
+        DrawVORNeedle(f);
+        DrawAircraftCross(f);
+        break;
+    case gyroType::VOR:
+        copyCard(f);
+        DrawCardLabels(f);
+        DrawFlag(f);
+        DrawBugTriangle(f);
+        DrawADFNeedle(f);
+        DrawVORNeedle(f);
+        DrawDMEReadout(f);
+        break;
+    case gyroType::WIND:
+        f.face.FillRect(0, 0, f.width, f.height);
+        DrawWindArrow(f);
+        break;
+    case gyroType::TEST:
+        copyCard(f);
+        DrawFlag(f);
+        DrawCardLabels(f);
+        DrawBugOutline(f);
+        DrawADFNeedle(f);
+        DrawVORNeedle(f);
+        break;
+    }
+}

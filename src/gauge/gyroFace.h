@@ -1,0 +1,7 @@
+#pragma once
+
+#include "gauge/gyroFaceSteps.h"
+
+// Composes the face of the gauge's Instrument: the cached card, then the moving elements in their
+// fixed order, then the fixed symbols.
+void RedrawFace(const FaceDrawing& f);
