@@ -145,7 +145,3 @@ void TForm1::updateClockPanel()
     time.lastClockSecond = second;
     clkPnl->setText(clockCaption(second));
 }
-
-void TForm1::recallPosition(int) {}
-void TForm1::Random1Click() {}
-void TForm1::RandomwithWind1Click() {}

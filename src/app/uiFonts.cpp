@@ -1,0 +1,9 @@
+#include "app/uiFonts.h"
+
+QFont uiFont(int pixelSize, QFont::Weight weight)
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// The window's fonts: "Arial" and "MS Sans Serif" both come out as Liberation Sans, which has
+// Arial's metrics, at a fixed pixel size whatever the screen's dpi.
+QFont uiFont(int pixelSize, QFont::Weight weight = QFont::Normal);

@@ -1,0 +1,85 @@
+// The world view's controls: tabs, pitch and zoom bars, view reset, the view switches and resizing.
+#include "app/Tav001.h"
+#include "app/dockPanel.h"
+#include "app/imageView.h"
+
+namespace {
+constexpr int resetDistance = 350;
+constexpr int resetPitch = 167;
+} // namespace
+
+void TForm1::pitchBarChange()
+{
+    world.requestedCamera.viewPitch = static_cast<float>(pitchBar->value());
+    world.requestedCamera.pitchSetting = world.requestedCamera.viewPitch;
+}
+
+void TForm1::zoomBarChange()
+{
+    world.requestedCamera.viewDistance = static_cast<float>(zoomBar->value());
+}
+
+void TForm1::resetViewBtnClick()
+{
+    world.requestedCamera.viewDistance = resetDistance;
+    zoomBar->setValue(resetDistance);
+    world.requestedCamera.viewPitch = resetPitch;
+    pitchBar->setValue(resetPitch);
+}
+
+void TForm1::TabSet1Click()
+{
+    state.viewMode = static_cast<uint8_t>(TabSet1->currentIndex() + 1);
+    if (state.viewMode == 4) {
+        clearWorldView(world);
+        worldImg->update();
+    }
+}
+
+void TForm1::gridCheckClick()
+{
+    world.segmentLists[gridList].visible = gridCheck->isChecked();
+}
+
+void TForm1::roseCheckClick()
+{
+    world.segmentLists[compassRoseList].visible = roseCheck->isChecked();
+}
+
+void TForm1::omniChkClick()
+{
+    world.segmentLists[omniDisplayList].visible = omniChk->isChecked();
+}
+
+void TForm1::tiltChkClick()
+{
+    state.tiltOverStation = tiltChk->isChecked();
+}
+
+void TForm1::Panel4Resize()
+{
+    pitchBar->resize(pitchBar->width(), std::max(0, Panel4->height() - 9));
+}
+
+void TForm1::Panel5Resize()
+{
+    resetViewBtn->move(Panel5->width() - 78, resetViewBtn->y());
+    zoomBar->resize(std::max(0, Panel5->width() - 84 - zoomBar->x()), zoomBar->height());
+}
+
+void TForm1::Panel6Resize()
+{
+    world.requestedCamera.screenCentreX = static_cast<float>(Panel6->width() / 2);
+    world.requestedCamera.screenCentreY = static_cast<float>(Panel6->height() - Panel6->height() / 3);
+}
+
+void TForm1::ResetSize1Click()
+{
+    showNormal();
+    placeAtDesignSize();
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
