@@ -8,7 +8,8 @@
 class ImageCanvas;
 
 // An off-screen image with its own canvas, like the old bitmap: setting the width keeps the height
-// and the reverse; a 0 × 0 bitmap is valid and draws nothing.
+// and the reverse; a 0 × 0 bitmap is valid and draws nothing. A new size starts white; the canvas
+// keeps its pen, brush and font across a resize.
 class Bitmap {
 public:
     explicit Bitmap(int width = 0, int height = 0);
@@ -25,6 +26,11 @@ public:
     const QImage& image() const;
 
 private:
-    QImage image_;
+    void resize(int width, int height);
+
+    // Kept apart from the image, which is null while either is 0.
+    int width_ = 0;
+    int height_ = 0;
+    QImage image_;  // Format_RGB32; declared before the canvas that paints on it
     std::unique_ptr<ImageCanvas> canvas_;
 };

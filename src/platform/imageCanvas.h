@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/canvas.h"
+#include "platform/canvasFont.h"
+#include "platform/canvasState.h"
+#include "platform/lineRaster.h"
+
+// A Canvas on a QImage of Format_RGB32 with the old semantics, aliased. Thin lines go straight into
+// the scanlines; shapes and text go through a QPainter that stays open between calls, which also
+// makes Qt deep-copy the image whenever someone copies it, so the scanlines stay ours alone.
+//
+// The image must outlive the canvas. Call endPainting() before resizing, replacing or painting the
+// image elsewhere; the next drawing call picks the image up again. A null image draws nothing.
+class ImageCanvas final : public Canvas {
+public:
+    explicit ImageCanvas(QImage& image);
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
+
+    void setPenColor(Color color) override;
+    void setPenWidth(int width) override;
+    void setPenStyle(PenStyle style) override;
+    void setPenMode(PenMode mode) override;
+    void setBrushColor(Color color) override;
+    void setBrushStyle(BrushStyle style) override;
+    void setFontName(std::string_view name) override;
+    void setFontSize(int points) override;
+    void setFontBold(bool bold) override;
+    void setFontColor(Color color) override;
+    void setCopyMode(CopyMode mode) override;
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Polygon(std::span<const CanvasPoint> points) override;
+    void Polyline(std::span<const CanvasPoint> points) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void FillRect(int left, int top, int right, int bottom) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) override;
+    int TextHeight(std::string_view text) override;
+    void Draw(int x, int y, const Bitmap& source) override;
+
+    void endPainting();
+    const CanvasState& state() const { return state_; }
+
+private:
+    bool beginPainting();  // false when there is nothing to draw on
+    bool thinPen() const { return state_.pen.width <= 1; }
+    void thinLine(int x0, int y0, int x1, int y1);
+    void wideLine(int x0, int y0, int x1, int y1);
+    bool offImage(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t margin) const;
+    void fillPixels(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
+    QPen qtPen() const;
+
+    QImage* image_;
+    QPainter painter_;
+    PixelSurface surface_;  // valid while painter_ is active
+    CanvasState state_;
+    CanvasFont font_;
+    // The state's colours as pixels, converted once when set.
+    uint32_t penPixel_ = 0xFF000000;
+    uint32_t brushPixel_ = 0xFFFFFFFF;
+    uint32_t fontPixel_ = 0xFF000000;
+};
