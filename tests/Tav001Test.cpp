@@ -1,4 +1,5 @@
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "support/trainerFixture.h"
@@ -164,7 +165,8 @@ TEST_F(Trainer, FlyingTheKeysMovesTheAircraftWithMeasuredTime)
     pressKeypad(form.get(), Qt::Key_6); // rate one right
     tick(1000);
     EXPECT_NEAR(form->state.heading, 3, 1e-4);
-    EXPECT_NEAR(form->state.aircraftY - 900, 60.0 / 3600 * 160, 1e-3);
+    // It turns first, then flies along the new whole-degree heading.
+    EXPECT_NEAR(form->state.aircraftY - 900, std::cos(3 * M_PI / 180) * 60 / 3600 * 160, 1e-4);
     tick(119000); // a stalled machine: one long step, heading folded back
     EXPECT_GE(form->state.heading, 0);
     EXPECT_LT(form->state.heading, 360);

@@ -171,20 +171,21 @@ TEST_F(TrailSampling, ThreeAndAHalfSecondsAddThreeOrFourSegments)
     }
 }
 
-TEST_F(TrailSampling, NothingWhileOffHiddenOrFrozen)
+TEST_F(TrailSampling, NothingWhileFrozenOffHiddenOrCleared)
 {
+    tick(1000);
+    ASSERT_EQ(lists.nodeCount(trailList), 2);
+    state.dragging = true;
+    tick(3000);
+    state.dragging = false;
     state.trailOn = false;
     tick(1000);
     state.trailOn = true;
     lists[trailList].visible = false;
     tick(1000);
-    lists[trailList].visible = true;
-    state.dragging = true;
-    tick(1000);
-    EXPECT_EQ(lists.nodeCount(trailList), 1);
+    EXPECT_EQ(lists.nodeCount(trailList), 2);
 
     lists.freeList(trailList); // "clear": no list at all
-    state.dragging = false;
     tick(1000);
     EXPECT_EQ(lists.nodeCount(trailList), 0);
 }

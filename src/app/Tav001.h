@@ -175,6 +175,8 @@ private:
     void buildInstrumentPanel();
     void buildMenu();
     void placeAtDesignSize();
+    void randomSituation();
+    void selectStation(int index);
     void FormCreate();
     void FormDestroy();
 

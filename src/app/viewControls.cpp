@@ -1,4 +1,6 @@
 // The world view's controls: tabs, pitch and zoom bars, view reset, the view switches and resizing.
+#include <algorithm>
+
 #include "app/Tav001.h"
 #include "app/dockPanel.h"
 #include "app/imageView.h"
@@ -69,8 +71,12 @@ void TForm1::Panel5Resize()
 
 void TForm1::Panel6Resize()
 {
-    world.requestedCamera.screenCentreX = static_cast<float>(Panel6->width() / 2);
-    world.requestedCamera.screenCentreY = static_cast<float>(Panel6->height() - Panel6->height() / 3);
+    // A panel larger than the image shows all of it and plain ground beyond; measuring only up to
+    // the image's far edges keeps the optical axis on the image.
+    const int width = std::min(Panel6->width(), worldImg->x() + world.imageWidth);
+    const int height = std::min(Panel6->height(), worldImg->y() + world.imageHeight);
+    world.requestedCamera.screenCentreX = static_cast<float>(width / 2);
+    world.requestedCamera.screenCentreY = static_cast<float>(height - height / 3);
 }
 
 void TForm1::ResetSize1Click()

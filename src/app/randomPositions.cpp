@@ -1,0 +1,63 @@
+// Random starts, the choice of station and the clock's reset.
+#include "app/Tav001.h"
+#include "common/random.h"
+#include "gauge/Gyrovcl.h"
+
+void TForm1::Random1Click()
+{
+    randomSituation();
+    setWind(0, 360);
+}
+
+void TForm1::RandomwithWind1Click()
+{
+    randomSituation();
+    const auto speed = static_cast<int16_t>(5 * randomBelow(5));
+    const auto direction = static_cast<int16_t>(5 * randomBelow(70) + 5);
+    setWind(speed, direction);
+}
+
+// The draws come in a fixed order, so a given generator state always gives the same situation.
+void TForm1::randomSituation()
+{
+    state.airspeed = 0;
+    applyAirspeed();
+    const auto course = static_cast<int>(2 * randomBelow(178) + 2);
+    state.obsCourse = static_cast<float>(course);
+    gyro2->SetHeading(state.obsCourse);
+    obsScroll->setValue(course);
+    state.heading = static_cast<float>(randomBelow(358) + 1);
+    state.aircraftX = static_cast<float>(randomBelow(800));
+    state.aircraftY = static_cast<float>(randomBelow(800));
+}
+
+void TForm1::NDB11Click()
+{
+    selectStation(1);
+}
+
+void TForm1::NDB21Click()
+{
+    selectStation(2);
+}
+
+void TForm1::RandomNDB1Click()
+{
+    selectStation(3);
+    StationPosition& station = state.station(3);
+    station.x = static_cast<float>(randomBelow(2000) + 200);
+    station.y = static_cast<float>(randomBelow(2000) + 200);
+}
+
+void TForm1::selectStation(int index)
+{
+    NDB11->setChecked(index == 1);
+    NDB21->setChecked(index == 2);
+    RandomNDB1->setChecked(index == 3);
+    state.stationIndex = static_cast<uint8_t>(index);
+}
+
+void TForm1::clcBtnClick()
+{
+    time.clockSeconds = 0;
+}
