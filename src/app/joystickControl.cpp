@@ -1,0 +1,5 @@
+// Flying with the joystick.
+#include "app/Tav001.h"
+
+void TForm1::joyChkClick() {}
+void TForm1::joystickStep() {}
