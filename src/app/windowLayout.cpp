@@ -138,6 +138,10 @@ void TForm1::buildViewControls()
     TabSet1->setDrawBase(false);
     TabSet1->setExpanding(false);
     TabSet1->setFocusPolicy(Qt::NoFocus);
+    TabSet1->setUsesScrollButtons(false);
+    // The style's roomy tabs would not fit four into the design's 180 pixels.
+    TabSet1->setStyleSheet("QTabBar::tab { padding: 1px 6px 2px 6px; min-width: 0px; }"
+                           "QTabBar::tab:selected { background: white; }");
     for (const char* tab : {"Spot", "Cockpit", "Navaid", "None"})
         TabSet1->addTab(tab);
     TabSet1->setGeometry(5, 5, 180, 21);
