@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/simulationState.h"
+#include "platform/bitmap.h"
+#include "platform/recordingCanvas.h"
+#include "world/worldView.h"
+
+namespace {
+
+enum ViewMode : uint8_t { spot = 1, cockpit = 2, none = 4 };
+
+// The lines that a list's segments left on the screen, with the pen its style gives.
+std::vector<RecordedLine> expectedLines(const WorldView& world, int list)
+{
+    const SegmentList& entry = world.segmentLists[list];
+    const PenStyle style = entry.lineStyle == dottedLine ? PenStyle::Dot : PenStyle::Solid;
+    std::vector<RecordedLine> lines;
+    for (const Segment* s = entry.head; s != nullptr; s = s->next)
+        if (s->onScreen)
+            lines.push_back({{s->screenX1, s->screenY1}, {s->screenX2, s->screenY2}, {s->colour, 1, style}});
+    return lines;
+}
+
+std::vector<RecordedLine> expectedFrame(const WorldView& world, std::initializer_list<int> order)
+{
+    std::vector<RecordedLine> lines;
+    for (int list : order) {
+        const auto part = expectedLines(world, list);
+        lines.insert(lines.end(), part.begin(), part.end());
+    }
+    return lines;
+}
+
+struct FrameFixture : testing::Test {
+    WorldView world;
+    SimulationState state;
+    RecordingCanvas canvas;
+
+    FrameFixture()
+    {
+        initSimulationState(state);
+        initCamera(world, state);
+        setClipRectangle(world);
+        buildScene(world);
+        world.worldImgRef = &canvas;
+        state.stationDistance = 753; // from the start position to station 1
+    }
+
+    void recordTrail()
+    {
+        startTrail(world, state);
+        const float path[][2] = {{80, 800}, {150, 700}, {300, 650}};
+        for (const auto& point : path) {
+            world.segmentLists.appendSegment(trailList, clYellow);
+            Segment& tail = *world.segmentLists[trailList].tail;
+            tail.worldX1 = state.trailPrevX;
+            tail.worldZ1 = state.trailPrevY;
+            tail.worldX2 = state.trailPrevX = point[0];
+            tail.worldZ2 = state.trailPrevY = point[1];
+        }
+    }
+
+    int64_t onScreenCount(int list) const
+    {
+        int64_t count = 0;
+        for (const Segment* s = world.segmentLists[list].head; s != nullptr; s = s->next)
+            count += s->onScreen ? 1 : 0;
+        return count;
+    }
+};
+
+using Frame = FrameFixture;
+
+TEST_F(Frame, DrawsBackToFrontWithTheAircraftOnTop)
+{
+    world.segmentLists[compassRoseList].visible = true;
+    world.segmentLists[omniDisplayList].visible = true;
+    state.aircraftX = 300;
+    state.aircraftY = -200;
+    state.heading = 10;
+    recordTrail();
+    drawFrame(world, state);
+
+    const auto& calls = canvas.calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0].op, CanvasOp::SetBrushColor);
+    EXPECT_EQ(calls[0].ints, std::vector<int>{clBlack});
+    EXPECT_EQ(calls[1].op, CanvasOp::FillRect);
+    EXPECT_EQ(calls[1].ints, (std::vector<int>{0, 0, 854, 460}));
+    for (int list : {gridList, towerList, compassRoseList, omniDisplayList, trailList, aircraftList})
+        EXPECT_GT(onScreenCount(list), 0) << "list " << list;
+    EXPECT_EQ(canvas.lines(), expectedFrame(world, {gridList, towerList, compassRoseList, omniDisplayList,
+                                                    trailList, aircraftList}));
+    EXPECT_EQ(canvas.state().pen.style, PenStyle::Solid);
+}
+
+TEST_F(Frame, HiddenListsAreNeitherRebuiltNorTransformed)
+{
+    recordTrail();
+    world.segmentLists[gridList].visible = false;
+    Segment& grid = *world.segmentLists[gridList].head;
+    grid.onScreen = true;
+    grid.screenX1 = 777;
+    drawFrame(world, state);
+
+    EXPECT_EQ(canvas.lines(), expectedFrame(world, {towerList, trailList, aircraftList}));
+    EXPECT_EQ(grid.screenX1, 777);
+    EXPECT_EQ(grid.viewZ1, 0);
+    EXPECT_EQ(world.segmentLists[compassRoseList].head->worldZ2, 0);
+    EXPECT_EQ(world.segmentLists[omniDisplayList].head->worldZ2, 0);
+    EXPECT_EQ(world.segmentLists[compassRoseList].head->viewZ2, 0);
+}
+
+TEST_F(Frame, NoneLeavesTheViewBlackAndTheCameraAlone)
+{
+    drawFrame(world, state);
+    const CameraState before = world.currentCamera;
+    canvas.clear();
+    state.viewMode = none;
+    state.aircraftX = -300;
+    state.heading = 45;
+    drawFrame(world, state);
+
+    ASSERT_EQ(canvas.calls().size(), 2u);
+    EXPECT_EQ(canvas.calls()[0].op, CanvasOp::SetBrushColor);
+    EXPECT_EQ(canvas.calls()[1].op, CanvasOp::FillRect);
+    EXPECT_EQ(world.currentCamera.focusX, before.focusX);
+    EXPECT_EQ(world.currentCamera.viewYaw, before.viewYaw);
+    EXPECT_EQ(world.requestedCamera.focusX, -300);
+}
+
+TEST_F(Frame, CockpitCutsGridLinesAtTheNearPlane)
+{
+    state.viewMode = cockpit;
+    state.aircraftX = 100;
+    state.aircraftY = 200;
+    state.heading = 0;
+    drawFrame(world, state);
+
+    // Grid line x = 100 runs along the heading right under the eye and on behind it: only the part
+    // ahead shows, as a vertical line from the bottom edge up to short of the horizon.
+    const Segment* underEye = world.segmentLists[gridList].head;
+    for (int i = 0; i < 6; ++i)
+        underEye = underEye->next;
+    ASSERT_EQ(underEye->worldX1, 100);
+    ASSERT_TRUE(underEye->onScreen);
+    EXPECT_NEAR(underEye->screenX1, 427, 1);
+    EXPECT_NEAR(underEye->screenX2, 427, 1);
+    EXPECT_EQ(std::max(underEye->screenY1, underEye->screenY2), 460);
+    const int top = std::min(underEye->screenY1, underEye->screenY2);
+    EXPECT_GT(top, 267); // the horizon, 13 degrees above the optical axis
+    EXPECT_LT(top, 410);
+
+    // z = -500 lies wholly behind the eye.
+    const Segment* behind = underEye;
+    for (int i = 6; i < 16; ++i)
+        behind = behind->next;
+    ASSERT_EQ(behind->worldZ1, -500);
+    EXPECT_FALSE(behind->onScreen);
+}
+
+TEST_F(Frame, OffScreenSegmentsKeepTheirOldScreenFields)
+{
+    drawFrame(world, state);
+    state.aircraftX = 0;
+    state.aircraftY = 0;
+    state.heading = 0;
+    drawFrame(world, state);
+    world.segmentLists.createList(7, 2);
+    Segment& ahead = *world.segmentLists[7].head;
+    Segment& behindEye = *world.segmentLists[7].tail;
+    ahead.worldY1 = ahead.worldY2 = -30; // the focus, and a point just ahead of it
+    ahead.worldZ2 = 10;
+    behindEye.worldZ1 = behindEye.worldZ2 = -400;
+    behindEye.screenX1 = 5;
+    behindEye.screenY2 = 6;
+    transformList(world, 7);
+
+    // The focus lands on the centre up to float noise, which truncation may take a pixel down.
+    ASSERT_TRUE(ahead.onScreen);
+    EXPECT_NEAR(ahead.screenX1, 427, 1);
+    EXPECT_NEAR(ahead.screenX2, 427, 1);
+    EXPECT_NEAR(std::max(ahead.screenY1, ahead.screenY2), 410, 1);
+    EXPECT_LT(std::min(ahead.screenY1, ahead.screenY2), 409);
+    EXPECT_LT(ahead.viewZ1, -349);
+    EXPECT_FALSE(behindEye.onScreen);
+    EXPECT_GT(behindEye.viewZ1, -1);
+    EXPECT_EQ(behindEye.screenX1, 5);
+    EXPECT_EQ(behindEye.screenY2, 6);
+}
+
+// A real image: in Spot mode over station 1 the focus is the tower's apex, so the four edges meet
+// at the screen centre (427, 410); LineTo leaves the apex pixel itself out.
+TEST(RenderedFrame, TowerApexOverTheFocusMeetsAtTheScreenCentre)
+{
+    WorldView world;
+    SimulationState state;
+    Bitmap bitmap(854, 460);
+    initSimulationState(state);
+    initCamera(world, state);
+    setClipRectangle(world);
+    buildScene(world);
+    world.worldImgRef = &bitmap.canvas();
+    state.tiltOverStation = false;
+    state.aircraftX = 150;
+    state.aircraftY = 150;
+    state.heading = 30;
+    drawFrame(world, state);
+
+    const QImage& image = bitmap.image();
+    auto rgb = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(rgb(0, 0), 0u);
+    EXPECT_EQ(rgb(853, 0), 0u);
+    int white = 0;
+    int red = 0;
+    for (int y = 408; y <= 412; ++y)
+        for (int x = 425; x <= 429; ++x) {
+            white += rgb(x, y) == 0xFFFFFFu ? 1 : 0;
+            red += rgb(x, y) == 0xFF0000u ? 1 : 0;
+        }
+    EXPECT_GE(white, 2);
+    EXPECT_GE(red, 2);
+}
+
+} // namespace
