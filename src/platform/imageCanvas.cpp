@@ -144,6 +144,8 @@ void ImageCanvas::fillPixels(int64_t left, int64_t top, int64_t right, int64_t b
     top = std::max<int64_t>(top, 0);
     right = std::min<int64_t>(right, surface_.width);
     bottom = std::min<int64_t>(bottom, surface_.height);
+    if (left >= right)
+        return;
     for (int64_t y = top; y < bottom; ++y)
         std::fill(surface_.pixels + y * surface_.stride + left,
                   surface_.pixels + y * surface_.stride + right, pixel);
