@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "world/camera.h"
 
@@ -21,10 +24,109 @@ struct ScreenSegment {
 // From the world image's size at start; never changed afterwards.
 void setClipRectangle(WorldView& world);
 
+// Both stages run once per segment in the frame's hot loop, so they are inline.
+
+namespace clipping {
+
+inline constexpr float nearPlane = -1.0f;
+
+// Start in front of the near plane, end on or behind it: the end slides back onto the plane.
+inline void moveEndOntoNearPlane(const ViewPoint& start, ViewPoint& end)
+{
+    const float dz = end.vz - start.vz;
+    const float s = end.vz + 1.0f;
+    end.vx = end.vx - ((end.vx - start.vx) / dz) * s;
+    end.vy = end.vy - ((end.vy - start.vy) / dz) * s;
+    end.vz = nearPlane;
+}
+
+inline bool bothAbove(float y1, float y2, float top) { return y1 < top && y2 < top; }
+inline bool bothBelow(float y1, float y2, float bottom) { return y1 > bottom && y2 > bottom; }
+
+// The edge cuts can round a hair past an edge, which truncation would turn into a pixel outside;
+// NaN comes only from camera coordinates that are not finite.
+inline bool settleInside(float& value, float low, float high)
+{
+    if (std::isnan(value))
+        return false;
+    value = std::clamp(value, low, high);
+    return true;
+}
+
+} // namespace clipping
+
 // Drops a segment wholly behind the near plane vz = -1, cuts one that crosses it and projects
 // both ends. Returns onScreen; on false the screen values are not written.
-bool nearClipAndProject(const CameraState& camera, ViewPoint start, ViewPoint end, ScreenSegment& screen);
+inline bool nearClipAndProject(const CameraState& camera, ViewPoint start, ViewPoint end, ScreenSegment& screen)
+{
+    if (start.vz < clipping::nearPlane) {
+        if (!(end.vz < clipping::nearPlane))
+            clipping::moveEndOntoNearPlane(start, end);
+    } else if (end.vz < clipping::nearPlane) {
+        std::swap(start, end);
+        clipping::moveEndOntoNearPlane(start, end);
+    } else {
+        return false;
+    }
+    const ScreenPoint p1 = projectToScreen(camera, start);
+    const ScreenPoint p2 = projectToScreen(camera, end);
+    screen = {p1.sx, p1.sy, p2.sx, p2.sy};
+    return true;
+}
 
 // Cuts a projected segment to the rectangle in place. Returns onScreen: false when nothing of it
 // lies inside. When true, every value lies inside the rectangle.
-bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen);
+inline bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen)
+{
+    const float left = clip.clipLeft;
+    const float top = clip.clipTop;
+    const float right = clip.clipRight;
+    const float bottom = clip.clipBottom;
+    float& x1 = screen.sx1;
+    float& y1 = screen.sy1;
+    float& x2 = screen.sx2;
+    float& y2 = screen.sy2;
+
+    if (x1 > x2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    if ((x1 < left && x2 < left) || (x1 > right && x2 > right) || clipping::bothAbove(y1, y2, top)
+        || clipping::bothBelow(y1, y2, bottom))
+        return false;
+
+    // Reached only when the two x differ, so the slopes never divide by zero.
+    if (x1 < left) {
+        const float m = (y2 - y1) / (x2 - x1);
+        y1 = y2 - m * (x2 - left);
+        x1 = left;
+        if (clipping::bothAbove(y1, y2, top) || clipping::bothBelow(y1, y2, bottom))
+            return false;
+    }
+    if (x2 > right) {
+        const float m = (y2 - y1) / (x2 - x1);
+        y2 = y1 + m * (right - x1);
+        x2 = right;
+        if (clipping::bothAbove(y1, y2, top) || clipping::bothBelow(y1, y2, bottom))
+            return false;
+    }
+
+    if (y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    if (y1 < top) {
+        const float k = (x2 - x1) / (y2 - y1);
+        x1 = x2 - k * (y2 - top);
+        y1 = top;
+    }
+    if (y2 > bottom) {
+        const float k = (x2 - x1) / (y2 - y1);
+        x2 = x1 + k * (bottom - y1);
+        y2 = bottom;
+    }
+
+    using clipping::settleInside;
+    return settleInside(x1, left, right) && settleInside(y1, top, bottom) && settleInside(x2, left, right)
+        && settleInside(y2, top, bottom);
+}

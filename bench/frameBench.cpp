@@ -1,0 +1,131 @@
+// One world-view frame on the real 854 × 460 image: the default scene, and the same with a trail
+// of growing length. The trail is the only part that grows, so its cost per segment is the figure
+// that matters; the transform is also timed alone to split it from the line drawing.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdint>
+#include <memory>
+#include <random>
+
+#include "common/angles.h"
+#include "common/simulationState.h"
+#include "platform/bitmap.h"
+#include "world/worldView.h"
+
+namespace {
+
+constexpr int64_t trailLengths[] = {1'000, 10'000, 100'000};
+constexpr float sampleDistance = 5.33f; // world units flown in one second at 120 knots
+
+struct Scene {
+    WorldView world;
+    SimulationState state;
+    Bitmap bitmap{854, 460};
+
+    explicit Scene(int64_t trailSegments)
+    {
+        initSimulationState(state);
+        initCamera(world, state);
+        setClipRectangle(world);
+        buildScene(world);
+        world.worldImgRef = &bitmap.canvas();
+        state.stationDistance = 753; // the start position's distance to station 1
+        if (trailSegments > 0)
+            recordTrail(trailSegments);
+        drawFrame(world, state);
+    }
+
+    // A student's hours of practice over the grid: rate-one turns now and then, one sample a
+    // second, turned back at the grid's edge, so the whole trail stays in view.
+    void recordTrail(int64_t segments)
+    {
+        std::minstd_rand random(7);
+        float x = state.aircraftX;
+        float z = state.aircraftY;
+        float heading = state.heading;
+        float turn = 0;
+        startTrail(world, state);
+        for (int64_t recorded = 1; recorded < segments;) {
+            if (random() % 30 == 0)
+                turn = static_cast<float>(static_cast<int>(random() % 3) - 1) * 3;
+            heading += turn;
+            const float nextX = x - sinDeg(heading) * sampleDistance;
+            const float nextZ = z + cosDeg(heading) * sampleDistance;
+            if (nextX < -500 || nextX > 1000 || nextZ < -500 || nextZ > 1000) {
+                heading += 180;
+                continue;
+            }
+            world.segmentLists.appendSegment(trailList, clYellow);
+            Segment& tail = *world.segmentLists[trailList].tail;
+            tail.worldX1 = x;
+            tail.worldZ1 = z;
+            tail.worldX2 = x = nextX;
+            tail.worldZ2 = z = nextZ;
+            ++recorded;
+        }
+    }
+};
+
+void setTrailCounters(benchmark::State& run, int64_t segments)
+{
+    run.counters["segments"] = static_cast<double>(segments);
+    run.counters["per_segment"] =
+        benchmark::Counter(static_cast<double>(segments), benchmark::Counter::kIsIterationInvariantRate
+                                                              | benchmark::Counter::kInvert);
+}
+
+void BM_DefaultFrame(benchmark::State& run)
+{
+    Scene scene(0);
+    for (auto _ : run) {
+        drawFrame(scene.world, scene.state);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DefaultFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithTrail(benchmark::State& run)
+{
+    Scene scene(run.range(0));
+    const int64_t segments = scene.world.segmentLists.nodeCount(trailList);
+    for (auto _ : run) {
+        drawFrame(scene.world, scene.state);
+        benchmark::ClobberMemory();
+    }
+    setTrailCounters(run, segments);
+}
+
+void BM_TransformTrail(benchmark::State& run)
+{
+    Scene scene(run.range(0));
+    const int64_t segments = scene.world.segmentLists.nodeCount(trailList);
+    for (auto _ : run) {
+        transformList(scene.world, trailList);
+        benchmark::ClobberMemory();
+    }
+    setTrailCounters(run, segments);
+}
+
+void trailSizes(benchmark::internal::Benchmark* bench)
+{
+    for (int64_t length : trailLengths)
+        bench->Arg(length);
+    bench->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_FrameWithTrail)->Apply(trailSizes);
+BENCHMARK(BM_TransformTrail)->Apply(trailSizes);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
