@@ -1,8 +1,17 @@
 #include "app/Splash.h"
 
+#include "app/dialogControls.h"
+#include "app/logoPicture.h"
+
+// A title bar without buttons or system menu: the splash cannot be closed by hand.
 TsplashForm::TsplashForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle("Welcome to Quorvane");
-    setFixedSize(308, 173);
+    prepareDialogWindow(*this, "Welcome to Quorvane", {308, 173});
+    Bevel1 = makeFrameBevel(this, {8, 6, 297, 157});
+    ProgramIcon = makePicture(this, logoPicture(), {16, 14, 144, 33});
+    ProductName = makeLabel(this, "Quorvane", {16, 52, 182, 24}, productFont());
+    Version = makeLabel(this, "Version 5.0a", {16, 82, 87, 16}, versionFont());
+    Comments = makeLabel(this, "For use with Microsoft Windows 95/98 and Windows 3.1", {16, 104, 273, 17},
+                         smallFont(), Wrap::WordWrap);
 }

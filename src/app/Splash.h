@@ -2,8 +2,17 @@
 
 #include <QDialog>
 
-// The window that stands on the screen while the trainer starts.
+class QFrame;
+class QLabel;
+
+// The window that stands on the screen while the trainer starts; it has no events.
 class TsplashForm : public QDialog {
 public:
     explicit TsplashForm(QWidget* parent = nullptr);
+
+    QFrame* Bevel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Comments = nullptr;
 };

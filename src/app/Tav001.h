@@ -20,6 +20,8 @@
 
 class Bitmap;
 class DockPanel;
+class TAboutBox;
+class ThelpForm;
 class Tgyro;
 class ImageView;
 
@@ -93,6 +95,11 @@ public:
     void RandomNDB1Click();
     void clcBtnClick();
 
+    // Dragging the world view; x and y in image pixels.
+    void worldImgMouseDown(int x, int y);
+    void worldImgMouseMove(int x, int y);
+    void worldImgMouseUp();
+
     // Dialogs and joystick.
     void QuickHints1Click();
     void About2Click();
@@ -103,6 +110,9 @@ public:
     TimeKeeping time;
     PlatformServices services;
     int16_t savedSpeed = 0; // knots kept by "save"
+    bool mouseIsDown = false; // a button went down on the world view and is not yet up
+    int16_t lastMouseX = 0;   // image pixels at the last press or move
+    int16_t lastMouseY = 0;
 
     QTimer* simulatorTimer = nullptr;
     DockPanel* Panel1 = nullptr; // right-hand column
@@ -164,6 +174,9 @@ public:
     QAction* RandomwithWind1 = nullptr;
     QAction* QuickHints1 = nullptr;
     QAction* About2 = nullptr;
+    // Created after the main window at start-up and reused; the Help menu opens nothing while unset.
+    TAboutBox* AboutBox = nullptr;
+    ThelpForm* helpForm = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -179,6 +192,7 @@ private:
     void selectStation(int index);
     void FormCreate();
     void FormDestroy();
+    void setTurnRateNumber(int number); // -60..60: turn rate and "Rate N" readout follow
 
     std::unique_ptr<Bitmap> worldBitmap_;
 };

@@ -124,6 +124,9 @@ void TForm1::buildPanels()
     worldImg = new ImageView(*worldBitmap_, Panel6);
     worldImg->move(5, 5);
     setHint(worldImg, "To position the aircraft, drag the display with the mouse button");
+    worldImg->onMouseDown = [this](int x, int y) { worldImgMouseDown(x, y); };
+    worldImg->onMouseMove = [this](int x, int y) { worldImgMouseMove(x, y); };
+    worldImg->onMouseUp = [this](int, int) { worldImgMouseUp(); };
 }
 
 void TForm1::buildViewControls()

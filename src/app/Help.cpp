@@ -1,0 +1,82 @@
+#include "app/Help.h"
+
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "app/arrowGlyphs.h"
+#include "app/dialogControls.h"
+#include "app/hintPictures.h"
+
+namespace {
+
+const QColor teal(0x00, 0x80, 0x80);
+
+QToolButton* makeSpeedButton(QWidget* parent, QRect place, ArrowDirection direction)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(arrowGlyph(direction));
+    button->setIconSize({16, 16});
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(place);
+    return button;
+}
+
+QLabel* makeHint(QWidget* parent, const char* text, QRect place)
+{
+    return makeLabel(parent, text, place, smallFont(), Wrap::WordWrap);
+}
+
+} // namespace
+
+ThelpForm::ThelpForm(QWidget* parent)
+    : QDialog(parent)
+{
+    prepareDialogWindow(*this, "Quorvane - Quick Hints", {465, 393});
+    Bevel1 = makeFrameBevel(this, {10, 10, 446, 371});
+    ProductName = makeLabel(this, "Some quick hints...", {23, 15, 164, 25}, productFont());
+
+    SpeedButton5 = makeSpeedButton(this, {37, 51, 25, 25}, ArrowDirection::Up);
+    SpeedButton1 = makeSpeedButton(this, {25, 75, 25, 25}, ArrowDirection::Left);
+    SpeedButton3 = makeSpeedButton(this, {49, 75, 25, 25}, ArrowDirection::Right);
+    Comments = makeHint(this, "Rate One turn left and right. The forward arrow cancels a turn.", {79, 56, 122, 50});
+
+    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setRange(0, 20);
+    ScrollBar1->setValue(15);
+    ScrollBar1->setPageStep(60);
+    ScrollBar1->setGeometry(42, 112, 17, 79);
+    Label2 = makeHint(this, "Scroll Bars control various numeric functions like thrust, OBS setting, wind direction etc.",
+                      {79, 121, 123, 55});
+
+    Image1 = makePicture(this, headingIndicatorPicture(), {23, 201, 174, 174});
+    Label1 = makeHint(this, "Drag the heading bug and compass card on each instrument with the right and left mouse buttons.",
+                      {203, 270, 135, 52});
+
+    Image2 = makePicture(this, worldViewPicture(), {225, 51, 214, 94});
+    Label3 = makeHint(this,
+                      "Drag the 3D viewport with the mouse to position the aircraft over the landscape. Alter the view "
+                      "with the tabs below the display.",
+                      {225, 150, 213, 39});
+    QPalette tealGround = Label3->palette();
+    tealGround.setColor(QPalette::Window, teal);
+    tealGround.setColor(QPalette::WindowText, Qt::white);
+    Label3->setPalette(tealGround);
+    Label3->setAutoFillBackground(true);
+    Label4 = makeHint(this, "Use the scroll bars on the side of the display to alter the PITCH and ALTITUDE of the view.",
+                      {225, 195, 216, 52});
+
+    OKButton = makeOkButton(this, {355, 348, 77, 23});
+    connect(OKButton, &QPushButton::clicked, this, &ThelpForm::OKButtonClick);
+}
+
+void ThelpForm::OKButtonClick()
+{
+    accept();
+}
+
+void ThelpForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    OKButton->setFocus(Qt::ActiveWindowFocusReason);
+}

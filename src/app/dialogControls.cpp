@@ -1,0 +1,61 @@
+#include "app/dialogControls.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/uiFonts.h"
+
+void prepareDialogWindow(QDialog& dialog, const QString& caption, QSize clientSize)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setFont(uiFont(13));
+    QPalette palette = dialog.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    dialog.setPalette(palette);
+    dialog.setFixedSize(clientSize);
+    dialog.setSizeGripEnabled(false);
+    // Placing it here also keeps the dialog from centring itself over its parent when shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.move(screen->availableGeometry().center() - QPoint(clientSize.width() / 2, clientSize.height() / 2));
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, Wrap wrap)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(wrap == Wrap::WordWrap);
+    label->setGeometry(place);
+    return label;
+}
+
+QLabel* makePicture(QWidget* parent, const QImage& picture, QRect place)
+{
+    auto* image = new QLabel(parent);
+    image->setPixmap(QPixmap::fromImage(picture));
+    image->setScaledContents(true);
+    image->setGeometry(place);
+    return image;
+}
+
+QFrame* makeFrameBevel(QWidget* parent, QRect place)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(place);
+    return bevel;
+}
+
+QPushButton* makeOkButton(QWidget* parent, QRect place)
+{
+    auto* button = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), "OK", parent);
+    button->setFont(uiFont(11, QFont::Bold));
+    button->setDefault(true);
+    button->setGeometry(place);
+    return button;
+}
+
+QFont smallFont() { return uiFont(11); }
+QFont versionFont() { return uiFont(13, QFont::Bold); }
+QFont productFont() { return uiFont(20); }

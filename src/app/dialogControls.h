@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+// What the three dialogs share: their window, and controls made at a place inside the client area.
+
+// Fixed client size, dialog border, centred on the screen, the 13-pixel "System" font in black.
+void prepareDialogWindow(QDialog& dialog, const QString& caption, QSize clientSize);
+
+enum class Wrap { SingleLine, WordWrap };
+
+// Text from the top-left corner, as the old labels placed it.
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, Wrap wrap = Wrap::SingleLine);
+// The picture is stretched to the place.
+QLabel* makePicture(QWidget* parent, const QImage& picture, QRect place);
+// A lowered frame line around the place.
+QFrame* makeFrameBevel(QWidget* parent, QRect place);
+// "OK" with the platform's OK glyph, as the default button.
+QPushButton* makeOkButton(QWidget* parent, QRect place);
+
+// The dialogs' fonts, "MS Sans Serif" in pixels.
+QFont smallFont();     // 11 pixels
+QFont versionFont();   // 13 pixels bold
+QFont productFont();   // 20 pixels
