@@ -15,19 +15,19 @@ struct GyroDesignSettings {
     int Top = 0;
     int Width = 100;
     int Height = 100;
-    QString Hint; // kept, never displayed
-    std::optional<float> ADFbearing;
+    QString Hint{}; // kept, never displayed
+    std::optional<float> ADFbearing{};
     Color CornerColor = clBtnFace;
     bool ADFoverlay = false;
-    std::optional<float> Heading;
+    std::optional<float> Heading{};
     int16_t HeadingBug = 0;
     bool HeadingBugVisible = true;
     gyroType Instrument = gyroType::DI;
     flagType InstrumentFlag = flagType::navOFF;
     Color AircraftColor = clRed;
-    std::optional<float> VORdelta;
+    std::optional<float> VORdelta{};
     bool VORoverlay = false;
-    std::optional<float> DMEdistance;
+    std::optional<float> DMEdistance{};
     bool DMEoverlay = false;
     bool WINDoverlay = false;
     int16_t WINDspeed = 0;

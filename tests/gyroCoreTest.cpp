@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "gyroTestSurface.h"
+
+namespace {
+
+QRgb rgb(Color color)
+{
+    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TEST(GyroCore, AcceptedWritesShowTheFaceAtOnceRefusedOnesDrawNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GyroCore&)> write;
+        int shown;
+    };
+    const Case cases[] = {
+        {"new heading", [](GyroCore& g) { g.SetHeading(10); }, 1},
+        {"same whole degree", [](GyroCore& g) { g.SetHeading(10.4f); }, 0},
+        {"same bug", [](GyroCore& g) { g.SetHeadingBug(360); }, 0},
+        {"new bug", [](GyroCore& g) { g.SetHeadingBug(90); }, 1},
+        {"same ADF degree", [](GyroCore& g) { g.SetADFbearing(0.4f); }, 0},
+        {"same delta tenth", [](GyroCore& g) { g.SetVORdelta(0.04f); }, 0},
+        {"new distance tenth", [](GyroCore& g) { g.SetDMEdistance(0.1f); }, 1},
+        {"same flag", [](GyroCore& g) { g.SetInstrumentFlag(flagType::navOFF); }, 0},
+        {"same wind speed", [](GyroCore& g) { g.SetWINDspeed(0); }, 0},
+        {"overlay, unchanged", [](GyroCore& g) { g.SetADFoverlay(false); }, 1},
+        {"bug visibility, unchanged", [](GyroCore& g) { g.SetHeadingBugVisible(true); }, 1},
+        {"kind, unchanged", [](GyroCore& g) { g.SetInstrument(gyroType::DI); }, 1},
+        {"aircraft colour, unchanged", [](GyroCore& g) { g.SetAircraftColor(clRed); }, 1},
+        {"corner colour", [](GyroCore& g) { g.SetCornerColor(clRed); }, 0},
+        {"mouse fields",
+         [](GyroCore& g) {
+             g.SetmouseLmovesBug(true);
+             g.SetmouseRmovesHeading(true);
+         },
+         0},
+    };
+    GaugeAt gauge(gyroType::DI, 175, 175);
+    for (const Case& c : cases) {
+        gauge.surface.shown = 0;
+        c.write(gauge.core);
+        EXPECT_EQ(gauge.surface.shown, c.shown) << c.name;
+    }
+}
+
+TEST(GyroCore, AnAcceptedWriteRedrawsTheFaceImage)
+{
+    GaugeAt gauge(gyroType::DI, 175, 175);
+    const QImage before = gauge.core.faceBitmap().image();
+    gauge.core.SetHeading(45);
+    EXPECT_NE(gauge.core.faceBitmap().image(), before);
+}
+
+TEST(GyroCore, LayoutIsDegenerateUntilTheFirstPaint)
+{
+    FixedSurface surface;
+    GyroCore core{surface};
+    EXPECT_EQ(surface.width, 100);
+    EXPECT_EQ(surface.height, 100);
+    EXPECT_EQ(core.layout().faceSize, 0);
+    EXPECT_EQ(core.faceBitmap().width(), 0);
+    EXPECT_EQ(core.card(9).image().size(), QSize(100, 100));
+    for (const CanvasPoint point : core.layout().outlinePoints)
+        EXPECT_EQ(point, (CanvasPoint{50, 70}));
+    EXPECT_LE(std::abs(core.layout().labelRadius), 20);
+    core.Paint();
+    EXPECT_EQ(core.layout().faceSize, 100);
+    EXPECT_EQ(surface.shown, 1);
+}
+
+TEST(GyroCore, ZeroSizeIsSafeAndAResizeTakesEffectAtTheNextPaint)
+{
+    for (const gyroType kind : {gyroType::DI, gyroType::ADF, gyroType::VOR, gyroType::WIND, gyroType::TEST}) {
+        FixedSurface surface;
+        GyroCore core{surface};
+        surface.resizeControl(0, 0);
+        core.Paint();
+        core.SetInstrument(kind);
+        core.SetADFoverlay(true);
+        core.SetVORoverlay(true);
+        core.SetDMEoverlay(true);
+        core.SetWINDoverlay(true);
+        core.SetHeading(123);
+        core.SetHeadingBug(45);
+        core.SetADFbearing(200);
+        core.SetVORdelta(3);
+        core.SetDMEdistance(7);
+        core.SetWINDspeed(20);
+        EXPECT_EQ(core.layout().faceSize, 0);
+        EXPECT_EQ(core.faceBitmap().width(), 0);
+
+        surface.resizeControl(175, 175);
+        EXPECT_EQ(core.layout().faceSize, 0);
+        core.Paint();
+        EXPECT_EQ(core.layout().faceSize, 175);
+        EXPECT_EQ(core.faceBitmap().image().size(), QSize(175, 175));
+    }
+}
+
+TEST(GyroCore, ResizeWithoutAPaintChangesNothing)
+{
+    GaugeAt gauge(gyroType::DI, 175, 175);
+    gauge.surface.resizeControl(200, 100);
+    EXPECT_EQ(gauge.core.layout().faceSize, 175);
+    EXPECT_EQ(gauge.core.faceBitmap().width(), 175);
+    gauge.core.LayoutIfResized();
+    EXPECT_EQ(gauge.core.layout().faceSize, 100);
+    EXPECT_EQ(gauge.core.layout().centre(), (CanvasPoint{100, 50}));
+    EXPECT_EQ(gauge.core.faceBitmap().image().size(), QSize(200, 100));
+}
+
+TEST(GyroCore, CornerColourShowsAfterTheNextCardRebuild)
+{
+    GaugeAt gauge(gyroType::DI, 175, 175);
+    const QRgb buttonFace = gauge.core.faceBitmap().image().pixel(1, 1);
+    ASSERT_NE(buttonFace, rgb(clBlack));
+    gauge.core.SetCornerColor(clBlue);
+    gauge.core.SetHeading(30);
+    EXPECT_EQ(gauge.core.faceBitmap().image().pixel(1, 1), buttonFace);
+    gauge.core.SetAircraftColor(clOrange);
+    EXPECT_EQ(gauge.core.faceBitmap().image().pixel(1, 1), rgb(clBlue));
+}
+
+TEST(GyroCore, DraggingWritesThroughTheSetters)
+{
+    // The ADF's bug moves, and redraws, even where it is not shown.
+    GaugeAt adf(gyroType::ADF, 175, 175);
+    adf.core.SetHeadingBugVisible(false);
+    adf.core.SetmouseLmovesBug(true);
+    adf.core.DragTo(150, 87);
+    EXPECT_EQ(adf.core.HeadingBug(), 0);
+    adf.core.PressButton(MouseButton::Left);
+    adf.surface.shown = 0;
+    adf.core.DragTo(150, 87);
+    EXPECT_EQ(adf.core.HeadingBug(), 90);
+    EXPECT_EQ(adf.surface.shown, 1);
+    adf.core.DragTo(160, 87); // the same whole degree
+    EXPECT_EQ(adf.surface.shown, 1);
+
+    GaugeAt vor(gyroType::VOR, 175, 175);
+    vor.core.SetmouseLmovesBug(true);
+    vor.core.PressButton(MouseButton::Left);
+    vor.core.DragTo(150, 87);
+    EXPECT_FLOAT_EQ(vor.core.Heading(), 270);
+
+    GaugeAt wind(gyroType::WIND, 100, 55);
+    wind.core.SetmouseLmovesBug(true);
+    wind.core.PressButton(MouseButton::Left);
+    wind.core.DragTo(10, 27);
+    EXPECT_FLOAT_EQ(wind.core.Heading(), 270);
+    EXPECT_EQ(wind.core.properties().headingDeg, 90);
+    wind.core.ReleaseButton(MouseButton::Left);
+    wind.core.DragTo(90, 27);
+    EXPECT_FLOAT_EQ(wind.core.Heading(), 270);
+}
+
+} // namespace
