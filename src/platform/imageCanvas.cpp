@@ -93,8 +93,6 @@ void ImageCanvas::setCopyMode(CopyMode mode) { state_.copyMode = mode; }
 
 bool ImageCanvas::beginPainting()
 {
-    if (surface_.pixels)
-        return true;
     if (image_->isNull())
         return false;
     if (image_->format() != QImage::Format_RGB32)
@@ -153,13 +151,13 @@ void ImageCanvas::fillPixels(int64_t left, int64_t top, int64_t right, int64_t b
 
 void ImageCanvas::thinLine(int x0, int y0, int x1, int y1)
 {
-    if (beginPainting())
+    if (painting())
         rasterLine(surface_, x0, y0, x1, y1, penPixel_, patternFor(state_.pen.style));
 }
 
 void ImageCanvas::wideLine(int x0, int y0, int x1, int y1)
 {
-    if (!beginPainting())
+    if (!painting())
         return;
     // Qt's stroker overflows on coordinates far outside the image; cutting the line to a margin
     // wider than the pen changes no pixel inside.
@@ -188,7 +186,7 @@ void ImageCanvas::LineTo(int x, int y)
 
 void ImageCanvas::Polygon(std::span<const CanvasPoint> points)
 {
-    if (points.empty() || !beginPainting())
+    if (points.empty() || !painting())
         return;
     if (state_.brush.style == BrushStyle::Solid) {
         // Qt samples a fill at the pixels' centres, the old canvas at the integer points its
@@ -218,7 +216,7 @@ void ImageCanvas::Polygon(std::span<const CanvasPoint> points)
 
 void ImageCanvas::Polyline(std::span<const CanvasPoint> points)
 {
-    if (points.size() < 2 || !beginPainting())
+    if (points.size() < 2 || !painting())
         return;
     if (thinPen()) {
         for (size_t i = 1; i < points.size(); ++i)
@@ -234,7 +232,7 @@ void ImageCanvas::Polyline(std::span<const CanvasPoint> points)
 
 void ImageCanvas::Ellipse(int left, int top, int right, int bottom)
 {
-    if (!beginPainting() || offImage(left, top, right, bottom, std::max(state_.pen.width, 1)))
+    if (!painting() || offImage(left, top, right, bottom, std::max(state_.pen.width, 1)))
         return;
     painter_.setPen(qtPen());
     if (state_.brush.style == BrushStyle::Solid)
@@ -248,7 +246,7 @@ void ImageCanvas::Ellipse(int left, int top, int right, int bottom)
 void ImageCanvas::Rectangle(int left, int top, int right, int bottom)
 {
     const int64_t margin = std::max(state_.pen.width, 1) + 2;
-    if (!beginPainting() || offImage(left, top, right, bottom, margin))
+    if (!painting() || offImage(left, top, right, bottom, margin))
         return;
     // Edges far outside move to just outside the image, where they still draw nothing, so the
     // sizes below cannot overflow.
@@ -268,13 +266,13 @@ void ImageCanvas::Rectangle(int left, int top, int right, int bottom)
 
 void ImageCanvas::FillRect(int left, int top, int right, int bottom)
 {
-    if (beginPainting())
+    if (painting())
         fillPixels(left, top, right, bottom, brushPixel_);
 }
 
 void ImageCanvas::TextOut(int x, int y, std::string_view text)
 {
-    if (text.empty() || !beginPainting())
+    if (text.empty() || !painting())
         return;
     const QFontMetrics& metrics = font_.metrics(state_.font);
     const QString s = canvasText(text);
@@ -296,7 +294,7 @@ int ImageCanvas::TextHeight(std::string_view) { return font_.textHeight(state_.f
 void ImageCanvas::Draw(int x, int y, const Bitmap& source)
 {
     const QImage& from = source.image();
-    if (from.isNull() || !beginPainting())
+    if (from.isNull() || !painting())
         return;
     const int64_t left = std::max<int64_t>(x, 0);
     const int64_t top = std::max<int64_t>(y, 0);

@@ -48,7 +48,9 @@ public:
     const CanvasState& state() const { return state_; }
 
 private:
-    bool beginPainting();  // false when there is nothing to draw on
+    // False when there is nothing to draw on.
+    bool painting() { return surface_.pixels != nullptr || beginPainting(); }
+    bool beginPainting();
     bool thinPen() const { return state_.pen.width <= 1; }
     void thinLine(int x0, int y0, int x1, int y1);
     void wideLine(int x0, int y0, int x1, int y1);

@@ -68,15 +68,22 @@ void walk(uint32_t* pixels, Walk w, uint32_t pixel, LinePattern pattern)
     }
 }
 
-bool inside(int64_t v, int64_t extent) { return v >= 0 && v < extent; }
-
-}  // namespace
-
-void rasterLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
-                LinePattern pattern)
+// Inlined so that a short line's set-up stays in registers: the per-line cost is what a long trail pays.
+[[gnu::always_inline]] inline void walkPattern(uint32_t* pixels, const Walk& w, uint32_t pixel,
+                                               LinePattern pattern)
 {
-    if (surface.width <= 0 || surface.height <= 0 || pattern.on <= 0)
-        return;
+    if (pattern.off > 0)
+        walk<true>(pixels, w, pixel, pattern);
+    else
+        walk<false>(pixels, w, pixel, pattern);
+}
+
+// The line's pixels from the first one on the surface to the last: its pixel i of n lies
+// i steps along the major axis and floor((2 * span * i + n - 1) / (2 * n)) along the minor one.
+// Kept out of line so the common, unclipped path needs few registers.
+[[gnu::noinline]] void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
+                 LinePattern pattern)
+{
     const int64_t dx = int64_t{x1} - x0;
     const int64_t dy = int64_t{y1} - y0;
     const Axis xAxis{x0, dx < 0 ? -1 : 1, surface.width};
@@ -84,58 +91,79 @@ void rasterLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uin
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const Axis& major = xMajor ? xAxis : yAxis;
     const Axis& minor = xMajor ? yAxis : xAxis;
-    // Pixel i of n: major = major.start + major.step * i,
-    //               minor = minor.start + minor.step * floor((2 * span * i + n - 1) / (2 * n)).
     const int64_t n = std::max(std::abs(dx), std::abs(dy));
     const int64_t span = std::min(std::abs(dx), std::abs(dy));
     if (n == 0)
         return;
 
-    int64_t first = 0;
-    int64_t last = n - 1;
-    const bool wholeLineInside = inside(x0, surface.width) && inside(x1, surface.width) &&
-                                 inside(y0, surface.height) && inside(y1, surface.height);
-    if (!wholeLineInside) {
-        Wide lo = 0;
-        Wide hi = n - 1;
-        const auto [majorLo, majorHi] = major.offsetsInside();
-        lo = std::max<Wide>(lo, majorLo);
-        hi = std::min<Wide>(hi, majorHi);
-        const auto [minorLo, minorHi] = minor.offsetsInside();
-        if (span == 0) {
-            if (minorLo > 0 || minorHi < 0)
-                return;
-        } else {
-            const Wide twoN = Wide{2} * n;
-            const Wide twoSpan = Wide{2} * span;
-            lo = std::max(lo, ceilDiv(twoN * minorLo - (n - 1), twoSpan));
-            hi = std::min(hi, floorDiv(twoN * (Wide{minorHi} + 1) - (n - 1) - 1, twoSpan));
-        }
-        if (lo > hi)
+    const auto [majorLo, majorHi] = major.offsetsInside();
+    const auto [minorLo, minorHi] = minor.offsetsInside();
+    Wide first = std::max<Wide>(0, majorLo);
+    Wide last = std::min<Wide>(n - 1, majorHi);
+    const Wide twoN = Wide{2} * n;
+    const Wide twoSpan = Wide{2} * span;
+    if (span == 0) {
+        if (minorLo > 0 || minorHi < 0)
             return;
-        first = static_cast<int64_t>(lo);
-        last = static_cast<int64_t>(hi);
+    } else {
+        first = std::max(first, ceilDiv(twoN * minorLo - (n - 1), twoSpan));
+        last = std::min(last, floorDiv(twoN * (Wide{minorHi} + 1) - (n - 1) - 1, twoSpan));
     }
+    if (first > last)
+        return;
 
-    const Wide numerator = Wide{2} * span * first + (n - 1);
-    const int64_t minorOffset = static_cast<int64_t>(numerator / (Wide{2} * n));
-    const int64_t majorAt = major.start + major.step * first;
-    const int64_t minorAt = minor.start + minor.step * minorOffset;
+    const Wide numerator = twoSpan * first + (n - 1);
+    const auto i = static_cast<int64_t>(first);
+    const int64_t majorAt = major.start + major.step * i;
+    const int64_t minorAt = minor.start + minor.step * static_cast<int64_t>(numerator / twoN);
     const int64_t x = xMajor ? majorAt : minorAt;
     const int64_t y = xMajor ? minorAt : majorAt;
-
     Walk w;
     w.offset = static_cast<ptrdiff_t>(y * surface.stride + x);
     w.majorStep = xMajor ? major.step : major.step * surface.stride;
     w.minorStep = xMajor ? minor.step * surface.stride : minor.step;
-    w.count = last - first + 1;
-    w.error = static_cast<int64_t>(numerator % (Wide{2} * n));
+    w.count = static_cast<int64_t>(last) - i + 1;
+    w.error = static_cast<int64_t>(numerator % twoN);
     w.errorStep = 2 * span;
     w.errorLimit = 2 * n;
-    if (pattern.off > 0) {
-        w.phase = static_cast<int>(first % (pattern.on + pattern.off));
-        walk<true>(surface.pixels, w, pixel, pattern);
-    } else {
-        walk<false>(surface.pixels, w, pixel, pattern);
+    if (pattern.off > 0)
+        w.phase = static_cast<int>(i % (pattern.on + pattern.off));
+    walkPattern(surface.pixels, w, pixel, pattern);
+}
+
+}  // namespace
+
+void rasterLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
+                LinePattern pattern)
+{
+    if (pattern.on <= 0 || surface.width <= 0 || surface.height <= 0)
+        return;
+    const auto onSurface = [](int v, int extent) {
+        return static_cast<unsigned>(v) < static_cast<unsigned>(extent);
+    };
+    if (!onSurface(x0, surface.width) || !onSurface(x1, surface.width) ||
+        !onSurface(y0, surface.height) || !onSurface(y1, surface.height)) {
+        clippedLine(surface, x0, y0, x1, y1, pixel, pattern);
+        return;
     }
+    // Both ends on the surface: every pixel is, and the differences fit an int.
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    const ptrdiff_t sx = dx < 0 ? -1 : 1;
+    const ptrdiff_t sy = dy < 0 ? -surface.stride : surface.stride;
+    const int adx = std::abs(dx);
+    const int ady = std::abs(dy);
+    const bool xMajor = adx >= ady;
+    const int n = xMajor ? adx : ady;
+    if (n == 0)
+        return;
+    Walk w;
+    w.offset = y0 * surface.stride + x0;
+    w.majorStep = xMajor ? sx : sy;
+    w.minorStep = xMajor ? sy : sx;
+    w.count = n;
+    w.error = n - 1;
+    w.errorStep = 2 * int64_t{xMajor ? ady : adx};
+    w.errorLimit = 2 * int64_t{n};
+    walkPattern(surface.pixels, w, pixel, pattern);
 }

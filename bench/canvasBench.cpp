@@ -1,0 +1,153 @@
+// Cost of the canvas operations the world view and the gauges use every tick.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace {
+
+constexpr int worldWidth = 854;
+constexpr int worldHeight = 460;
+constexpr int gaugeSize = 175;
+
+struct Segment {
+    int x0, y0, x1, y1;
+};
+
+// Lines of one length in 64 directions around the image centre, all inside the image.
+std::vector<Segment> segmentsOfLength(int length)
+{
+    std::vector<Segment> segments;
+    for (int k = 0; k < 64; ++k) {
+        const double angle = k * 2.0 * M_PI / 64.0;
+        const int x0 = worldWidth / 2;
+        const int y0 = worldHeight / 2;
+        const int dx = static_cast<int>(std::lround(std::cos(angle) * length / 2.0));
+        const int dy = static_cast<int>(std::lround(std::sin(angle) * length / 2.0));
+        segments.push_back({x0 - dx, y0 - dy, x0 + dx, y0 + dy});
+    }
+    return segments;
+}
+
+// One iteration draws every segment once; items are lines.
+void lineTo(benchmark::State& state, PenStyle style, int width, const std::vector<Segment>& segments)
+{
+    Bitmap bitmap(worldWidth, worldHeight);
+    Canvas& canvas = bitmap.canvas();
+    canvas.setPenStyle(style);
+    canvas.setPenWidth(width);
+    int64_t pixelsPerPass = 0;
+    for (const Segment& s : segments)
+        pixelsPerPass += std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0));
+    for (auto _ : state) {
+        for (const Segment& s : segments) {
+            canvas.MoveTo(s.x0, s.y0);
+            canvas.LineTo(s.x1, s.y1);
+        }
+        benchmark::ClobberMemory();
+    }
+    const auto passes = static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(segments.size()));
+    state.counters["ns_per_line"] = benchmark::Counter(
+        static_cast<double>(segments.size()) * passes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pixels_per_line"] = static_cast<double>(pixelsPerPass) / static_cast<double>(segments.size());
+}
+
+void BM_LineToSolid(benchmark::State& state)
+{
+    lineTo(state, PenStyle::Solid, 1, segmentsOfLength(static_cast<int>(state.range(0))));
+}
+
+void BM_LineToDotted(benchmark::State& state)
+{
+    lineTo(state, PenStyle::Dot, 1, segmentsOfLength(static_cast<int>(state.range(0))));
+}
+
+// Needles and the aircraft cross go through the painter.
+void BM_LineToWidePen(benchmark::State& state)
+{
+    lineTo(state, PenStyle::Solid, 3, segmentsOfLength(static_cast<int>(state.range(0))));
+}
+
+// Lines with far-away end points that cross the whole image: the clipping arithmetic's share.
+void BM_LineToClipped(benchmark::State& state)
+{
+    std::vector<Segment> segments;
+    for (int k = 0; k < 64; ++k)
+        segments.push_back({-40000 + 97 * k, -30000 + 13 * k, 41000 - 31 * k, 30500 - 7 * k});
+    lineTo(state, PenStyle::Solid, 1, segments);
+}
+
+void BM_FillRect(benchmark::State& state)
+{
+    Bitmap bitmap(worldWidth, worldHeight);
+    Canvas& canvas = bitmap.canvas();
+    canvas.setBrushColor(clBlack);
+    for (auto _ : state)
+        canvas.FillRect(0, 0, worldWidth, worldHeight);
+    benchmark::DoNotOptimize(bitmap.image().constBits());
+    state.SetBytesProcessed(state.iterations() * worldWidth * worldHeight * 4);
+}
+
+void BM_Draw(benchmark::State& state)
+{
+    Bitmap card(gaugeSize, gaugeSize);
+    Bitmap face(gaugeSize, gaugeSize);
+    for (auto _ : state)
+        face.canvas().Draw(0, 0, card);
+    benchmark::DoNotOptimize(face.image().constBits());
+    state.SetBytesProcessed(state.iterations() * gaugeSize * gaugeSize * 4);
+}
+
+void BM_TextOut(benchmark::State& state)
+{
+    Bitmap face(gaugeSize, gaugeSize);
+    Canvas& canvas = face.canvas();
+    canvas.setFontName("arial");
+    canvas.setFontSize(8);
+    canvas.setFontBold(true);
+    canvas.setFontColor(clWhite);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    for (auto _ : state)
+        canvas.TextOut(80, 40, "360");
+    benchmark::DoNotOptimize(face.image().constBits());
+}
+
+void BM_Polygon(benchmark::State& state)
+{
+    const CanvasPoint indexMark[] = {{87, 15}, {85, 9}, {89, 9}};
+    Bitmap face(gaugeSize, gaugeSize);
+    face.canvas().setBrushColor(clWhite);
+    for (auto _ : state)
+        face.canvas().Polygon(indexMark);
+    benchmark::DoNotOptimize(face.image().constBits());
+}
+
+// Line lengths in pixels: a trail segment sampled each second is a few pixels; grid lines cross the view.
+const std::vector<int64_t> lineLengths = {1, 4, 16, 64, 256, 400};
+
+BENCHMARK(BM_LineToSolid)->ArgsProduct({lineLengths});
+BENCHMARK(BM_LineToDotted)->ArgsProduct({lineLengths});
+BENCHMARK(BM_LineToWidePen)->ArgsProduct({{4, 64}});
+BENCHMARK(BM_LineToClipped);
+BENCHMARK(BM_FillRect);
+BENCHMARK(BM_Draw);
+BENCHMARK(BM_TextOut);
+BENCHMARK(BM_Polygon);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
