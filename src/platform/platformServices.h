@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/joystick.h"
 #include "platform/systemQueries.h"
 #include "platform/timerCount.h"
 
@@ -8,4 +9,5 @@ struct PlatformServices {
     MillisecondCounter milliseconds = steadyMilliseconds;
     FreeMemoryQuery freeMemory = availableMemoryBytes;
     TimeOfDayQuery timeOfDay = localTimeOfDay;
+    JoystickReader readJoystick = readSdlJoystick;
 };
