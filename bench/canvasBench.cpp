@@ -33,7 +33,8 @@ std::vector<Segment> segmentsOfLength(int length)
 }
 
 // One iteration draws every segment once; items are lines.
-void lineTo(benchmark::State& state, PenStyle style, int width, const std::vector<Segment>& segments)
+void lineTo(benchmark::State& state, PenStyle style, int width,
+            const std::vector<Segment>& segments)
 {
     Bitmap bitmap(worldWidth, worldHeight);
     Canvas& canvas = bitmap.canvas();
@@ -51,9 +52,11 @@ void lineTo(benchmark::State& state, PenStyle style, int width, const std::vecto
     }
     const auto passes = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(segments.size()));
-    state.counters["ns_per_line"] = benchmark::Counter(
-        static_cast<double>(segments.size()) * passes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["pixels_per_line"] = static_cast<double>(pixelsPerPass) / static_cast<double>(segments.size());
+    state.counters["ns_per_line"] =
+        benchmark::Counter(static_cast<double>(segments.size()) * passes,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pixels_per_line"] =
+        static_cast<double>(pixelsPerPass) / static_cast<double>(segments.size());
 }
 
 void BM_LineToSolid(benchmark::State& state)
@@ -126,7 +129,7 @@ void BM_Polygon(benchmark::State& state)
     benchmark::DoNotOptimize(face.image().constBits());
 }
 
-// Line lengths in pixels: a trail segment sampled each second is a few pixels; grid lines cross the view.
+// Line lengths in pixels: a trail segment of one second is a few pixels; grid lines cross the view.
 const std::vector<int64_t> lineLengths = {1, 4, 16, 64, 256, 400};
 
 BENCHMARK(BM_LineToSolid)->ArgsProduct({lineLengths});

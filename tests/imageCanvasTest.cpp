@@ -187,7 +187,8 @@ TEST(ImageCanvasLine, LeavesOutTheEndPointInEveryDirection)
         const std::set<Pixel> drawn = drawThinLine(14, 14, c, PenStyle::Solid);
         EXPECT_EQ(drawn, walkedLine(c.x0, c.y0, c.x1, c.y1, 14, 14));
         EXPECT_FALSE(drawn.contains({c.x1, c.y1}));
-        EXPECT_EQ(drawn.size(), static_cast<size_t>(std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0))));
+        const int length = std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0));
+        EXPECT_EQ(drawn.size(), static_cast<size_t>(length));
     }
 }
 
@@ -547,8 +548,8 @@ TEST(ImageCanvasDraw, OntoItselfShiftedReadsEveryPixelBeforeOverwritingIt)
                 const int sx = x - dx;
                 const int sy = y - dy;
                 const bool covered = sx >= 0 && sx < 5 && sy >= 0 && sy < 5;
-                ASSERT_EQ(bitmap.image().pixel(x, y), before.pixel(covered ? sx : x, covered ? sy : y))
-                    << x << "," << y;
+                const QRgb expected = before.pixel(covered ? sx : x, covered ? sy : y);
+                ASSERT_EQ(bitmap.image().pixel(x, y), expected) << x << "," << y;
             }
     }
 }
@@ -570,7 +571,10 @@ TEST(ImageCanvasPainting, ScanlineWritesAndPainterDrawingKeepTheirOrder)
         {"Polygon", 0xFF00FF00, [&] { canvas.setBrushColor(clLime); canvas.Polygon(square); }},
         {"Draw", white, [&] { const Bitmap blank(9, 9); canvas.Draw(0, 0, blank); }},
         {"Ellipse", red, [&] { canvas.setBrushColor(clRed); canvas.Ellipse(0, 0, 9, 9); }},
-        {"FillRect again", blue, [&] { canvas.setBrushColor(clBlue); canvas.FillRect(4, 4, 5, 5); }},
+        {"one-pixel FillRect", blue, [&] {
+             canvas.setBrushColor(clBlue);
+             canvas.FillRect(4, 4, 5, 5);
+         }},
     };
     for (const auto& step : steps) {
         step.draw();

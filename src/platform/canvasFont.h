@@ -18,8 +18,8 @@ int fontPixelSize(int points);
 // become Liberation Sans, which has Arial's metrics; two-colour glyphs.
 QFont qtFont(const FontSettings& settings);
 
-// The Qt font and its metrics for the latest settings asked for, rebuilt only when the face, size or
-// weight changes, so measuring text stays cheap. Needs a running QGuiApplication.
+// The Qt font and its metrics for the latest settings asked for, rebuilt only when the face, size
+// or weight changes, so measuring text stays cheap. Needs a running QGuiApplication.
 class CanvasFont {
 public:
     const QFont& font(const FontSettings& settings);

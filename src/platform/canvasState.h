@@ -40,8 +40,8 @@ struct CanvasState {
     CopyMode copyMode = CopyMode::SrcCopy;
     PenPosition penPosition;
 
-    // The old canvas turned a clear brush solid whenever its colour was set; the gauge faces rely on
-    // it to fill shapes drawn after a transparent text.
+    // The old canvas turned a clear brush solid whenever its colour was set; the gauge faces rely
+    // on it to fill shapes drawn after a transparent text.
     void setBrushColor(Color color)
     {
         brush.color = color;

@@ -250,12 +250,13 @@ void ImageCanvas::Rectangle(int left, int top, int right, int bottom)
         return;
     // Edges far outside move to just outside the image, where they still draw nothing, so the
     // sizes below cannot overflow.
-    const auto clampX = [&](int64_t x) { return std::clamp<int64_t>(x, -margin, surface_.width + margin); };
-    const auto clampY = [&](int64_t y) { return std::clamp<int64_t>(y, -margin, surface_.height + margin); };
-    const auto l = static_cast<int>(clampX(left));
-    const auto t = static_cast<int>(clampY(top));
-    const auto r = static_cast<int>(clampX(right));
-    const auto b = static_cast<int>(clampY(bottom));
+    const auto clamped = [&](int64_t v, int extent) {
+        return static_cast<int>(std::clamp<int64_t>(v, -margin, extent + margin));
+    };
+    const int l = clamped(left, surface_.width);
+    const int t = clamped(top, surface_.height);
+    const int r = clamped(right, surface_.width);
+    const int b = clamped(bottom, surface_.height);
     painter_.setPen(qtPen());
     if (state_.brush.style == BrushStyle::Solid)
         painter_.setBrush(QColor::fromRgb(brushPixel_));
@@ -303,12 +304,13 @@ void ImageCanvas::Draw(int x, int y, const Bitmap& source)
     if (left >= right || top >= bottom)
         return;
     const auto copyRow = [&](int64_t row) {
-        const auto* src = reinterpret_cast<const uint32_t*>(from.constScanLine(static_cast<int>(row - y)));
+        const auto* src =
+            reinterpret_cast<const uint32_t*>(from.constScanLine(static_cast<int>(row - y)));
         // memmove: a bitmap may be drawn onto itself.
         std::memmove(surface_.pixels + row * surface_.stride + left, src + (left - x),
                      static_cast<size_t>(right - left) * sizeof(uint32_t));
     };
-    // Onto itself and shifted down, rows must go bottom-up so none is overwritten before it is read.
+    // Onto itself and shifted down, rows go bottom-up so none is overwritten before it is read.
     if (y > 0) {
         for (int64_t row = bottom - 1; row >= top; --row)
             copyRow(row);

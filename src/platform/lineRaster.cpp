@@ -6,7 +6,7 @@
 
 namespace {
 
-// Products of two coordinate differences need up to 66 bits.
+// Products of two coordinate differences overflow 64 bits.
 using Wide = __int128;
 
 Wide floorDiv(Wide a, Wide b)  // b > 0
@@ -68,7 +68,7 @@ void walk(uint32_t* pixels, Walk w, uint32_t pixel, LinePattern pattern)
     }
 }
 
-// Inlined so that a short line's set-up stays in registers: the per-line cost is what a long trail pays.
+// Inlined so that a short line's set-up stays in registers: a long trail pays the per-line cost.
 [[gnu::always_inline]] inline void walkPattern(uint32_t* pixels, const Walk& w, uint32_t pixel,
                                                LinePattern pattern)
 {
@@ -81,8 +81,8 @@ void walk(uint32_t* pixels, Walk w, uint32_t pixel, LinePattern pattern)
 // The line's pixels from the first one on the surface to the last: its pixel i of n lies
 // i steps along the major axis and floor((2 * span * i + n - 1) / (2 * n)) along the minor one.
 // Kept out of line so the common, unclipped path needs few registers.
-[[gnu::noinline]] void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
-                 LinePattern pattern)
+[[gnu::noinline]] void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1,
+                                   uint32_t pixel, LinePattern pattern)
 {
     const int64_t dx = int64_t{x1} - x0;
     const int64_t dy = int64_t{y1} - y0;

@@ -145,6 +145,7 @@ std::vector<RecordedLine> RecordingCanvas::lines() const
     std::vector<RecordedLine> found;
     for (const CanvasCall& call : calls_)
         if (call.op == CanvasOp::LineTo)
-            found.push_back({call.before.penPosition, {call.ints[0], call.ints[1]}, call.before.pen});
+            found.push_back(
+                {call.before.penPosition, {call.ints[0], call.ints[1]}, call.before.pen});
     return found;
 }
