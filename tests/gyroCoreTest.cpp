@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "gyroTestSurface.h"
 
@@ -99,6 +100,27 @@ TEST(GyroCore, ZeroSizeIsSafeAndAResizeTakesEffectAtTheNextPaint)
         core.Paint();
         EXPECT_EQ(core.layout().faceSize, 175);
         EXPECT_EQ(core.faceBitmap().image().size(), QSize(175, 175));
+    }
+}
+
+TEST(GyroCore, NonFiniteWritesDrawWithoutFault)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const gyroType kind : {gyroType::DI, gyroType::VOR, gyroType::WIND}) {
+        GaugeAt gauge(kind, 175, 175);
+        gauge.core.SetADFoverlay(true);
+        gauge.core.SetVORoverlay(true);
+        gauge.core.SetDMEoverlay(true);
+        gauge.core.SetWINDoverlay(true);
+        for (const float value : {nan, inf, -inf}) {
+            gauge.core.SetHeading(value);
+            gauge.core.SetADFbearing(value);
+            gauge.core.SetVORdelta(value);
+            gauge.core.SetDMEdistance(value);
+        }
+        EXPECT_EQ(gauge.core.properties().headingDeg, 0);
+        EXPECT_EQ(gauge.core.properties().adfDeg, 0);
     }
 }
 

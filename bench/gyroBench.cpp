@@ -1,0 +1,58 @@
+// Heading writes on the main window's heading indicator: an accepted one redraws the face and
+// repaints the widget, a refused one only compares whole degrees.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "gauge/Gyrovcl.h"
+
+namespace {
+
+constexpr int gaugeSize = 175;
+
+struct ShownHeadingIndicator {
+    ShownHeadingIndicator()
+    {
+        gauge.applyDesignSettings({.Width = gaugeSize, .Height = gaugeSize, .HeadingBug = 90,
+                                   .Instrument = gyroType::DI, .AircraftColor = clOrange});
+        gauge.show();
+        QCoreApplication::processEvents();
+    }
+    Tgyro gauge;
+};
+
+void BM_AcceptedHeadingWrite(benchmark::State& state)
+{
+    ShownHeadingIndicator di;
+    float heading = 0;
+    for (auto _ : state) {
+        heading = heading == 10 ? 20 : 10;
+        di.gauge.SetHeading(heading);
+    }
+}
+BENCHMARK(BM_AcceptedHeadingWrite);
+
+void BM_RefusedHeadingWrite(benchmark::State& state)
+{
+    ShownHeadingIndicator di;
+    di.gauge.SetHeading(10);
+    float heading = 10.2f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(heading);
+        di.gauge.SetHeading(heading);
+    }
+}
+BENCHMARK(BM_RefusedHeadingWrite);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
