@@ -56,8 +56,9 @@ TEST_F(RandomPositions, DrawsStayInTheirRanges)
             ASSERT_EQ(form->gyro4->WINDspeed(), 0);
         }
     }
-    // The bars keep their places; moving one re-applies the wind the two bars show.
-    EXPECT_EQ(form->ScrollBar1->value(), -300);
+    // The speed bar follows the stop; the wind bars keep their places, and moving one re-applies
+    // the wind the two bars show.
+    EXPECT_EQ(form->ScrollBar1->value(), 0);
     EXPECT_EQ(form->windSpeedScroll->value(), -30);
     form->windDirScroll->setValue(50);
     EXPECT_FLOAT_EQ(form->state.windSpeed, 30);

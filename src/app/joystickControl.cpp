@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "app/Tav001.h"
-#include "app/readouts.h"
 #include "common/wholeNumbers.h"
 
 namespace {
@@ -12,13 +11,6 @@ constexpr int32_t foreAftDeadZone = 30; // counts; beyond it the throttle or the
 constexpr int joystickStepSize = 10;    // knots or degrees per tick
 constexpr int fastestThrottle = -600;   // speed-bar units
 } // namespace
-
-void TForm1::setTurnRateNumber(int number)
-{
-    state.turnRateNumber = static_cast<int8_t>(number);
-    state.turnRate = 3.0f * state.turnRateNumber;
-    ratePanel->setText(rateCaption(state.turnRateNumber));
-}
 
 void TForm1::joyChkClick()
 {

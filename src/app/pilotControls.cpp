@@ -16,12 +16,19 @@ constexpr float arrowKeyStep = 20;  // world units per arrow press
 
 void TForm1::stepTurnRate(int direction)
 {
-    if (direction < 0 && state.turnRateNumber > -maxTurnRateNumber)
-        --state.turnRateNumber;
+    int number = state.turnRateNumber;
+    if (direction < 0 && number > -maxTurnRateNumber)
+        --number;
     else if (direction == 0)
-        state.turnRateNumber = 0;
-    else if (direction > 0 && state.turnRateNumber < maxTurnRateNumber)
-        ++state.turnRateNumber;
+        number = 0;
+    else if (direction > 0 && number < maxTurnRateNumber)
+        ++number;
+    setTurnRateNumber(number);
+}
+
+void TForm1::setTurnRateNumber(int number)
+{
+    state.turnRateNumber = static_cast<int8_t>(number);
     state.turnRate = 3.0f * state.turnRateNumber;
     ratePanel->setText(rateCaption(state.turnRateNumber));
 }

@@ -49,9 +49,7 @@ void TForm1::recallPosition(int number)
     vorChk1->setChecked(m.vorOn);
     VORChk2->setChecked(m.dmeOn);
     ADFChk1->setChecked(m.adfOn);
-    state.turnRateNumber = m.turnRateNumber;
-    state.turnRate = 3.0f * state.turnRateNumber;
-    ratePanel->setText(rateCaption(state.turnRateNumber));
+    setTurnRateNumber(m.turnRateNumber);
 }
 
 void TForm1::lrnBtnClick()

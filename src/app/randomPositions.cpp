@@ -22,6 +22,9 @@ void TForm1::randomSituation()
 {
     state.airspeed = 0;
     applyAirspeed();
+    // The speed bar is the speed control: left at its old place it would read a speed the
+    // aircraft no longer has, and its next step would jump back to it.
+    ScrollBar1->setValue(0);
     const auto course = static_cast<int>(2 * randomBelow(178) + 2);
     state.obsCourse = static_cast<float>(course);
     gyro2->SetHeading(state.obsCourse);
