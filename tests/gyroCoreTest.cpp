@@ -156,7 +156,7 @@ TEST(GyroCore, DraggingWritesThroughTheSetters)
     adf.core.SetmouseLmovesBug(true);
     adf.core.DragTo(150, 87);
     EXPECT_EQ(adf.core.HeadingBug(), 0);
-    adf.core.PressButton(MouseButton::Left);
+    adf.core.PressButton(GyroButton::Left);
     adf.surface.shown = 0;
     adf.core.DragTo(150, 87);
     EXPECT_EQ(adf.core.HeadingBug(), 90);
@@ -166,17 +166,17 @@ TEST(GyroCore, DraggingWritesThroughTheSetters)
 
     GaugeAt vor(gyroType::VOR, 175, 175);
     vor.core.SetmouseLmovesBug(true);
-    vor.core.PressButton(MouseButton::Left);
+    vor.core.PressButton(GyroButton::Left);
     vor.core.DragTo(150, 87);
     EXPECT_FLOAT_EQ(vor.core.Heading(), 270);
 
     GaugeAt wind(gyroType::WIND, 100, 55);
     wind.core.SetmouseLmovesBug(true);
-    wind.core.PressButton(MouseButton::Left);
+    wind.core.PressButton(GyroButton::Left);
     wind.core.DragTo(10, 27);
     EXPECT_FLOAT_EQ(wind.core.Heading(), 270);
     EXPECT_EQ(wind.core.properties().headingDeg, 90);
-    wind.core.ReleaseButton(MouseButton::Left);
+    wind.core.ReleaseButton(GyroButton::Left);
     wind.core.DragTo(90, 27);
     EXPECT_FLOAT_EQ(wind.core.Heading(), 270);
 }

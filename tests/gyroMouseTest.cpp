@@ -27,7 +27,7 @@ TEST(GyroMouse, ActionsByKindAndButton)
         const char* name;
         gyroType kind;
         MouseOptions options;
-        MouseButton button;
+        GyroButton button;
         int headingDeg;
         float p;
         Target target;
@@ -37,44 +37,45 @@ TEST(GyroMouse, ActionsByKindAndButton)
     const MouseOptions right{false, true};
     const MouseOptions both{true, true};
     const Case cases[] = {
-        {"DI bug under the pointer", gyroType::DI, left, MouseButton::Left, 30, 90, Target::HeadingBug, 120},
-        {"DI bug wraps", gyroType::DI, left, MouseButton::Left, 300, 90, Target::HeadingBug, 30},
-        {"ADF bug", gyroType::ADF, both, MouseButton::Left, 0, 44.6f, Target::HeadingBug, 45},
-        {"VOR card north under the pointer", gyroType::VOR, left, MouseButton::Left, 0, 90, Target::Heading, 270},
-        {"VOR card just left of north", gyroType::VOR, left, MouseButton::Left, 0, 359.6f, Target::Heading, 0},
-        {"WIND source under the pointer", gyroType::WIND, left, MouseButton::Left, 0, 270, Target::Heading, 270},
-        {"WIND just left of north", gyroType::WIND, left, MouseButton::Left, 0, 359.6f, Target::Heading, 0},
-        {"TEST ignores the left button", gyroType::TEST, both, MouseButton::Left, 0, 90, Target::None, 0},
-        {"left button switched off", gyroType::DI, right, MouseButton::Left, 0, 90, Target::None, 0},
-        {"ADF card by the right button", gyroType::ADF, both, MouseButton::Right, 0, 90, Target::Heading, 270},
-        {"VOR bug by the right button", gyroType::VOR, right, MouseButton::Right, 10, 90, Target::HeadingBug, 100},
-        {"DI ignores the right button", gyroType::DI, both, MouseButton::Right, 0, 90, Target::None, 0},
-        {"right button switched off", gyroType::ADF, left, MouseButton::Right, 0, 90, Target::None, 0},
-        {"middle button moves nothing", gyroType::DI, both, MouseButton::Middle, 0, 90, Target::None, 0},
+        {"DI bug under the pointer", gyroType::DI, left, GyroButton::Left, 30, 90, Target::HeadingBug, 120},
+        {"DI bug wraps", gyroType::DI, left, GyroButton::Left, 300, 90, Target::HeadingBug, 30},
+        {"ADF bug", gyroType::ADF, both, GyroButton::Left, 0, 44.6f, Target::HeadingBug, 45},
+        {"VOR card north under the pointer", gyroType::VOR, left, GyroButton::Left, 0, 90, Target::Heading, 270},
+        {"VOR card just left of north", gyroType::VOR, left, GyroButton::Left, 0, 359.6f, Target::Heading, 0},
+        {"WIND source under the pointer", gyroType::WIND, left, GyroButton::Left, 0, 270, Target::Heading, 270},
+        {"WIND just left of north", gyroType::WIND, left, GyroButton::Left, 0, 359.6f, Target::Heading, 0},
+        {"TEST ignores the left button", gyroType::TEST, both, GyroButton::Left, 0, 90, Target::None, 0},
+        {"left button switched off", gyroType::DI, right, GyroButton::Left, 0, 90, Target::None, 0},
+        {"ADF card by the right button", gyroType::ADF, both, GyroButton::Right, 0, 90, Target::Heading, 270},
+        {"VOR bug by the right button", gyroType::VOR, right, GyroButton::Right, 10, 90, Target::HeadingBug, 100},
+        {"DI ignores the right button", gyroType::DI, both, GyroButton::Right, 0, 90, Target::None, 0},
+        {"right button switched off", gyroType::ADF, left, GyroButton::Right, 0, 90, Target::None, 0},
+        {"middle button moves nothing", gyroType::DI, both, GyroButton::Middle, 0, 90, Target::None, 0},
     };
     for (const Case& c : cases) {
         DragState drag;
         drag.press(c.button);
         const MouseAction action = mouseAction(c.kind, c.options, drag, c.headingDeg, c.p);
         EXPECT_EQ(action.target, c.target) << c.name;
-        if (c.target != Target::None)
+        if (c.target != Target::None) {
             EXPECT_EQ(action.value, c.value) << c.name;
+        }
     }
 }
 
 TEST(GyroMouse, APressTakesOverFromTheOtherButton)
 {
     DragState drag;
-    drag.press(MouseButton::Left);
-    drag.press(MouseButton::Right);
+    drag.press(GyroButton::Left);
+    drag.press(GyroButton::Right);
     EXPECT_FALSE(drag.leftDragging);
     EXPECT_TRUE(drag.rightDragging);
-    drag.release(MouseButton::Left);
+    drag.release(GyroButton::Left);
     EXPECT_TRUE(drag.rightDragging);
-    drag.press(MouseButton::Middle);
+    drag.press(GyroButton::Middle);
     EXPECT_FALSE(drag.dragging());
-    drag.press(MouseButton::Left);
-    drag.release(MouseButton::Left);
+    drag.press(GyroButton::Left);
+    drag.release(GyroButton::Left);
     EXPECT_FALSE(drag.dragging());
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 struct Write {
     float value = 0;
-    Change expected = Change::Accepted;
+    GyroChange expected = GyroChange::Accepted;
 };
 
 struct HeadingCase {
@@ -36,8 +36,8 @@ TEST_P(HeadingFolding, StoresTheFoldedValueAndRefusesTheSameWholeDegree)
     EXPECT_EQ(properties.headingDeg, c.headingDeg);
 }
 
-constexpr auto accepted = Change::Accepted;
-constexpr auto refused = Change::Refused;
+constexpr auto accepted = GyroChange::Accepted;
+constexpr auto refused = GyroChange::Refused;
 
 INSTANTIATE_TEST_SUITE_P(
     Gyro, HeadingFolding,
@@ -82,56 +82,56 @@ TEST(GyroProperties, HeadingBugFoldsIntoOneCircle)
     for (const Case& c : cases) {
         GyroProperties properties;
         properties.HeadingBug = 123;
-        EXPECT_EQ(properties.SetHeadingBug(c.value), Change::Accepted) << c.value;
+        EXPECT_EQ(properties.SetHeadingBug(c.value), GyroChange::Accepted) << c.value;
         EXPECT_EQ(properties.HeadingBug, c.stored) << c.value;
     }
     GyroProperties properties;
-    EXPECT_EQ(properties.SetHeadingBug(360), Change::Refused);
+    EXPECT_EQ(properties.SetHeadingBug(360), GyroChange::Refused);
 }
 
 TEST(GyroProperties, AdfBearingTakesTheMagnitudeAndKeepsTheWrittenValue)
 {
     GyroProperties properties;
-    EXPECT_EQ(properties.SetADFbearing(-90), Change::Accepted);
+    EXPECT_EQ(properties.SetADFbearing(-90), GyroChange::Accepted);
     EXPECT_EQ(properties.adfDeg, 90);
     EXPECT_FLOAT_EQ(properties.ADFbearing, -90);
-    EXPECT_EQ(properties.SetADFbearing(90.4f), Change::Refused);
+    EXPECT_EQ(properties.SetADFbearing(90.4f), GyroChange::Refused);
     EXPECT_FLOAT_EQ(properties.ADFbearing, -90);
-    EXPECT_EQ(properties.SetADFbearing(449.6f), Change::Refused);
-    EXPECT_EQ(properties.SetADFbearing(450.6f), Change::Accepted);
+    EXPECT_EQ(properties.SetADFbearing(449.6f), GyroChange::Refused);
+    EXPECT_EQ(properties.SetADFbearing(450.6f), GyroChange::Accepted);
     EXPECT_EQ(properties.adfDeg, 91);
 }
 
 TEST(GyroProperties, DeltaAndDistanceChangeByTenths)
 {
     GyroProperties properties;
-    EXPECT_EQ(properties.SetVORdelta(1.21f), Change::Accepted);
-    EXPECT_EQ(properties.SetVORdelta(1.23f), Change::Refused);
+    EXPECT_EQ(properties.SetVORdelta(1.21f), GyroChange::Accepted);
+    EXPECT_EQ(properties.SetVORdelta(1.23f), GyroChange::Refused);
     EXPECT_FLOAT_EQ(properties.VORdelta, 1.21f);
-    EXPECT_EQ(properties.SetVORdelta(0.04f), Change::Accepted);
-    EXPECT_EQ(properties.SetVORdelta(0), Change::Refused);
+    EXPECT_EQ(properties.SetVORdelta(0.04f), GyroChange::Accepted);
+    EXPECT_EQ(properties.SetVORdelta(0), GyroChange::Refused);
 
-    EXPECT_EQ(properties.SetDMEdistance(0.04f), Change::Refused);
+    EXPECT_EQ(properties.SetDMEdistance(0.04f), GyroChange::Refused);
     EXPECT_FLOAT_EQ(properties.DMEdistance, 0);
-    EXPECT_EQ(properties.SetDMEdistance(12.34f), Change::Accepted);
-    EXPECT_EQ(properties.SetDMEdistance(12.26f), Change::Refused);
+    EXPECT_EQ(properties.SetDMEdistance(12.34f), GyroChange::Accepted);
+    EXPECT_EQ(properties.SetDMEdistance(12.26f), GyroChange::Refused);
     EXPECT_FLOAT_EQ(properties.DMEdistance, 12.34f);
     // Ten times the largest float is beyond any integer type.
-    EXPECT_EQ(properties.SetDMEdistance(std::numeric_limits<float>::max()), Change::Accepted);
-    EXPECT_EQ(properties.SetDMEdistance(std::numeric_limits<float>::max()), Change::Refused);
+    EXPECT_EQ(properties.SetDMEdistance(std::numeric_limits<float>::max()), GyroChange::Accepted);
+    EXPECT_EQ(properties.SetDMEdistance(std::numeric_limits<float>::max()), GyroChange::Refused);
 }
 
 TEST(GyroProperties, WindSpeedAndFlagCompareExactly)
 {
     GyroProperties properties;
-    EXPECT_EQ(properties.SetWINDspeed(-15), Change::Accepted);
+    EXPECT_EQ(properties.SetWINDspeed(-15), GyroChange::Accepted);
     EXPECT_EQ(properties.WINDspeed, 15);
-    EXPECT_EQ(properties.SetWINDspeed(15), Change::Refused);
-    EXPECT_EQ(properties.SetWINDspeed(-32768), Change::Accepted);
+    EXPECT_EQ(properties.SetWINDspeed(15), GyroChange::Refused);
+    EXPECT_EQ(properties.SetWINDspeed(-32768), GyroChange::Accepted);
     EXPECT_EQ(properties.WINDspeed, 32767);
 
-    EXPECT_EQ(properties.SetInstrumentFlag(flagType::navOFF), Change::Refused);
-    EXPECT_EQ(properties.SetInstrumentFlag(flagType::navTO), Change::Accepted);
+    EXPECT_EQ(properties.SetInstrumentFlag(flagType::navOFF), GyroChange::Refused);
+    EXPECT_EQ(properties.SetInstrumentFlag(flagType::navTO), GyroChange::Accepted);
     EXPECT_EQ(properties.InstrumentFlag, flagType::navTO);
 }
 

@@ -5,22 +5,22 @@
 
 namespace {
 
-std::optional<MouseButton> gaugeButton(Qt::MouseButton button)
+std::optional<GyroButton> gaugeButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
+    case Qt::LeftButton: return GyroButton::Left;
+    case Qt::RightButton: return GyroButton::Right;
+    case Qt::MiddleButton: return GyroButton::Middle;
     default: return std::nullopt;
     }
 }
 
-Qt::MouseButton qtButton(MouseButton button)
+Qt::MouseButton qtButton(GyroButton button)
 {
     switch (button) {
-    case MouseButton::Left: return Qt::LeftButton;
-    case MouseButton::Right: return Qt::RightButton;
-    case MouseButton::Middle: break;
+    case GyroButton::Left: return Qt::LeftButton;
+    case GyroButton::Right: return Qt::RightButton;
+    case GyroButton::Middle: break;
     }
     return Qt::MiddleButton;
 }
@@ -99,7 +99,7 @@ void Tgyro::mouseReleaseEvent(QMouseEvent* event)
     MouseUp(*button, event->modifiers(), at.x(), at.y());
 }
 
-void Tgyro::MouseDown(MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+void Tgyro::MouseDown(GyroButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     core_.PressButton(button);
     // A click alone already sets the bug or the card.
@@ -114,7 +114,7 @@ void Tgyro::MouseMove(Qt::KeyboardModifiers shift, int x, int y)
     emit onMouseMove(shift, x, y);
 }
 
-void Tgyro::MouseUp(MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+void Tgyro::MouseUp(GyroButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     core_.ReleaseButton(button);
     emit onMouseUp(qtButton(button), shift, x, y);

@@ -107,9 +107,9 @@ private:
     void resizeControl(int width, int height) override { resize(width, height); }
     void showFace() override { repaint(); }
 
-    void MouseDown(MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseDown(GyroButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void MouseUp(MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(GyroButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     QString hint_;
     GyroCore core_{*this}; // last, so that the widget is whole when the core calls back

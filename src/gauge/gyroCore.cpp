@@ -102,8 +102,8 @@ void GyroCore::LayoutIfResized()
     RedrawFace();
 }
 
-void GyroCore::PressButton(MouseButton button) { drag_.press(button); }
-void GyroCore::ReleaseButton(MouseButton button) { drag_.release(button); }
+void GyroCore::PressButton(GyroButton button) { drag_.press(button); }
+void GyroCore::ReleaseButton(GyroButton button) { drag_.release(button); }
 
 void GyroCore::DragTo(int x, int y)
 {
@@ -161,8 +161,8 @@ void GyroCore::rebuildAndRedraw()
     redraw();
 }
 
-void GyroCore::redrawIf(Change change)
+void GyroCore::redrawIf(GyroChange change)
 {
-    if (change == Change::Accepted)
+    if (change == GyroChange::Accepted)
         redraw();
 }

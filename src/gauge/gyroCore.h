@@ -76,8 +76,8 @@ public:
     // face out, rebuilds the cards and redraws.
     void LayoutIfResized();
 
-    void PressButton(MouseButton button);
-    void ReleaseButton(MouseButton button);
+    void PressButton(GyroButton button);
+    void ReleaseButton(GyroButton button);
     bool Dragging() const { return drag_.dragging(); }
     // While a button drags, turns the card or moves the bug to the pointer (control pixels).
     void DragTo(int x, int y);
@@ -97,7 +97,7 @@ private:
     void RedrawFace();
     void redraw();
     void rebuildAndRedraw();
-    void redrawIf(Change change);
+    void redrawIf(GyroChange change);
 
     GyroSurface& surface_;
     TrigTables tables_;

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 
-void DragState::press(MouseButton button)
+void DragState::press(GyroButton button)
 {
-    leftDragging = button == MouseButton::Left;
-    rightDragging = button == MouseButton::Right;
+    leftDragging = button == GyroButton::Left;
+    rightDragging = button == GyroButton::Right;
 }
 
-void DragState::release(MouseButton button)
+void DragState::release(GyroButton button)
 {
-    if (button == MouseButton::Left)
+    if (button == GyroButton::Left)
         leftDragging = false;
-    else if (button == MouseButton::Right)
+    else if (button == GyroButton::Right)
         rightDragging = false;
 }
 

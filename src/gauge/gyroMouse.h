@@ -4,7 +4,7 @@
 
 #include "gauge/gyroTypes.h"
 
-enum class MouseButton : uint8_t { Left, Right, Middle };
+enum class GyroButton : uint8_t { Left, Right, Middle };
 
 // Which button drags, set by a press and cleared by the release of that button.
 struct DragState {
@@ -13,8 +13,8 @@ struct DragState {
 
     bool dragging() const { return leftDragging || rightDragging; }
     // A press always clears the other button's flag; the middle button clears both.
-    void press(MouseButton button);
-    void release(MouseButton button);
+    void press(GyroButton button);
+    void release(GyroButton button);
 };
 
 // Degrees clockwise from straight up, [0, 360), of the pointer (x, y) around the centre; on the

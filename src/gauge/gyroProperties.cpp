@@ -12,13 +12,13 @@ int16_t roundedWholeDegrees(double value)
     return static_cast<int16_t>(std::fmod(std::nearbyint(std::fabs(value)), 360.0));
 }
 
-Change GyroProperties::SetHeading(float value)
+GyroChange GyroProperties::SetHeading(float value)
 {
     float stored = value;
     int16_t whole = 0;
     switch (Instrument) {
     case gyroType::TEST:
-        return Change::Refused;
+        return GyroChange::Refused;
     case gyroType::WIND:
         // The wind face keeps the reversed angle, which turns its arrow the right way.
         whole = roundedWholeDegrees(360.0 - value);
@@ -32,66 +32,66 @@ Change GyroProperties::SetHeading(float value)
         break;
     }
     if (whole == headingDeg)
-        return Change::Refused;
+        return GyroChange::Refused;
     Heading = stored;
     headingDeg = whole;
-    return Change::Accepted;
+    return GyroChange::Accepted;
 }
 
-Change GyroProperties::SetHeadingBug(int16_t value)
+GyroChange GyroProperties::SetHeadingBug(int16_t value)
 {
     const int folded = value < 0 ? value + 360 : value;
     const auto whole = static_cast<int16_t>(std::abs(folded) % 360);
     if (whole == HeadingBug)
-        return Change::Refused;
+        return GyroChange::Refused;
     HeadingBug = whole;
-    return Change::Accepted;
+    return GyroChange::Accepted;
 }
 
-Change GyroProperties::SetADFbearing(float value)
+GyroChange GyroProperties::SetADFbearing(float value)
 {
     const int16_t whole = roundedWholeDegrees(value);
     if (whole == adfDeg)
-        return Change::Refused;
+        return GyroChange::Refused;
     ADFbearing = value;
     adfDeg = whole;
-    return Change::Accepted;
+    return GyroChange::Accepted;
 }
 
-Change GyroProperties::SetVORdelta(float value)
+GyroChange GyroProperties::SetVORdelta(float value)
 {
     const double tenths = std::nearbyint(10.0 * value);
     if (tenths == vorDeltaTenths)
-        return Change::Refused;
+        return GyroChange::Refused;
     VORdelta = value;
     vorDeltaTenths = tenths;
-    return Change::Accepted;
+    return GyroChange::Accepted;
 }
 
-Change GyroProperties::SetDMEdistance(float value)
+GyroChange GyroProperties::SetDMEdistance(float value)
 {
     const double tenths = std::nearbyint(10.0 * value);
     if (tenths == dmeTenths)
-        return Change::Refused;
+        return GyroChange::Refused;
     DMEdistance = value;
     dmeTenths = tenths;
-    return Change::Accepted;
+    return GyroChange::Accepted;
 }
 
-Change GyroProperties::SetInstrumentFlag(flagType value)
+GyroChange GyroProperties::SetInstrumentFlag(flagType value)
 {
     if (value == InstrumentFlag)
-        return Change::Refused;
+        return GyroChange::Refused;
     InstrumentFlag = value;
-    return Change::Accepted;
+    return GyroChange::Accepted;
 }
 
-Change GyroProperties::SetWINDspeed(int16_t value)
+GyroChange GyroProperties::SetWINDspeed(int16_t value)
 {
     // -32768 has no 16-bit magnitude; the nearest one stands in for it.
     const auto magnitude = static_cast<int16_t>(std::min(std::abs(static_cast<int>(value)), 32767));
     if (magnitude == WINDspeed)
-        return Change::Refused;
+        return GyroChange::Refused;
     WINDspeed = magnitude;
-    return Change::Accepted;
+    return GyroChange::Accepted;
 }

@@ -5,7 +5,7 @@
 #include "common/colours.h"
 #include "gauge/gyroTypes.h"
 
-enum class Change : uint8_t { Refused, Accepted };
+enum class GyroChange : uint8_t { Refused, Accepted };
 
 // The published properties of a gauge and the whole-degree and tenth values derived from them.
 // A setter folds its value into range and refuses a write that would not change what is drawn;
@@ -35,13 +35,13 @@ struct GyroProperties {
     double vorDeltaTenths = 0;     // Round(10 × VORdelta)
     double dmeTenths = 0;          // Round(10 × DMEdistance)
 
-    Change SetHeading(float value);
-    Change SetHeadingBug(int16_t value);
-    Change SetADFbearing(float value);
-    Change SetVORdelta(float value);
-    Change SetDMEdistance(float value);
-    Change SetInstrumentFlag(flagType value);
-    Change SetWINDspeed(int16_t value);
+    GyroChange SetHeading(float value);
+    GyroChange SetHeadingBug(int16_t value);
+    GyroChange SetADFbearing(float value);
+    GyroChange SetVORdelta(float value);
+    GyroChange SetDMEdistance(float value);
+    GyroChange SetInstrumentFlag(flagType value);
+    GyroChange SetWINDspeed(int16_t value);
 };
 
 // Round(|value|) mod 360 with ties to even, for any finite value; 0 for NaN and infinities.
