@@ -100,6 +100,13 @@ TEST(GyroLayout, WideControlCentresTheFaceAndKeepsTheCornersInItsCorners)
     EXPECT_EQ(gauge.core.card(9).image().size(), QSize(200, 100));
 }
 
+TEST(GyroLayout, LargeGaugesKeepTheirShape)
+{
+    // 58 × 600 no longer fits 16 bits; the outline's nose must still point up.
+    const GaugeAt gauge(gyroType::DI, 600, 600);
+    EXPECT_EQ(gauge.core.layout().outlinePoints[0], (CanvasPoint{300, 300 + 20 - 217}));
+}
+
 TEST(GyroLayout, WindGaugeBuildsNoCards)
 {
     const GaugeAt gauge(gyroType::WIND, 100, 55);
