@@ -1,6 +1,5 @@
 #include "gauge/gyroFace.h"
 
-
 namespace {
 
 void copyCard(const FaceDrawing& f)
