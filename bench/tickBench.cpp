@@ -1,0 +1,205 @@
+// One whole tick of the real main window on the offscreen platform: flight model, navigation,
+// world frame, gauge push, and the repaints that the tick causes. The gauges repaint inside their
+// setters; the world view's deferred update is delivered in the timed loop by sending the posted
+// events, as the event loop would before the next tick. Counters give the paints per tick, so a
+// case that claims to redraw a gauge shows that it did.
+//
+// The floor is what any 854 × 460 view costs per frame: fill the image black and copy it once.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <map>
+#include <random>
+
+#include "app/Tav001.h"
+#include "app/imageView.h"
+#include "common/angles.h"
+#include "gauge/Gyrovcl.h"
+
+namespace {
+
+constexpr int viewWidth = 854;
+constexpr int viewHeight = 460;
+constexpr uint32_t timerMs = 50;
+// At 3 degrees a second a tick this long turns the heading by a little over one whole degree, so
+// the heading indicator and the ADF redraw on every tick; at 50 ms they redraw on one tick in seven.
+constexpr uint32_t wholeDegreeTickMs = 334;
+constexpr int64_t trailLengths[] = {10'000, 100'000};
+
+// Counts the paint events each watched widget receives.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget* widget, const char* name)
+    {
+        names_[widget] = name;
+        counts_[name] = 0;
+        widget->installEventFilter(this);
+    }
+    void reset()
+    {
+        for (auto& [name, count] : counts_)
+            count = 0;
+    }
+    void report(benchmark::State& run) const
+    {
+        for (const auto& [name, count] : counts_)
+            run.counters[name] = benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (const auto found = names_.find(watched); found != names_.end())
+                ++counts_[found->second];
+        return false;
+    }
+
+private:
+    std::map<const QObject*, const char*> names_;
+    std::map<const char*, int64_t> counts_;
+};
+
+// The real main window, shown, its timer stopped: the loop moves the counter and calls the tick.
+struct Trainer {
+    uint32_t now = 100000;
+    TForm1 form{services()};
+    PaintCounter paints;
+
+    Trainer()
+    {
+        form.simulatorTimer->stop();
+        form.show();
+        QApplication::processEvents();
+        paints.watch(form.worldImg, "world_paints");
+        paints.watch(form.gyro1, "di_paints");
+        paints.watch(form.gyro3, "adf_paints");
+        tick(timerMs);
+    }
+
+    PlatformServices services()
+    {
+        PlatformServices result;
+        result.milliseconds = [this] { return now; };
+        result.timeOfDay = [] { return TimeOfDay{12, 0, 0, 0}; };
+        return result;
+    }
+
+    void tick(uint32_t milliseconds)
+    {
+        now += milliseconds;
+        form.simulatorTimerTick();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void run(benchmark::State& state, uint32_t milliseconds)
+    {
+        paints.reset();
+        for (auto _ : state)
+            tick(milliseconds);
+        paints.report(state);
+    }
+
+    // A long practice flight: one sample a second at 300 knots, rate-one turns now and then,
+    // turned back only well outside the grid (-500..1000), so many segments are clipped or cut.
+    void recordTrail(int64_t segments)
+    {
+        constexpr float sampleDistance = 13.3f;
+        constexpr float low = -2500;
+        constexpr float high = 3000;
+        std::minstd_rand random(11);
+        form.trailChk->setChecked(true);
+        SegmentLists& lists = form.world.segmentLists;
+        float x = form.state.aircraftX;
+        float z = form.state.aircraftY;
+        float heading = form.state.heading;
+        float turn = 0;
+        for (int64_t count = lists.nodeCount(trailList); count < segments;) {
+            if (random() % 40 == 0)
+                turn = static_cast<float>(static_cast<int>(random() % 3) - 1) * 3;
+            heading += turn;
+            const float nextX = x - sinDeg(heading) * sampleDistance;
+            const float nextZ = z + cosDeg(heading) * sampleDistance;
+            if (nextX < low || nextX > high || nextZ < low || nextZ > high) {
+                heading += 180;
+                continue;
+            }
+            lists.appendSegment(trailList, clYellow);
+            Segment& tail = *lists[trailList].tail;
+            tail.worldX1 = x;
+            tail.worldZ1 = z;
+            tail.worldX2 = x = nextX;
+            tail.worldZ2 = z = nextZ;
+            ++count;
+        }
+        tick(timerMs);
+    }
+};
+
+void BM_TickDefaultScene(benchmark::State& run)
+{
+    Trainer trainer;
+    trainer.run(run, timerMs);
+}
+BENCHMARK(BM_TickDefaultScene)->Unit(benchmark::kMicrosecond);
+
+// Rate one as the keypad's 6 sets it, ticked by the real 50 ms timer.
+void BM_TickTurning(benchmark::State& run)
+{
+    Trainer trainer;
+    trainer.form.stepTurnRate(1);
+    trainer.run(run, timerMs);
+}
+BENCHMARK(BM_TickTurning)->Unit(benchmark::kMicrosecond);
+
+// Rate one with each tick crossing a whole degree: the heading indicator and the ADF redraw on
+// every tick, the worst case of a turn.
+void BM_TickTurningGaugesEveryTick(benchmark::State& run)
+{
+    Trainer trainer;
+    trainer.form.stepTurnRate(1);
+    trainer.run(run, wholeDegreeTickMs);
+}
+BENCHMARK(BM_TickTurningGaugesEveryTick)->Unit(benchmark::kMicrosecond);
+
+void BM_TickWithTrail(benchmark::State& run)
+{
+    Trainer trainer;
+    trainer.recordTrail(run.range(0));
+    trainer.run(run, timerMs);
+    run.counters["segments"] = static_cast<double>(trainer.form.world.segmentLists.nodeCount(trailList));
+}
+BENCHMARK(BM_TickWithTrail)->ArgsProduct({{trailLengths[0], trailLengths[1]}})->Unit(benchmark::kMicrosecond);
+
+void BM_FloorFillAndCopy(benchmark::State& run)
+{
+    QImage view(viewWidth, viewHeight, QImage::Format_RGB32);
+    QImage screen(viewWidth, viewHeight, QImage::Format_RGB32);
+    for (auto _ : run) {
+        view.fill(Qt::black);
+        QPainter painter(&screen);
+        painter.drawImage(0, 0, view);
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FloorFillAndCopy)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
