@@ -192,6 +192,25 @@ TEST_F(Frame, OffScreenSegmentsKeepTheirOldScreenFields)
     EXPECT_EQ(behindEye.screenY2, 6);
 }
 
+TEST_F(Frame, StoresTheCameraPointsOfBothEndsOfEverySegment)
+{
+    recordTrail();
+    drawFrame(world, state);
+    for (int list : {trailList, aircraftList, gridList, towerList}) {
+        transformList(world, list);
+        for (const Segment* s = world.segmentLists[list].head; s != nullptr; s = s->next) {
+            const ViewPoint start = worldToView(world.currentCamera, world.cameraTrig, s->worldX1, s->worldY1, s->worldZ1);
+            const ViewPoint end = worldToView(world.currentCamera, world.cameraTrig, s->worldX2, s->worldY2, s->worldZ2);
+            ASSERT_EQ(s->viewX1, start.vx) << "list " << list;
+            ASSERT_EQ(s->viewY1, start.vy) << "list " << list;
+            ASSERT_EQ(s->viewZ1, start.vz) << "list " << list;
+            ASSERT_EQ(s->viewX2, end.vx) << "list " << list;
+            ASSERT_EQ(s->viewY2, end.vy) << "list " << list;
+            ASSERT_EQ(s->viewZ2, end.vz) << "list " << list;
+        }
+    }
+}
+
 // A real image: in Spot mode over station 1 the focus is the tower's apex, so the four edges meet
 // at the screen centre (427, 410); LineTo leaves the apex pixel itself out.
 TEST(RenderedFrame, TowerApexOverTheFocusMeetsAtTheScreenCentre)

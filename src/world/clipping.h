@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -43,14 +42,11 @@ inline void moveEndOntoNearPlane(const ViewPoint& start, ViewPoint& end)
 inline bool bothAbove(float y1, float y2, float top) { return y1 < top && y2 < top; }
 inline bool bothBelow(float y1, float y2, float bottom) { return y1 > bottom && y2 > bottom; }
 
-// The edge cuts can round a hair past an edge, which truncation would turn into a pixel outside;
-// NaN comes only from camera coordinates that are not finite.
-inline bool settleInside(float& value, float low, float high)
+// The top and bottom cuts can round an x a hair past the side edges, which truncation would
+// turn into a pixel outside. NaN passes unchanged.
+inline float keepWithin(float value, float low, float high)
 {
-    if (std::isnan(value))
-        return false;
-    value = std::clamp(value, low, high);
-    return true;
+    return value < low ? low : (value > high ? high : value);
 }
 
 } // namespace clipping
@@ -117,16 +113,15 @@ inline bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen)
     }
     if (y1 < top) {
         const float k = (x2 - x1) / (y2 - y1);
-        x1 = x2 - k * (y2 - top);
+        x1 = clipping::keepWithin(x2 - k * (y2 - top), left, right);
         y1 = top;
     }
     if (y2 > bottom) {
         const float k = (x2 - x1) / (y2 - y1);
-        x2 = x1 + k * (bottom - y1);
+        x2 = clipping::keepWithin(x1 + k * (bottom - y1), left, right);
         y2 = bottom;
     }
-
-    using clipping::settleInside;
-    return settleInside(x1, left, right) && settleInside(y1, top, bottom) && settleInside(x2, left, right)
-        && settleInside(y2, top, bottom);
+    // Every other value now lies inside. NaN, which only camera points that are not finite give,
+    // fails every test above and must not reach the truncation.
+    return !std::isnan(x1 + y1 + x2 + y2);
 }

@@ -7,6 +7,13 @@
 
 namespace {
 
+// Trail segments and outlines start where the previous segment ended: its camera point is reused.
+bool startsWherePreviousEnded(const Segment* previous, const Segment& segment)
+{
+    return previous != nullptr && segment.worldX1 == previous->worldX2 && segment.worldY1 == previous->worldY2
+        && segment.worldZ1 == previous->worldZ2;
+}
+
 constexpr uint8_t noneView = 4;
 
 // Rebuilds the list's segments first when a builder is given.
@@ -30,9 +37,15 @@ void transformList(WorldView& world, int list)
     const CameraState camera = world.currentCamera;
     const CameraTrig trig = world.cameraTrig;
     const ClipRectangle clip = world.clip;
+    const Segment* previous = nullptr;
+    ViewPoint previousEnd;
     for (Segment* segment = world.segmentLists[list].head; segment != nullptr; segment = segment->next) {
-        const ViewPoint start = worldToView(camera, trig, segment->worldX1, segment->worldY1, segment->worldZ1);
+        const ViewPoint start = startsWherePreviousEnded(previous, *segment)
+            ? previousEnd
+            : worldToView(camera, trig, segment->worldX1, segment->worldY1, segment->worldZ1);
         const ViewPoint end = worldToView(camera, trig, segment->worldX2, segment->worldY2, segment->worldZ2);
+        previous = segment;
+        previousEnd = end;
         segment->viewX1 = start.vx;
         segment->viewY1 = start.vy;
         segment->viewZ1 = start.vz;
