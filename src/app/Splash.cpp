@@ -10,8 +10,9 @@ TsplashForm::TsplashForm(QWidget* parent)
     prepareDialogWindow(*this, "Welcome to Quorvane", {308, 173});
     Bevel1 = makeFrameBevel(this, {8, 6, 297, 157});
     ProgramIcon = makePicture(this, logoPicture(), {16, 14, 144, 33});
-    ProductName = makeLabel(this, "Quorvane", {16, 52, 182, 24}, productFont());
-    Version = makeLabel(this, "Version 5.0a", {16, 82, 87, 16}, versionFont());
+    ProductName = makeLabel(this, "Quorvane", {16, 52, 182, 24}, productFont(), Wrap::SingleLine,
+                            Sizing::FitText);
+    Version = makeLabel(this, "Version 5.0a", {16, 82, 87, 16}, versionFont(), Wrap::SingleLine, Sizing::FitText);
     Comments = makeLabel(this, "For use with Microsoft Windows 95/98 and Windows 3.1", {16, 104, 273, 17},
-                         smallFont(), Wrap::WordWrap);
+                         smallFont(), Wrap::WordWrap, Sizing::Fixed);
 }

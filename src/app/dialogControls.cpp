@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/uiFonts.h"
 
@@ -20,12 +21,16 @@ void prepareDialogWindow(QDialog& dialog, const QString& caption, QSize clientSi
         dialog.move(screen->availableGeometry().center() - QPoint(clientSize.width() / 2, clientSize.height() / 2));
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, Wrap wrap)
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, Wrap wrap, Sizing sizing)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(wrap == Wrap::WordWrap);
+    if (sizing == Sizing::FitText && wrap == Wrap::WordWrap)
+        place.setHeight(std::max(place.height(), label->heightForWidth(place.width())));
+    else if (sizing == Sizing::FitText)
+        place.setSize(place.size().expandedTo(label->sizeHint()));
     label->setGeometry(place);
     return label;
 }

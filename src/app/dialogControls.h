@@ -14,9 +14,12 @@
 void prepareDialogWindow(QDialog& dialog, const QString& caption, QSize clientSize);
 
 enum class Wrap { SingleLine, WordWrap };
+// FitText grows a label that its text would overflow: a single line in width, wrapped text in
+// height. The places were laid out for other font metrics than ours.
+enum class Sizing { Fixed, FitText };
 
 // Text from the top-left corner, as the old labels placed it.
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, Wrap wrap = Wrap::SingleLine);
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, Wrap wrap, Sizing sizing);
 // The picture is stretched to the place.
 QLabel* makePicture(QWidget* parent, const QImage& picture, QRect place);
 // A lowered frame line around the place.

@@ -34,14 +34,14 @@ void flyTowardsStation(SimulationState& state, WorldView& world)
 {
     state.station(1) = {150, 150};
     state.station(2) = {450, 450};
-    state.station(3) = {450, 450};
     state.stationIndex = 1;
-    state.aircraftX = 520;
-    state.aircraftY = 620;
-    state.heading = 150;
+    state.aircraftX = 657;
+    state.aircraftY = 510;
+    state.heading = 87;
     state.airspeed = 240;
     state.airspeedNmPerSec = state.airspeed / 3600;
-    state.obsCourse = 225;
+    state.obsCourse = 170;
+    // The station's distance is never computed here, and the tilt rule would read 0 as overhead.
     state.tiltOverStation = false;
 
     TimeKeeping time;
@@ -52,8 +52,8 @@ void flyTowardsStation(SimulationState& state, WorldView& world)
     startTrail(world, state);
     constexpr int seconds = 40;
     for (int second = 1; second <= seconds; ++second) {
-        // A rate-one turn to the right for the first half, then straight on.
-        state.turnRate = second <= seconds / 2 ? 3 : 0;
+        // Straight on for the first half, then a rate-one turn to the right.
+        state.turnRate = second <= seconds / 2 ? 0 : 3;
         now += 1000;
         flightModelStep(state, time, counter);
         sampleTrail(state, time, world.segmentLists, plentyOfMemory);
@@ -91,10 +91,10 @@ QImage worldViewPicture()
     flyTowardsStation(state, world);
 
     CameraState& camera = world.requestedCamera;
-    camera.viewDistance = 700;
-    camera.viewPitch = camera.pitchSetting = 160;
+    camera.viewDistance = 2000;
+    camera.viewPitch = camera.pitchSetting = 150;
     camera.screenCentreX = viewWidth / 2;
-    camera.screenCentreY = viewHeight - viewHeight / 3;
+    camera.screenCentreY = 54;
     drawFrame(world, state);
     return picture.image().copy();
 }

@@ -43,7 +43,7 @@ void drawBand(QPainter& painter)
 void drawDial(QPainter& painter)
 {
     painter.setPen(QPen(cardWhite, 1.2));
-    painter.setBrush(Qt::NoBrush);
+    painter.setBrush(QColor(255, 255, 255, 28));
     painter.drawEllipse(dialCentre, dialRadius, dialRadius);
     for (int degrees = 0; degrees < 360; degrees += 30) {
         const double inner = degrees % 90 == 0 ? dialRadius - 4 : dialRadius - 2;
@@ -53,7 +53,7 @@ void drawDial(QPainter& painter)
 
     // Outline angles grow counter-clockwise from the nose; the radius 58 of the nose fits the ring.
     constexpr double headingDegrees = 45;
-    constexpr double scale = 7.5 / 58;
+    constexpr double scale = 9.0 / 58;
     QPolygonF outline;
     for (const ShapePoint& point : aircraftOutline)
         outline << onDial(headingDegrees - point.angle, point.radius * scale);

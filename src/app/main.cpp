@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/About.h"
+#include "app/Help.h"
 #include "app/Splash.h"
 #include "app/Tav001.h"
 
@@ -47,14 +49,18 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
 
+    // Stands on the screen, painted, while the other windows are built.
     auto* splash = new TsplashForm;
     splash->show();
     splash->raise();
+    QApplication::processEvents();
     splash->repaint();
     QApplication::processEvents();
 
     QApplication::setApplicationName("Quorvane - v5.0a");
     TForm1 mainWindow;
+    mainWindow.AboutBox = new TAboutBox(&mainWindow);
+    mainWindow.helpForm = new ThelpForm(&mainWindow);
 
     splash->hide();
     delete splash;
