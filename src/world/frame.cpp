@@ -7,60 +7,89 @@
 
 namespace {
 
-// Trail segments and outlines start where the previous segment ended: its camera point is reused.
-bool startsWherePreviousEnded(const Segment* previous, const Segment& segment)
-{
-    return previous != nullptr && segment.worldX1 == previous->worldX2 && segment.worldY1 == previous->worldY2
-        && segment.worldZ1 == previous->worldZ2;
-}
-
 constexpr uint8_t noneView = 4;
 
-// Rebuilds the list's segments first when a builder is given.
+// Brings one segment after another to the screen, with what the transform reads copied out of the
+// view once per list, so the loop keeps it in registers. One pass per segment instead of a
+// transform pass and a clip pass: the clip of a segment reads only its own camera points.
+class SegmentTransform {
+public:
+    explicit SegmentTransform(WorldView& world)
+    {
+        computeCameraTrig(world);
+        camera_ = world.currentCamera;
+        trig_ = world.cameraTrig;
+        clip_ = world.clip;
+    }
+
+    void operator()(Segment& segment)
+    {
+        const ViewPoint start = startsWherePreviousEnded(segment)
+            ? previousEnd_
+            : worldToView(camera_, trig_, segment.worldX1, segment.worldY1, segment.worldZ1);
+        const ViewPoint end = worldToView(camera_, trig_, segment.worldX2, segment.worldY2, segment.worldZ2);
+        previous_ = &segment;
+        previousEnd_ = end;
+        segment.viewX1 = start.vx;
+        segment.viewY1 = start.vy;
+        segment.viewZ1 = start.vz;
+        segment.viewX2 = end.vx;
+        segment.viewY2 = end.vy;
+        segment.viewZ2 = end.vz;
+        ScreenSegment screen;
+        segment.onScreen = nearClipAndProject(camera_, start, end, screen) && clipToScreen(clip_, screen);
+        if (segment.onScreen) {
+            segment.screenX1 = static_cast<int16_t>(screen.sx1);
+            segment.screenY1 = static_cast<int16_t>(screen.sy1);
+            segment.screenX2 = static_cast<int16_t>(screen.sx2);
+            segment.screenY2 = static_cast<int16_t>(screen.sy2);
+        }
+    }
+
+private:
+    // Trail segments and outlines start where the previous one ended: its camera point is reused.
+    bool startsWherePreviousEnded(const Segment& segment) const
+    {
+        return previous_ != nullptr && segment.worldX1 == previous_->worldX2
+            && segment.worldY1 == previous_->worldY2 && segment.worldZ1 == previous_->worldZ2;
+    }
+
+    CameraState camera_;
+    CameraTrig trig_;
+    ClipRectangle clip_;
+    const Segment* previous_ = nullptr;
+    ViewPoint previousEnd_;
+};
+
+// transformList, then drawList, in one walk: each segment is transformed right before it is drawn,
+// which leaves the same fields and makes the same canvas calls, and a long trail is read once.
+void transformAndDrawList(WorldView& world, int list)
+{
+    SegmentList& entry = world.segmentLists[list];
+    if (entry.visible) {
+        drawList(*world.worldImgRef, entry, SegmentTransform(world));
+    } else {
+        transformList(world, list);
+        drawList(*world.worldImgRef, entry);
+    }
+}
+
 template <typename Build>
 void drawObject(WorldView& world, int list, Build&& build)
 {
     if (!world.segmentLists[list].visible)
         return;
     build();
-    transformList(world, list);
-    drawList(*world.worldImgRef, world.segmentLists[list]);
+    transformAndDrawList(world, list);
 }
 
 } // namespace
 
-// One pass instead of a transform pass and a clip pass: the clip of a segment reads only that
-// segment's camera points, and the trail is walked once per frame.
 void transformList(WorldView& world, int list)
 {
-    computeCameraTrig(world);
-    const CameraState camera = world.currentCamera;
-    const CameraTrig trig = world.cameraTrig;
-    const ClipRectangle clip = world.clip;
-    const Segment* previous = nullptr;
-    ViewPoint previousEnd;
-    for (Segment* segment = world.segmentLists[list].head; segment != nullptr; segment = segment->next) {
-        const ViewPoint start = startsWherePreviousEnded(previous, *segment)
-            ? previousEnd
-            : worldToView(camera, trig, segment->worldX1, segment->worldY1, segment->worldZ1);
-        const ViewPoint end = worldToView(camera, trig, segment->worldX2, segment->worldY2, segment->worldZ2);
-        previous = segment;
-        previousEnd = end;
-        segment->viewX1 = start.vx;
-        segment->viewY1 = start.vy;
-        segment->viewZ1 = start.vz;
-        segment->viewX2 = end.vx;
-        segment->viewY2 = end.vy;
-        segment->viewZ2 = end.vz;
-        ScreenSegment screen;
-        segment->onScreen = nearClipAndProject(camera, start, end, screen) && clipToScreen(clip, screen);
-        if (segment->onScreen) {
-            segment->screenX1 = static_cast<int16_t>(screen.sx1);
-            segment->screenY1 = static_cast<int16_t>(screen.sy1);
-            segment->screenX2 = static_cast<int16_t>(screen.sx2);
-            segment->screenY2 = static_cast<int16_t>(screen.sy2);
-        }
-    }
+    SegmentTransform transform(world);
+    for (Segment* segment = world.segmentLists[list].head; segment != nullptr; segment = segment->next)
+        transform(*segment);
 }
 
 void handAircraftToCamera(WorldView& world, const SimulationState& state)
@@ -98,15 +127,13 @@ void drawOmniDisplay(WorldView& world, float stationX, float stationY, float bas
 
 void drawTrail(WorldView& world)
 {
-    transformList(world, trailList);
-    drawList(*world.worldImgRef, world.segmentLists[trailList]);
+    transformAndDrawList(world, trailList);
 }
 
 void drawAircraft(WorldView& world, const SimulationState& state)
 {
     buildAircraftSymbol(world, state);
-    transformList(world, aircraftList);
-    drawList(*world.worldImgRef, world.segmentLists[aircraftList]);
+    transformAndDrawList(world, aircraftList);
 }
 
 void drawFrame(WorldView& world, const SimulationState& state)

@@ -1,6 +1,5 @@
 #include "world/segmentLists.h"
 
-#include "platform/canvas.h"
 
 SegmentLists::~SegmentLists()
 {
@@ -87,23 +86,4 @@ void setLineStyle(Canvas& canvas, uint8_t style)
         canvas.setPenStyle(PenStyle::Solid);
     else if (style == dottedLine)
         canvas.setPenStyle(PenStyle::Dot);
-}
-
-void drawSegment(Canvas& canvas, const Segment& segment)
-{
-    if (!segment.onScreen)
-        return;
-    canvas.setPenColor(segment.colour);
-    canvas.MoveTo(segment.screenX1, segment.screenY1);
-    canvas.LineTo(segment.screenX2, segment.screenY2);
-}
-
-void drawList(Canvas& canvas, const SegmentList& list)
-{
-    if (list.visible) {
-        setLineStyle(canvas, list.lineStyle);
-        for (const Segment* node = list.head; node != nullptr; node = node->next)
-            drawSegment(canvas, *node);
-    }
-    setLineStyle(canvas, solidLine);
 }

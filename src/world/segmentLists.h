@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "common/colours.h"
-
-class Canvas;
+#include "platform/canvas.h"
 
 // One line of the world view: world and camera coordinates of both ends, the clipped screen
 // coordinates (valid while onScreen) and its own pen colour.
@@ -74,6 +73,32 @@ private:
 
 // Pen style 1 solid, 2 dotted; any other value changes nothing.
 void setLineStyle(Canvas& canvas, uint8_t style);
-void drawSegment(Canvas& canvas, const Segment& segment);
-// Draws a visible list in its style; always leaves the pen solid.
-void drawList(Canvas& canvas, const SegmentList& list);
+
+inline void drawSegment(Canvas& canvas, const Segment& segment)
+{
+    if (!segment.onScreen)
+        return;
+    canvas.setPenColor(segment.colour);
+    canvas.MoveTo(segment.screenX1, segment.screenY1);
+    canvas.LineTo(segment.screenX2, segment.screenY2);
+}
+
+// Draws a visible list in its style, each segment right after beforeEach has seen it; always
+// leaves the pen solid.
+template <typename BeforeEach>
+void drawList(Canvas& canvas, SegmentList& list, BeforeEach&& beforeEach)
+{
+    if (list.visible) {
+        setLineStyle(canvas, list.lineStyle);
+        for (Segment* node = list.head; node != nullptr; node = node->next) {
+            beforeEach(*node);
+            drawSegment(canvas, *node);
+        }
+    }
+    setLineStyle(canvas, solidLine);
+}
+
+inline void drawList(Canvas& canvas, SegmentList& list)
+{
+    drawList(canvas, list, [](const Segment&) {});
+}
