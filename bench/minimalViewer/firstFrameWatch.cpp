@@ -29,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto timeLimit = std::chrono::seconds(30);
 constexpr auto pollPause = std::chrono::microseconds(500);
 constexpr int bytesPerPixel = 4; // 24- and 32-bit depths are stored in 32 bits
+constexpr size_t colourBytes = 3; // the fourth is padding, which a client may fill as it likes
 
 struct Area {
     int16_t x = 0, y = 0;
@@ -95,9 +96,11 @@ bool differsFromBaseline(const std::vector<uint8_t>& now, const std::vector<uint
     if (now.size() != rowBytes * area.height)
         return false;
     for (size_t row = 0; row < area.height; ++row) {
-        const size_t baselineOffset = ((area.y + row) * static_cast<size_t>(screenWidth) + area.x) * bytesPerPixel;
-        if (std::memcmp(now.data() + row * rowBytes, baseline.data() + baselineOffset, rowBytes) != 0)
-            return true;
+        const uint8_t* pixel = now.data() + row * rowBytes;
+        const uint8_t* bare = baseline.data() + ((area.y + row) * static_cast<size_t>(screenWidth) + area.x) * bytesPerPixel;
+        for (size_t x = 0; x < area.width; ++x, pixel += bytesPerPixel, bare += bytesPerPixel)
+            if (std::memcmp(pixel, bare, colourBytes) != 0)
+                return true;
     }
     return false;
 }
@@ -114,7 +117,7 @@ pid_t start(char** command)
     return pid;
 }
 
-// The first mapped root child whose title contains the given text, while the time lasts.
+// The first mapped root child of the given title, while the time lasts.
 std::optional<xcb_window_t> awaitWindow(xcb_connection_t* connection, std::string_view wanted, Clock::time_point end)
 {
     const xcb_atom_t netWmName = atom(connection, "_NET_WM_NAME");
@@ -126,8 +129,8 @@ std::optional<xcb_window_t> awaitWindow(xcb_connection_t* connection, std::strin
                 mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
             std::free(event);
             if (mapped
-                && (windowTitle(connection, *mapped, netWmName).find(wanted) != std::string::npos
-                    || windowTitle(connection, *mapped, XCB_ATOM_WM_NAME).find(wanted) != std::string::npos))
+                && (windowTitle(connection, *mapped, netWmName) == wanted
+                    || windowTitle(connection, *mapped, XCB_ATOM_WM_NAME) == wanted))
                 return mapped;
         }
         if (xcb_connection_has_error(connection))
@@ -156,6 +159,10 @@ int main(int argc, char** argv)
         xcb_screen_next(&screens);
     const xcb_screen_t& screen = *screens.data;
 
+    // A root colour that neither program paints, so a black first frame shows too.
+    const uint32_t rootColour = 0xFF00FF;
+    xcb_change_window_attributes(connection, screen.root, XCB_CW_BACK_PIXEL, &rootColour);
+    xcb_clear_area(connection, 0, screen.root, 0, 0, 0, 0);
     const uint32_t eventMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, screen.root, XCB_CW_EVENT_MASK, &eventMask);
     const std::vector<uint8_t> baseline =

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Measures the whole trainer against the minimal Qt viewer (bench/minimalViewer), both on one
+# virtual X server in the same run: time from start to the first painted frame (median of a few
+# starts), CPU seconds over 60 s of flight (the trainer turning at rate one at 300 knots with the
+# track on, set through its own keys and check box), and peak resident memory. Prints one table.
+#
+# Usage: bench/measureTrainer.sh [build directory, default build/release]
+# The build directory is configured with the release preset and only the three programs it needs
+# are built. Needs xvfb-run, xauth and xdotool; xdotool is installed through apt-get if missing.
+set -euo pipefail
+
+readonly flight_seconds=60
+readonly settle_seconds=2   # after the first frame, before the keys and the measured flight
+readonly starts=5           # starts of each program for the first-frame median
+readonly trainer_title="Quorvane - v5.0a"
+readonly viewer_title="minimal viewer"
+readonly client_height=429  # the trainer's client area under its menu bar
+
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=$(realpath -m "${1:-$source_dir/build/release}")
+
+install_missing() {
+    local missing=()
+    command -v xvfb-run >/dev/null || missing+=(xvfb)
+    command -v xauth >/dev/null || missing+=(xauth)
+    command -v xdotool >/dev/null || missing+=(xdotool)
+    ((${#missing[@]} == 0)) && return
+    local as_root=()
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { echo "needs ${missing[*]}: install them or run as root" >&2; exit 1; }
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+cpu_ticks() { # user + system time of a process, in clock ticks
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+peak_rss_kib() {
+    awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
+}
+
+stop() {
+    kill "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
+}
+
+# Starts a program under the watcher; sets pid, window and first_frame_ms.
+start_watched() {
+    local title=$1
+    shift
+    local report
+    report=$("$build_dir/bench/minimalViewer/firstFrameWatch" "$title" "$@" 2>/dev/null) || {
+        echo "no first frame from $*" >&2
+        exit 1
+    }
+    pid=$(awk '/^pid/ { print $2 }' <<<"$report")
+    window=$(awk '/^window/ { print $2 }' <<<"$report")
+    first_frame_ms=$(awk '/^window/ { print $4 }' <<<"$report")
+}
+
+median() {
+    printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+fly_trainer() {
+    xdotool windowfocus --sync "$window"
+    # Keypad 8 five times: 300 knots; keypad 6 once: rate one to the right.
+    xdotool key --delay 50 KP_8 KP_8 KP_8 KP_8 KP_8 KP_6
+    # The "track" box: right-hand column at (490, 2) of the client area, the box at (15, 87) in it.
+    local menu_height
+    menu_height=$(($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ { print $NF }') - client_height))
+    xdotool mousemove --window "$window" $((490 + 15 + 10)) $((menu_height + 2 + 87 + 8)) click 1
+}
+
+# One program: first-frame median over several starts, then one start flown and measured.
+# Prints "first_frame_ms cpu_seconds peak_rss_mib".
+measure() {
+    local title=$1 drive=$2
+    shift 2
+    local frames=()
+    for ((i = 1; i < starts; ++i)); do
+        start_watched "$title" "$@"
+        frames+=("$first_frame_ms")
+        stop "$pid"
+    done
+    start_watched "$title" "$@"
+    frames+=("$first_frame_ms")
+    sleep "$settle_seconds"
+    "$drive"
+    local before after rss
+    before=$(cpu_ticks "$pid")
+    sleep "$flight_seconds"
+    after=$(cpu_ticks "$pid")
+    rss=$(peak_rss_kib "$pid")
+    stop "$pid"
+    echo "$(median "${frames[@]}") $(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { print t / hz }') $(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
+}
+
+inside_display() {
+    local trainer viewer
+    viewer=$(measure "$viewer_title" true "$build_dir/bench/minimalViewer/minimalViewer")
+    trainer=$(measure "$trainer_title" fly_trainer "$build_dir/src/app/quorvane")
+    read -r tf tc tr <<<"$trainer"
+    read -r vf vc vr <<<"$viewer"
+    echo "$(nproc) cores; ${flight_seconds} s of flight; first frame: median of $starts starts"
+    printf '| %-30s | %9s | %14s | %6s | %6s |\n' "figure" "trainer" "minimal viewer" "ratio" "target"
+    printf '|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..32})" "$(printf -- '-%.0s' {1..11})" \
+        "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..8})" "$(printf -- '-%.0s' {1..8})"
+    row() {
+        printf '| %-30s | %9s | %14s | %6s | %6s |\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", a / b }')" "<= 1.5"
+    }
+    row "first painted frame (ms)" "$tf" "$vf"
+    row "CPU over ${flight_seconds} s of flight (s)" "$tc" "$vc"
+    row "peak RSS (MiB)" "$tr" "$vr"
+}
+
+if [[ "${MEASURE_TRAINER_INSIDE:-}" == 1 ]]; then
+    inside_display
+    exit
+fi
+
+install_missing
+cmake --preset release -B "$build_dir" >/dev/null
+cmake --build "$build_dir" --target quorvane minimalViewer firstFrameWatch >/dev/null
+MEASURE_TRAINER_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build_dir"
