@@ -12,16 +12,6 @@ namespace {
 
 const QColor teal(0x00, 0x80, 0x80);
 
-QToolButton* makeSpeedButton(QWidget* parent, QRect place, ArrowDirection direction)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(arrowGlyph(direction));
-    button->setIconSize({16, 16});
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place);
-    return button;
-}
-
 QLabel* makeHint(QWidget* parent, const char* text, QRect place, Sizing sizing = Sizing::FitText,
                  const QFont& font = smallFont())
 {
@@ -47,9 +37,9 @@ ThelpForm::ThelpForm(QWidget* parent)
     ProductName = makeLabel(this, "Some quick hints...", {23, 15, 164, 25}, productFont(), Wrap::SingleLine,
                             Sizing::FitText);
 
-    SpeedButton5 = makeSpeedButton(this, {37, 51, 25, 25}, ArrowDirection::Up);
-    SpeedButton1 = makeSpeedButton(this, {25, 75, 25, 25}, ArrowDirection::Left);
-    SpeedButton3 = makeSpeedButton(this, {49, 75, 25, 25}, ArrowDirection::Right);
+    SpeedButton5 = makeArrowButton(this, {37, 51, 25, 25}, ArrowDirection::Up);
+    SpeedButton1 = makeArrowButton(this, {25, 75, 25, 25}, ArrowDirection::Left);
+    SpeedButton3 = makeArrowButton(this, {49, 75, 25, 25}, ArrowDirection::Right);
     Comments = makeHint(this, "Rate One turn left and right. The forward arrow cancels a turn.", {79, 56, 122, 50});
 
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QToolButton>
 #include <QTransform>
 
 QIcon arrowGlyph(ArrowDirection direction)
@@ -20,4 +21,14 @@ QIcon arrowGlyph(ArrowDirection direction)
     painter.drawPolygon(turn.map(upArrow));
     painter.end();
     return QIcon(glyph);
+}
+
+QToolButton* makeArrowButton(QWidget* parent, QRect place, ArrowDirection direction)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(arrowGlyph(direction));
+    button->setIconSize({16, 16});
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(place);
+    return button;
 }

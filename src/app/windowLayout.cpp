@@ -33,16 +33,6 @@ QLabel* makeReadout(QWidget* parent, QRect place, const QString& caption)
     return panel;
 }
 
-QToolButton* makeSpeedButton(QWidget* parent, QRect place, ArrowDirection direction)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(arrowGlyph(direction));
-    button->setIconSize({16, 16});
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place);
-    return button;
-}
-
 QCheckBox* makeCheck(QWidget* parent, const QString& caption, QRect place, bool checked)
 {
     auto* box = new QCheckBox(caption, parent);
@@ -221,9 +211,9 @@ void TForm1::buildInstrumentPanel()
     ADFChk1 = makeSmallCheck(Panel2, "On", {396, 185, 45, 10}, true);
     adfBtn = makeButton(Panel2, "reset", {494, 183, 41, 18});
 
-    SpeedButton5 = makeSpeedButton(Panel2, {567, 5, 25, 25}, ArrowDirection::Up);
-    SpeedButton1 = makeSpeedButton(Panel2, {555, 29, 25, 25}, ArrowDirection::Left);
-    SpeedButton2 = makeSpeedButton(Panel2, {579, 29, 25, 25}, ArrowDirection::Right);
+    SpeedButton5 = makeArrowButton(Panel2, {567, 5, 25, 25}, ArrowDirection::Up);
+    SpeedButton1 = makeArrowButton(Panel2, {555, 29, 25, 25}, ArrowDirection::Left);
+    SpeedButton2 = makeArrowButton(Panel2, {579, 29, 25, 25}, ArrowDirection::Right);
     ratePanel = makeReadout(Panel2, {555, 57, 49, 20}, "Rate 0");
     ktsPanel = makeReadout(Panel2, {555, 100, 49, 20}, "0 kts");
     userSpeedPanel = makeReadout(Panel2, {555, 134, 49, 20}, "0 kts");
