@@ -1,6 +1,6 @@
 // One world-view frame on the real 854 × 460 image: the default scene, and the same with a trail
 // of growing length. The trail is the only part that grows, so its cost per segment is the figure
-// that matters; the transform is also timed alone to split it from the line drawing.
+// that matters; its transform and its drawing are also timed alone.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -107,6 +107,18 @@ void BM_TransformTrail(benchmark::State& run)
     setTrailCounters(run, segments);
 }
 
+void BM_DrawTrail(benchmark::State& run)
+{
+    Scene scene(run.range(0));
+    const int64_t segments = scene.world.segmentLists.nodeCount(trailList);
+    transformList(scene.world, trailList);
+    for (auto _ : run) {
+        drawList(*scene.world.worldImgRef, scene.world.segmentLists[trailList]);
+        benchmark::ClobberMemory();
+    }
+    setTrailCounters(run, segments);
+}
+
 void trailSizes(benchmark::internal::Benchmark* bench)
 {
     for (int64_t length : trailLengths)
@@ -115,6 +127,7 @@ void trailSizes(benchmark::internal::Benchmark* bench)
 }
 BENCHMARK(BM_FrameWithTrail)->Apply(trailSizes);
 BENCHMARK(BM_TransformTrail)->Apply(trailSizes);
+BENCHMARK(BM_DrawTrail)->Apply(trailSizes);
 
 } // namespace
 
