@@ -1,6 +1,5 @@
 #include "world/segmentLists.h"
 
-
 SegmentLists::~SegmentLists()
 {
     freeScene();
