@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <cstdint>
-#include <memory>
 #include <random>
 
 #include "common/angles.h"
