@@ -42,9 +42,19 @@ peak_rss_kib() {
     awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
 }
 
+# The programs are the watcher's orphans, so they cannot be waited for: poll until the process
+# is gone or left as a zombie, and kill it outright if it lingers.
+running() {
+    [[ -r "/proc/$1/stat" ]] && [[ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]]
+}
+
 stop() {
     kill "$1" 2>/dev/null || true
-    while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
+    for ((tries = 0; tries < 100; ++tries)); do
+        running "$1" || return 0
+        sleep 0.05
+    done
+    kill -KILL "$1" 2>/dev/null || true
 }
 
 # Starts a program under the watcher; sets pid, window and first_frame_ms.

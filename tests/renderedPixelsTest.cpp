@@ -1,6 +1,6 @@
 // The world view and the heading indicator, rendered by the real main window, must match the
 // committed reference images pixel for pixel: a change made for speed may not change a pixel.
-// A mismatch or a missing reference writes the rendered image beside the test program as
+// A mismatch or a missing reference writes the rendered image into the working directory as
 // <name>.actual.png, to inspect and, when the change is meant, to copy into tests/data.
 #include <QImage>
 #include <QTest>
