@@ -1,5 +1,24 @@
 #include "world/segmentLists.h"
 
+namespace {
+
+int64_t liveSegments = 0;
+
+Segment* newSegment(Color colour = clBlack)
+{
+    auto* node = new Segment{};
+    node->colour = colour;
+    ++liveSegments;
+    return node;
+}
+
+} // namespace
+
+int64_t liveSegmentCount()
+{
+    return liveSegments;
+}
+
 SegmentLists::~SegmentLists()
 {
     freeScene();
@@ -9,7 +28,7 @@ void SegmentLists::createList(int list, int count)
 {
     SegmentList& entry = (*this)[list];
     for (int i = 0; i < count; ++i) {
-        auto* node = new Segment{};
+        Segment* node = newSegment();
         if (entry.tail == nullptr)
             entry.head = node;
         else
@@ -21,8 +40,7 @@ void SegmentLists::createList(int list, int count)
 void SegmentLists::appendSegment(int list, Color colour)
 {
     SegmentList& entry = (*this)[list];
-    auto* node = new Segment{};
-    node->colour = colour;
+    Segment* node = newSegment(colour);
     entry.tail->next = node;
     entry.tail = node;
 }
@@ -34,6 +52,7 @@ void SegmentLists::freeList(int list)
     while (node != nullptr) {
         Segment* next = node->next;
         delete node;
+        --liveSegments;
         node = next;
     }
     entry.head = nullptr;
@@ -45,8 +64,7 @@ void SegmentLists::resetList(int list, Color colour)
 {
     freeList(list);
     SegmentList& entry = (*this)[list];
-    auto* node = new Segment{};
-    node->colour = colour;
+    Segment* node = newSegment(colour);
     entry.head = node;
     entry.tail = node;
 }

@@ -71,6 +71,9 @@ private:
     std::array<SegmentList, segmentListCount> lists_{};
 };
 
+// Segments allocated and not yet freed, over every table: a freed list must give all of its back.
+int64_t liveSegmentCount();
+
 // Pen style 1 solid, 2 dotted; any other value changes nothing.
 void setLineStyle(Canvas& canvas, uint8_t style);
 
