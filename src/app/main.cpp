@@ -1,6 +1,7 @@
 // Start-up: the splash window stands while the main window is built, then the message loop runs
 // until the main window closes.
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,11 +24,14 @@ bool displayConfigured()
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
+// Messages while Qt starts wait here, so that a display Qt cannot reach is reported in one line.
+QStringList startupMessages;
+
 // Qt aborts when its platform plugin cannot reach the display; say so in one line instead.
-void reportFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        startupMessages << message;
         return;
     }
     if (message.contains("platform plugin"))
@@ -45,9 +49,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", noDisplayMessage);
         return EXIT_FAILURE;
     }
-    qInstallMessageHandler(reportFatal);
+    qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
+    for (const QString& message : startupMessages)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 
     // Stands on the screen, painted, while the other windows are built.
     auto* splash = new TsplashForm;
