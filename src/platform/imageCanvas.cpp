@@ -58,6 +58,17 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect)
     return true;
 }
 
+// std::fill of 32-bit pixels compiles to one 4-byte store each; copying a filled block lets memcpy
+// use its widest stores.
+void fillRun(uint32_t* to, size_t count, uint32_t pixel)
+{
+    constexpr size_t block = 512;
+    const size_t filled = std::min(count, block);
+    std::fill_n(to, filled, pixel);
+    for (size_t done = filled; done < count; done += filled)
+        std::memcpy(to + done, to, std::min(filled, count - done) * sizeof(uint32_t));
+}
+
 }  // namespace
 
 ImageCanvas::ImageCanvas(QImage& image) : image_(&image) {}
@@ -142,11 +153,29 @@ void ImageCanvas::fillPixels(int64_t left, int64_t top, int64_t right, int64_t b
     top = std::max<int64_t>(top, 0);
     right = std::min<int64_t>(right, surface_.width);
     bottom = std::min<int64_t>(bottom, surface_.height);
-    if (left >= right)
+    if (left >= right || top >= bottom)
         return;
-    for (int64_t y = top; y < bottom; ++y)
-        std::fill(surface_.pixels + y * surface_.stride + left,
-                  surface_.pixels + y * surface_.stride + right, pixel);
+    uint32_t* const first = surface_.pixels + top * surface_.stride + left;
+    const auto width = static_cast<size_t>(right - left);
+    if (static_cast<int64_t>(width) == surface_.stride) {
+        fillRun(first, width * static_cast<size_t>(bottom - top), pixel);
+        return;
+    }
+    fillRun(first, width, pixel);
+    for (int64_t y = top + 1; y < bottom; ++y)
+        std::memcpy(first + (y - top) * surface_.stride, first, width * sizeof(uint32_t));
+}
+
+void ImageCanvas::drawInk(int64_t x, int64_t y, std::span<const InkRun> ink)
+{
+    for (const InkRun& run : ink) {
+        const int64_t row = y + run.y;
+        const int64_t left = std::max<int64_t>(x + run.left, 0);
+        const int64_t right = std::min<int64_t>(x + run.right, surface_.width);
+        if (row >= 0 && row < surface_.height && left < right)
+            std::fill(surface_.pixels + row * surface_.stride + left,
+                      surface_.pixels + row * surface_.stride + right, fontPixel_);
+    }
 }
 
 void ImageCanvas::thinLine(int x0, int y0, int x1, int y1)
@@ -275,18 +304,21 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
 {
     if (text.empty() || !painting())
         return;
-    const QFontMetrics& metrics = font_.metrics(state_.font);
-    const QString s = canvasText(text);
-    const int64_t width = metrics.horizontalAdvance(s);
-    const int64_t height = metrics.height();
+    const PreparedText& prepared = font_.preparedText(state_.font, text);
+    const int64_t width = prepared.width;
+    const int64_t height = font_.textHeight(state_.font);
     // Glyphs may overhang their cell a little; a cell height of slack keeps those pixels.
     if (offImage(x, y, x + width, y + height, height))
         return;
     if (state_.brush.style == BrushStyle::Solid)
         fillPixels(x, y, x + width, y + height, brushPixel_);
+    if (prepared.inkState == InkState::Ready) {
+        drawInk(x, y, prepared.ink);
+        return;
+    }
     painter_.setFont(font_.font(state_.font));
     painter_.setPen(QColor::fromRgb(fontPixel_));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), s);
+    painter_.drawText(QPoint(x, y + font_.metrics(state_.font).ascent()), canvasText(text));
 }
 
 int ImageCanvas::TextWidth(std::string_view text) { return font_.textWidth(state_.font, text); }

@@ -8,9 +8,10 @@
 #include "platform/canvasState.h"
 #include "platform/lineRaster.h"
 
-// A Canvas on a QImage of Format_RGB32 with the old semantics, aliased. Thin lines go straight into
-// the scanlines; shapes and text go through a QPainter that stays open between calls, which also
-// makes Qt deep-copy the image whenever someone copies it, so the scanlines stay ours alone.
+// A Canvas on a QImage of Format_RGB32 with the old semantics, aliased. Thin lines, fills and texts
+// already drawn once go straight into the scanlines; shapes and new texts go through a QPainter
+// that stays open between calls, which also makes Qt deep-copy the image whenever someone copies
+// it, so the scanlines stay ours alone.
 //
 // The image must outlive the canvas. Call endPainting() before resizing, replacing or painting the
 // image elsewhere; the next drawing call picks the image up again. A null image draws nothing.
@@ -56,6 +57,8 @@ private:
     void wideLine(int x0, int y0, int x1, int y1);
     bool offImage(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t margin) const;
     void fillPixels(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
+    // In the font colour, the top-left of the text's cell at (x, y).
+    void drawInk(int64_t x, int64_t y, std::span<const InkRun> ink);
     QPen qtPen() const;
 
     QImage* image_;
