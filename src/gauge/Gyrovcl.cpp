@@ -40,6 +40,8 @@ void Tgyro::applyDesignSettings(const GyroDesignSettings& settings)
 {
     setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
     hint_ = settings.Hint;
+    // Building a window would otherwise draw every card several times over.
+    core_.beginBatch(settings.Instrument);
     if (settings.ADFbearing)
         SetADFbearing(*settings.ADFbearing);
     SetCornerColor(settings.CornerColor);
@@ -61,6 +63,7 @@ void Tgyro::applyDesignSettings(const GyroDesignSettings& settings)
     SetWINDspeed(settings.WINDspeed);
     SetmouseLmovesBug(settings.mouseLmovesBug);
     SetmouseRmovesHeading(settings.mouseRmovesHeading);
+    core_.endBatch();
 }
 
 void Tgyro::paintEvent(QPaintEvent*)

@@ -1,5 +1,8 @@
 #include "gauge/gyroCore.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "gauge/gyroFace.h"
 
 GyroCore::GyroCore(GyroSurface& surface) : surface_(surface)
@@ -14,11 +17,7 @@ GyroCore::GyroCore(GyroSurface& surface) : surface_(surface)
     surface_.resizeControl(100, 100);
     faceBitmap_->setHeight(0);
     faceBitmap_->setWidth(0);
-    Canvas& face = faceBitmap_->canvas();
-    face.setPenColor(clWhite);
-    face.setFontColor(clWhite);
-    face.setFontName("arial");
-    face.setFontSize(8);
+    prepareFaceCanvas(faceBitmap_->canvas());
     // faceSize is still 0: this first layout is degenerate until the first paint.
     PrepareLayout();
     BuildCardCache();
@@ -96,7 +95,7 @@ void GyroCore::LayoutIfResized()
         return;
     faceBitmap_->setWidth(width);
     faceBitmap_->setHeight(height);
-    layout_.faceSize = static_cast<int16_t>(width > height ? height : width);
+    layout_.faceSize = faceSizeFor(width, height);
     PrepareLayout();
     BuildCardCache();
     RedrawFace();
@@ -117,6 +116,30 @@ void GyroCore::DragTo(int x, int y)
     case MouseAction::Target::HeadingBug: SetHeadingBug(static_cast<int16_t>(action.value)); break;
     case MouseAction::Target::Heading: SetHeading(static_cast<float>(action.value)); break;
     }
+}
+
+void GyroCore::beginBatch(gyroType finalKind)
+{
+    // A face drawn before may have left its canvas otherwise than a card kind's drawing does.
+    if (composed_ == Composed::Never && cardKindOf(finalKind) == CardKind::Card)
+        drawing_ = Drawing::Batched;
+}
+
+void GyroCore::endBatch()
+{
+    if (drawing_ != Drawing::Batched)
+        return;
+    drawing_ = Drawing::EveryWrite;
+    const Pending pending = std::exchange(pending_, Pending::Nothing);
+    if (pending == Pending::Nothing)
+        return;
+    // The first held write would have laid the face out at the new size.
+    if (faceBitmap_->width() != surface_.controlWidth() || faceBitmap_->height() != surface_.controlHeight())
+        Paint();
+    else if (pending == Pending::Rebuild)
+        rebuildAndRedraw();
+    else
+        redraw();
 }
 
 void GyroCore::ComposeFace(Canvas& target)
@@ -146,16 +169,28 @@ void GyroCore::BuildCardCache()
     }
 }
 
-void GyroCore::RedrawFace() { ComposeFace(faceBitmap_->canvas()); }
+void GyroCore::RedrawFace()
+{
+    composed_ = Composed::Yes;
+    ComposeFace(faceBitmap_->canvas());
+}
 
 void GyroCore::redraw()
 {
+    if (drawing_ == Drawing::Batched) {
+        pending_ = std::max(pending_, Pending::Redraw);
+        return;
+    }
     RedrawFace();
     Paint();
 }
 
 void GyroCore::rebuildAndRedraw()
 {
+    if (drawing_ == Drawing::Batched) {
+        pending_ = Pending::Rebuild;
+        return;
+    }
     PrepareLayout();
     BuildCardCache();
     redraw();

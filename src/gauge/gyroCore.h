@@ -82,6 +82,13 @@ public:
     // While a button drags, turns the card or moves the bug to the pointer (control pixels).
     void DragTo(int x, int y);
 
+    // Between these two, a gauge that has composed no face yet and will end as a card kind only
+    // stores its accepted writes, and endBatch composes once what the last of them would have
+    // shown: the cards and the face depend only on the values then. Any other gauge draws at
+    // every write as usual.
+    void beginBatch(gyroType finalKind);
+    void endBatch();
+
     // The drawing RedrawFace does, onto any canvas; texts are measured on the control canvas.
     void ComposeFace(Canvas& target);
 
@@ -99,6 +106,10 @@ private:
     void rebuildAndRedraw();
     void redrawIf(GyroChange change);
 
+    enum class Drawing : uint8_t { EveryWrite, Batched };
+    enum class Pending : uint8_t { Nothing, Redraw, Rebuild };
+    enum class Composed : uint8_t { Never, Yes };
+
     GyroSurface& surface_;
     TrigTables tables_;
     GyroProperties properties_;
@@ -108,4 +119,7 @@ private:
     Bitmap controlCanvas_;
     std::unique_ptr<Bitmap> faceBitmap_;
     std::array<std::unique_ptr<Bitmap>, 10> cardCache_; // image k: the card turned by k degrees
+    Drawing drawing_ = Drawing::EveryWrite;
+    Pending pending_ = Pending::Nothing; // what the held writes would have drawn
+    Composed composed_ = Composed::Never;
 };

@@ -55,3 +55,11 @@ void RedrawFace(const FaceDrawing& f)
         break;
     }
 }
+
+void prepareFaceCanvas(Canvas& face)
+{
+    face.setPenColor(clWhite);
+    face.setFontColor(clWhite);
+    face.setFontName("arial");
+    face.setFontSize(8);
+}
