@@ -1,11 +1,29 @@
 #include "app/dialogControls.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
-#include <QStyle>
 #include <algorithm>
 
 #include "app/uiFonts.h"
+
+namespace {
+
+// A green tick of our own: looking up the style's standard OK icon is a noticeable part of the
+// start-up.
+QIcon okGlyph()
+{
+    QImage glyph(16, 16, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 150, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{{3.5, 8.5}, {6.5, 11.5}, {12.5, 4.0}});
+    painter.end();
+    return QIcon(QPixmap::fromImage(glyph));
+}
+
+} // namespace
 
 void prepareDialogWindow(QDialog& dialog, const QString& caption, QSize clientSize)
 {
@@ -54,7 +72,7 @@ QFrame* makeFrameBevel(QWidget* parent, QRect place)
 
 QPushButton* makeOkButton(QWidget* parent, QRect place)
 {
-    auto* button = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), "OK", parent);
+    auto* button = new QPushButton(okGlyph(), "OK", parent);
     button->setFont(uiFont(11, QFont::Bold));
     button->setDefault(true);
     button->setGeometry(place);

@@ -24,7 +24,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont
 QLabel* makePicture(QWidget* parent, const QImage& picture, QRect place);
 // A lowered frame line around the place.
 QFrame* makeFrameBevel(QWidget* parent, QRect place);
-// "OK" with the platform's OK glyph, as the default button.
+// "OK" with a green tick, as the default button.
 QPushButton* makeOkButton(QWidget* parent, QRect place);
 
 // The dialogs' fonts, "MS Sans Serif" in pixels.

@@ -2,7 +2,7 @@
 
 #include "app/flightModel.h"
 #include "common/simulationState.h"
-#include "gauge/gyroCore.h"
+#include "gauge/gyroPicture.h"
 #include "platform/bitmap.h"
 #include "world/worldView.h"
 
@@ -11,23 +11,6 @@ namespace {
 constexpr int dialSize = 174;
 constexpr int viewWidth = 214;
 constexpr int viewHeight = 94;
-
-// Stands in for a control that is never shown: the face stays in the core's bitmap.
-class OffscreenSurface : public GyroSurface {
-public:
-    int controlWidth() const override { return width_; }
-    int controlHeight() const override { return height_; }
-    void resizeControl(int width, int height) override
-    {
-        width_ = width;
-        height_ = height;
-    }
-    void showFace() override {}
-
-private:
-    int width_ = 0;
-    int height_ = 0;
-};
 
 // A flight that ends heading for station 1 with its omni line showing, one trail sample a second.
 void flyTowardsStation(SimulationState& state, WorldView& world)
@@ -64,13 +47,11 @@ void flyTowardsStation(SimulationState& state, WorldView& world)
 
 QImage headingIndicatorPicture()
 {
-    OffscreenSurface surface;
-    GyroCore gauge(surface);
-    surface.resizeControl(dialSize, dialSize);
-    gauge.SetAircraftColor(clRed);
-    gauge.SetHeadingBug(0);
-    gauge.Paint();
-    return gauge.faceBitmap().image().copy();
+    GyroProperties heading;
+    heading.Instrument = gyroType::DI;
+    heading.AircraftColor = clRed;
+    heading.HeadingBug = 0;
+    return gaugePicture(heading, dialSize, dialSize);
 }
 
 QImage worldViewPicture()
