@@ -1,24 +1,5 @@
 #include "world/segmentLists.h"
 
-namespace {
-
-int64_t liveSegments = 0;
-
-Segment* newSegment(Color colour = clBlack)
-{
-    auto* node = new Segment{};
-    node->colour = colour;
-    ++liveSegments;
-    return node;
-}
-
-} // namespace
-
-int64_t liveSegmentCount()
-{
-    return liveSegments;
-}
-
 SegmentLists::~SegmentLists()
 {
     freeScene();
@@ -26,21 +7,24 @@ SegmentLists::~SegmentLists()
 
 void SegmentLists::createList(int list, int count)
 {
+    if (count < 1)
+        return;
     SegmentList& entry = (*this)[list];
-    for (int i = 0; i < count; ++i) {
-        Segment* node = newSegment();
-        if (entry.tail == nullptr)
-            entry.head = node;
-        else
-            entry.tail->next = node;
-        entry.tail = node;
-    }
+    Segment* const nodes = poolOf(list).allocate(count);
+    for (int i = 0; i + 1 < count; ++i)
+        nodes[i].next = &nodes[i + 1];
+    if (entry.tail == nullptr)
+        entry.head = nodes;
+    else
+        entry.tail->next = nodes;
+    entry.tail = &nodes[count - 1];
 }
 
 void SegmentLists::appendSegment(int list, Color colour)
 {
     SegmentList& entry = (*this)[list];
-    Segment* node = newSegment(colour);
+    Segment* node = poolOf(list).allocate(1);
+    node->colour = colour;
     entry.tail->next = node;
     entry.tail = node;
 }
@@ -48,13 +32,7 @@ void SegmentLists::appendSegment(int list, Color colour)
 void SegmentLists::freeList(int list)
 {
     SegmentList& entry = (*this)[list];
-    Segment* node = entry.head;
-    while (node != nullptr) {
-        Segment* next = node->next;
-        delete node;
-        --liveSegments;
-        node = next;
-    }
+    poolOf(list).release();
     entry.head = nullptr;
     entry.tail = nullptr;
     entry.visible = false;
@@ -64,7 +42,8 @@ void SegmentLists::resetList(int list, Color colour)
 {
     freeList(list);
     SegmentList& entry = (*this)[list];
-    Segment* node = newSegment(colour);
+    Segment* node = poolOf(list).allocate(1);
+    node->colour = colour;
     entry.head = node;
     entry.tail = node;
 }

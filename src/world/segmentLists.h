@@ -6,6 +6,7 @@
 
 #include "common/colours.h"
 #include "platform/canvas.h"
+#include "world/segmentPool.h"
 
 // One line of the world view: world and camera coordinates of both ends, the clipped screen
 // coordinates (valid while onScreen) and its own pen colour.
@@ -22,7 +23,7 @@ struct Segment {
 
 enum LineStyle : uint8_t { solidLine = 1, dottedLine = 2 };
 
-// A singly linked list of heap nodes, the unit of drawing; it owns its nodes.
+// A singly linked list of nodes, the unit of drawing; its table owns the nodes.
 struct SegmentList {
     Segment* head = nullptr;
     Segment* tail = nullptr;
@@ -41,7 +42,7 @@ enum SceneList : int {
     towerList = 6,
 };
 
-// The 1-based table of the world view's lists.
+// The 1-based table of the world view's lists, each with its own pool of nodes.
 class SegmentLists {
 public:
     SegmentLists() = default;
@@ -68,11 +69,11 @@ public:
     int64_t nodeCount(int list) const;
 
 private:
-    std::array<SegmentList, segmentListCount> lists_{};
-};
+    SegmentPool& poolOf(int list) { return pools_[static_cast<size_t>(list - 1)]; }
 
-// Segments allocated and not yet freed, over every table: a freed list must give all of its back.
-int64_t liveSegmentCount();
+    std::array<SegmentList, segmentListCount> lists_{};
+    std::array<SegmentPool, segmentListCount> pools_;
+};
 
 // Pen style 1 solid, 2 dotted; any other value changes nothing.
 void setLineStyle(Canvas& canvas, uint8_t style);
