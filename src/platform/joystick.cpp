@@ -1,37 +1,39 @@
 #include "platform/joystick.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
+#include "platform/sdlLibrary.h"
 
 struct SdlJoystick::Session {
+    const SdlLibrary* sdl = sdlLibrary();
     bool started = false;
     SDL_Joystick* stick = nullptr;
     JoystickReading idle{}; // what is read while no stick is open
 
     Session()
     {
+        if (sdl == nullptr)
+            return;
         // Left to itself SDL would catch Ctrl-C and the window would never hear of it.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        started = SDL_Init(SDL_INIT_JOYSTICK) == 0;
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        started = sdl->Init(SDL_INIT_JOYSTICK) == 0;
     }
 
     ~Session()
     {
         if (stick != nullptr)
-            SDL_JoystickClose(stick);
+            sdl->JoystickClose(stick);
         if (started)
-            SDL_Quit();
+            sdl->Quit();
     }
 
-    void open(int deviceIndex) { stick = SDL_JoystickOpen(deviceIndex); }
+    void open(int deviceIndex) { stick = sdl->JoystickOpen(deviceIndex); }
 
     void closeAndTakeNext()
     {
-        SDL_JoystickClose(stick);
+        sdl->JoystickClose(stick);
         stick = nullptr;
         // A stick pulled out mid-flight must not leave the aircraft turning or speeding up.
         idle = {centredCounts, centredCounts};
-        if (SDL_NumJoysticks() > 0)
+        if (sdl->NumJoysticks() > 0)
             open(0);
     }
 
@@ -40,7 +42,7 @@ struct SdlJoystick::Session {
         if (event.type == SDL_JOYDEVICEADDED && stick == nullptr)
             open(event.jdevice.which);
         else if (event.type == SDL_JOYDEVICEREMOVED && stick != nullptr
-                 && event.jdevice.which == SDL_JoystickInstanceID(stick))
+                 && event.jdevice.which == sdl->JoystickInstanceID(stick))
             closeAndTakeNext();
     }
 
@@ -49,12 +51,12 @@ struct SdlJoystick::Session {
         if (!started)
             return idle;
         SDL_Event event;
-        while (SDL_PollEvent(&event) != 0)
+        while (sdl->PollEvent(&event) != 0)
             handle(event);
         if (stick == nullptr)
             return idle;
-        return stickReading(SDL_JoystickGetAxis(stick, 0), SDL_JoystickGetAxis(stick, 1),
-                            SDL_JoystickGetButton(stick, 0) != 0, SDL_JoystickGetButton(stick, 1) != 0);
+        return stickReading(sdl->JoystickGetAxis(stick, 0), sdl->JoystickGetAxis(stick, 1),
+                            sdl->JoystickGetButton(stick, 0) != 0, sdl->JoystickGetButton(stick, 1) != 0);
     }
 };
 
