@@ -14,6 +14,12 @@ struct CanvasPoint {
     friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
 };
 
+// A line as MoveTo (x1, y1) and LineTo (x2, y2) draw it, with the pen colour set to its own first.
+struct CanvasLine {
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Color color = clBlack;
+};
+
 enum class PenStyle : uint8_t { Solid, Dot, Dash };
 enum class PenMode : uint8_t { Copy };
 enum class BrushStyle : uint8_t { Solid, Clear };
@@ -49,4 +55,8 @@ public:
     virtual int TextWidth(std::string_view text) = 0;
     virtual int TextHeight(std::string_view text) = 0;
     virtual void Draw(int x, int y, const Bitmap& source) = 0;
+
+    // For each line in order: pen colour, MoveTo and LineTo, exactly as those calls would; one
+    // call for a run of lines, such as a long trail.
+    virtual void drawLines(std::span<const CanvasLine> lines) = 0;
 };

@@ -44,6 +44,7 @@ public:
     int TextWidth(std::string_view text) override;
     int TextHeight(std::string_view text) override;
     void Draw(int x, int y, const Bitmap& source) override;
+    void drawLines(std::span<const CanvasLine> lines) override;
 
     void endPainting();
     const CanvasState& state() const { return state_; }

@@ -132,6 +132,15 @@ void RecordingCanvas::Draw(int x, int y, const Bitmap& source)
     record(CanvasOp::Draw, {x, y}).bitmap = &source;
 }
 
+void RecordingCanvas::drawLines(std::span<const CanvasLine> lines)
+{
+    for (const CanvasLine& line : lines) {
+        setPenColor(line.color);
+        MoveTo(line.x1, line.y1);
+        LineTo(line.x2, line.y2);
+    }
+}
+
 std::vector<CanvasCall> RecordingCanvas::callsOf(CanvasOp op) const
 {
     std::vector<CanvasCall> found;

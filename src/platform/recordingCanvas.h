@@ -79,6 +79,8 @@ public:
     int TextWidth(std::string_view text) override;
     int TextHeight(std::string_view text) override;
     void Draw(int x, int y, const Bitmap& source) override;
+    // Recorded as the pen colour, MoveTo and LineTo calls it stands for.
+    void drawLines(std::span<const CanvasLine> lines) override;
 
     const std::vector<CanvasCall>& calls() const { return calls_; }
     std::vector<CanvasCall> callsOf(CanvasOp op) const;
