@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
-# Leaks inside system libraries are not ours; anything else the sanitizers report fails the run.
-export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
+# Any sanitizer report, a leak at exit included, fails the run.
+export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs=$(nproc)
 
