@@ -94,7 +94,9 @@ int CanvasFont::textHeight(const FontSettings& settings)
 const PreparedText& CanvasFont::preparedText(const FontSettings& settings, std::string_view text)
 {
     PreparedText& prepared = kept(settings, text);
-    if (prepared.inkState == InkState::NotMade)
+    if (prepared.inkState == InkState::NotDrawn)
+        prepared.inkState = InkState::DrawnOnce;
+    else if (prepared.inkState == InkState::DrawnOnce)
         makeInk(prepared, canvasText(text));
     return prepared;
 }
@@ -121,12 +123,9 @@ PreparedText& CanvasFont::kept(const FontSettings& settings, std::string_view te
 void CanvasFont::makeInk(PreparedText& prepared, const QString& text)
 {
     prepared.inkState = InkState::PainterOnly;
-    const QFontMetrics& m = *metrics_;
-    // Glyphs may reach past their cell; a cell height around the cell and the ink Qt reports
-    // catches them, and a text whose ink still reaches that edge is left to Qt.
-    const QRect cell(0, 0, prepared.width, height_);
-    const QRect area = cell.united(m.boundingRect(text).translated(0, m.ascent()))
-                           .adjusted(-height_, -height_, height_, height_);
+    // Glyphs may reach past their cell; a cell height around it catches them, and a text whose ink
+    // still reaches that edge is left to Qt.
+    const QRect area = QRect(0, 0, prepared.width, height_).adjusted(-height_, -height_, height_, height_);
     if (area.width() > largestInkArea || area.height() > largestInkArea)
         return;
     if (scratch_.width() < area.width() || scratch_.height() < area.height())
@@ -138,7 +137,7 @@ void CanvasFont::makeInk(PreparedText& prepared, const QString& text)
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(*font_);
         painter.setPen(Qt::white);
-        painter.drawText(QPoint(-area.left(), m.ascent() - area.top()), text);
+        painter.drawText(QPoint(-area.left(), metrics_->ascent() - area.top()), text);
     }
     std::vector<InkRun> ink;
     const uint32_t background = QColor(Qt::black).rgb();

@@ -30,13 +30,14 @@ struct InkRun {
     int right = 0;
 };
 
-enum class InkState : uint8_t { NotMade, Ready, PainterOnly };
+// Ready: draw the ink. Otherwise draw the text through Qt: it has not been drawn twice yet, or it
+// is too large to keep or reached past where its ink was looked for (PainterOnly).
+enum class InkState : uint8_t { NotDrawn, DrawnOnce, Ready, PainterOnly };
 
 // One text in one font as Qt shapes and draws it.
 struct PreparedText {
     int width = 0;  // advance in pixels
-    // PainterOnly: too large to keep, or reaching past where it was looked for; draw it through Qt.
-    InkState inkState = InkState::NotMade;
+    InkState inkState = InkState::NotDrawn;
     std::vector<InkRun> ink;
 };
 
@@ -49,7 +50,8 @@ public:
     const QFontMetrics& metrics(const FontSettings& settings);
     int textWidth(const FontSettings& settings, std::string_view text);
     int textHeight(const FontSettings& settings);
-    // Width and ink, made on first use; valid until the next call.
+    // For drawing the text: its width, and its ink from the second time on, as a changing readout
+    // is not worth keeping. Valid until the next call.
     const PreparedText& preparedText(const FontSettings& settings, std::string_view text);
 
     static constexpr size_t keptTexts = 256;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/bitmap.h"
@@ -58,15 +59,19 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect)
     return true;
 }
 
-// std::fill of 32-bit pixels compiles to one 4-byte store each; copying a filled block lets memcpy
-// use its widest stores.
+// std::fill of 32-bit pixels compiles to one 4-byte store each; copying a block of eight gives
+// 16-byte stores, aligned because those straddling cache lines take twice as long.
 void fillRun(uint32_t* to, size_t count, uint32_t pixel)
 {
-    constexpr size_t block = 512;
-    const size_t filled = std::min(count, block);
-    std::fill_n(to, filled, pixel);
-    for (size_t done = filled; done < count; done += filled)
-        std::memcpy(to + done, to, std::min(filled, count - done) * sizeof(uint32_t));
+    std::array<uint32_t, 8> block{};
+    block.fill(pixel);
+    size_t i = 0;
+    for (; i < count && reinterpret_cast<uintptr_t>(to + i) % sizeof block != 0; ++i)
+        to[i] = pixel;
+    for (; i + block.size() <= count; i += block.size())
+        std::memcpy(to + i, block.data(), sizeof block);
+    for (; i < count; ++i)
+        to[i] = pixel;
 }
 
 }  // namespace
@@ -155,15 +160,8 @@ void ImageCanvas::fillPixels(int64_t left, int64_t top, int64_t right, int64_t b
     bottom = std::min<int64_t>(bottom, surface_.height);
     if (left >= right || top >= bottom)
         return;
-    uint32_t* const first = surface_.pixels + top * surface_.stride + left;
-    const auto width = static_cast<size_t>(right - left);
-    if (static_cast<int64_t>(width) == surface_.stride) {
-        fillRun(first, width * static_cast<size_t>(bottom - top), pixel);
-        return;
-    }
-    fillRun(first, width, pixel);
-    for (int64_t y = top + 1; y < bottom; ++y)
-        std::memcpy(first + (y - top) * surface_.stride, first, width * sizeof(uint32_t));
+    for (int64_t y = top; y < bottom; ++y)
+        fillRun(surface_.pixels + y * surface_.stride + left, static_cast<size_t>(right - left), pixel);
 }
 
 void ImageCanvas::drawInk(int64_t x, int64_t y, std::span<const InkRun> ink)
