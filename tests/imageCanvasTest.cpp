@@ -323,6 +323,29 @@ TEST(ImageCanvasShapes, RightAndBottomLieOutside)
     }
 }
 
+TEST(ImageCanvasShapes, FillRectSetsExactlyItsClippedPixelsAtAnyWidth)
+{
+    constexpr int width = 1000;
+    constexpr int height = 7;
+    // Whole rows and part rows, wider and narrower than the filled block memcpy copies, clipped.
+    const Box boxes[] = {{0, 0, width, height}, {0, 2, width, 5}, {3, 1, 997, 6}, {0, 2, 600, 3},
+                         {999, 6, width, height}, {513, 0, 514, height}, {-50, -3, 1200, 20}};
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+                     std::to_string(b.right) + "," + std::to_string(b.bottom));
+        QImage image = blankImage(width, height);
+        ImageCanvas canvas(image);
+        canvas.setBrushColor(clRed);
+        canvas.FillRect(b.left, b.top, b.right, b.bottom);
+        canvas.endPainting();
+        QImage expected = blankImage(width, height);
+        for (int y = std::max(b.top, 0); y < std::min(b.bottom, height); ++y)
+            for (int x = std::max(b.left, 0); x < std::min(b.right, width); ++x)
+                expected.setPixel(x, y, red);
+        EXPECT_TRUE(image == expected);
+    }
+}
+
 TEST(ImageCanvasShapes, HugeCoordinatesAreSafe)
 {
     QImage image = blankImage(10, 8);
