@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -119,6 +120,33 @@ void BM_TextOut(benchmark::State& state)
     benchmark::DoNotOptimize(face.image().constBits());
 }
 
+// Texts never seen before, or long forgotten: each is shaped, drawn and kept.
+void BM_TextOutNewTexts(benchmark::State& state)
+{
+    Bitmap face(gaugeSize, gaugeSize);
+    Canvas& canvas = face.canvas();
+    canvas.setFontName("arial");
+    canvas.setFontSize(8);
+    canvas.setFontBold(true);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    std::vector<std::string> texts;
+    for (int n = 0; n < 1000; ++n)
+        texts.push_back(std::to_string(n * 7 % 1000) + "." + std::to_string(n % 10));
+    size_t next = 0;
+    for (auto _ : state) {
+        canvas.TextOut(80, 40, texts[next]);
+        next = (next + 1) % texts.size();
+    }
+    benchmark::DoNotOptimize(face.image().constBits());
+}
+
+void BM_TextWidth(benchmark::State& state)
+{
+    Bitmap control;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(control.canvas().TextWidth("360"));
+}
+
 void BM_Polygon(benchmark::State& state)
 {
     const CanvasPoint indexMark[] = {{87, 15}, {85, 9}, {89, 9}};
@@ -139,6 +167,8 @@ BENCHMARK(BM_LineToClipped);
 BENCHMARK(BM_FillRect);
 BENCHMARK(BM_Draw);
 BENCHMARK(BM_TextOut);
+BENCHMARK(BM_TextOutNewTexts);
+BENCHMARK(BM_TextWidth);
 BENCHMARK(BM_Polygon);
 
 }  // namespace

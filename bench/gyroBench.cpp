@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "app/hintPictures.h"
 #include "gauge/Gyrovcl.h"
 
 namespace {
@@ -42,6 +43,25 @@ void BM_RefusedHeadingWrite(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RefusedHeadingWrite);
+
+// What building the main window pays for its heading indicator, up to its first paint.
+void BM_NewGaugeFromDesignSettings(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Tgyro gauge;
+        gauge.applyDesignSettings({.Width = gaugeSize, .Height = gaugeSize, .Instrument = gyroType::DI,
+                                   .AircraftColor = clOrange, .mouseLmovesBug = true});
+        benchmark::DoNotOptimize(gauge.faceImage().constBits());
+    }
+}
+BENCHMARK(BM_NewGaugeFromDesignSettings);
+
+void BM_HeadingIndicatorPicture(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(headingIndicatorPicture().constBits());
+}
+BENCHMARK(BM_HeadingIndicatorPicture);
 
 } // namespace
 
