@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "common/simulationState.h"
@@ -209,6 +210,99 @@ TEST_F(Frame, StoresTheCameraPointsOfBothEndsOfEverySegment)
             ASSERT_EQ(s->viewZ2, end.vz) << "list " << list;
         }
     }
+}
+
+// World point whose camera point is about (vx, vy, vz): the transform undone in double, roll 0.
+struct WorldPoint {
+    float x = 0, y = 0, z = 0;
+};
+
+WorldPoint worldPointAt(const WorldView& world, double vx, double vy, double vz)
+{
+    const CameraState& camera = world.currentCamera;
+    const CameraTrig& trig = world.cameraTrig;
+    const double b = trig.cosPitch * vz + trig.sinPitch * vy;
+    const double dy = trig.cosPitch * vy - trig.sinPitch * vz;
+    const double dx = trig.cosYaw * vx + trig.sinYaw * b;
+    const double dz = -trig.sinYaw * vx + trig.cosYaw * b;
+    return {static_cast<float>(dx + camera.focusX - camera.eyeToFocusX),
+            static_cast<float>(dy + camera.focusY - camera.eyeToFocusY),
+            static_cast<float>(dz + camera.focusZ - camera.eyeToFocusZ)};
+}
+
+// Segments whose ends both lie a hair either side of one edge of the view, at every depth, in
+// front of and behind the near plane: the frame must keep exactly the segments, and write exactly
+// the screen fields, that the two clip stages give on their own.
+TEST_F(Frame, SkipsOnlySegmentsTheClipWouldRejectAndKeepsTheExactFields)
+{
+    state.heading = 37;
+    drawFrame(world, state);
+    const CameraState& camera = world.currentCamera;
+    const float offsets[] = {-40, -3, -2.01f, -2, -1.99f, -1, -1e-2f, -1e-4f, -1e-6f, 0, 1e-6f, 1e-4f, 1, 2, 3};
+    const float depths[] = {-0.5f, -1, -1.0001f, -1.5f, -7, -350, -4000, -3e5f};
+    struct Edge {
+        float x, y; // a point on the edge, pixels
+        float dx, dy; // outward, and along the edge
+    };
+    const ClipRectangle& clip = world.clip;
+    const Edge edges[] = {{static_cast<float>(clip.clipLeft), 200, -1, 0},
+                          {static_cast<float>(clip.clipRight), 200, 1, 0},
+                          {400, static_cast<float>(clip.clipTop), 0, -1},
+                          {400, static_cast<float>(clip.clipBottom), 0, 1}};
+    const auto cameraPointOnScreen = [&](float sx, float sy, float vz) {
+        return std::array<double, 3>{(sx - camera.screenCentreX) * double{vz} / focalFactor,
+                                     (sy - camera.screenCentreY) * double{vz} / focalFactor, vz};
+    };
+    std::vector<std::array<WorldPoint, 2>> ends;
+    for (const Edge& edge : edges)
+        for (float offset1 : offsets)
+            for (float offset2 : offsets)
+                for (float depth1 : depths)
+                    for (float depth2 : {depths[1], depths[3], depths[5], depths[7]}) {
+                        const auto along = static_cast<float>(ends.size() % 7) * 20 - 60;
+                        const auto p1 = cameraPointOnScreen(edge.x + edge.dx * offset1 + edge.dy * along,
+                                                            edge.y + edge.dy * offset1 + edge.dx * along, depth1);
+                        const auto p2 = cameraPointOnScreen(edge.x + edge.dx * offset2 - edge.dy * along,
+                                                            edge.y + edge.dy * offset2 - edge.dx * along, depth2);
+                        ends.push_back({worldPointAt(world, p1[0], p1[1], p1[2]), worldPointAt(world, p2[0], p2[1], p2[2])});
+                    }
+    constexpr int list = 7;
+    world.segmentLists.createList(list, static_cast<int>(ends.size()));
+    Segment* s = world.segmentLists[list].head;
+    for (const auto& [a, b] : ends) {
+        s->worldX1 = a.x;
+        s->worldY1 = a.y;
+        s->worldZ1 = a.z;
+        s->worldX2 = b.x;
+        s->worldY2 = b.y;
+        s->worldZ2 = b.z;
+        s->screenX1 = -7;
+        s = s->next;
+    }
+    transformList(world, list);
+
+    int kept = 0;
+    int rejected = 0;
+    for (s = world.segmentLists[list].head; s != nullptr; s = s->next) {
+        const ViewPoint start{s->viewX1, s->viewY1, s->viewZ1};
+        const ViewPoint end{s->viewX2, s->viewY2, s->viewZ2};
+        ScreenSegment screen;
+        const bool onScreen = nearClipAndProject(camera, start, end, screen) && clipToScreen(world.clip, screen);
+        ASSERT_EQ(s->onScreen, onScreen) << "world (" << s->worldX1 << ", " << s->worldY1 << ", " << s->worldZ1
+                                         << ")-(" << s->worldX2 << ", " << s->worldY2 << ", " << s->worldZ2 << ")";
+        if (onScreen) {
+            ++kept;
+            ASSERT_EQ(s->screenX1, static_cast<int16_t>(screen.sx1));
+            ASSERT_EQ(s->screenY1, static_cast<int16_t>(screen.sy1));
+            ASSERT_EQ(s->screenX2, static_cast<int16_t>(screen.sx2));
+            ASSERT_EQ(s->screenY2, static_cast<int16_t>(screen.sy2));
+        } else {
+            ++rejected;
+            ASSERT_EQ(s->screenX1, -7);
+        }
+    }
+    EXPECT_GT(kept, 1000);
+    EXPECT_GT(rejected, 1000);
 }
 
 // A real image: in Spot mode over station 1 the focus is the tower's apex, so the four edges meet

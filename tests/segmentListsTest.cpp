@@ -101,16 +101,31 @@ TEST(SegmentLists, ClearTouchesOnlyAVisibleList)
     EXPECT_EQ(lists.nodeCount(compassRoseList), 3);
 }
 
-// A long trail is freed node by node, not recursively, and appending stays constant-time.
+// A long trail spans many blocks of nodes: appending stays constant-time, freeing gives every node
+// back, and another list's nodes are left alone.
 TEST(SegmentLists, MillionSegmentTrailAppendsAndFrees)
 {
+    const int64_t before = liveSegmentCount();
     SegmentLists lists;
+    lists.createList(gridList, 32);
+    lists[gridList].head->worldX1 = 3;
     lists.resetList(trailList, clYellow);
-    for (int i = 0; i < 1'000'000; ++i)
+    for (int i = 0; i < 1'000'000; ++i) {
         lists.appendSegment(trailList, clYellow);
+        lists[trailList].tail->worldX1 = static_cast<float>(i);
+    }
     EXPECT_EQ(lists.nodeCount(trailList), 1'000'001);
-    lists.freeScene();
+    EXPECT_EQ(liveSegmentCount(), before + 32 + 1'000'001);
+    float expected = 0;
+    bool inOrder = true;
+    for (const Segment* s = lists[trailList].head->next; s != nullptr; s = s->next, ++expected)
+        inOrder = inOrder && s->worldX1 == expected && s->colour == clYellow;
+    EXPECT_TRUE(inOrder);
+    lists.freeList(trailList);
     EXPECT_EQ(lists[trailList].head, nullptr);
+    EXPECT_EQ(liveSegmentCount(), before + 32);
+    EXPECT_EQ(lists[gridList].head->worldX1, 3);
+    EXPECT_EQ(lists.nodeCount(gridList), 32);
     lists.resetList(trailList, clYellow);
     for (int i = 0; i < 1'000'000; ++i)
         lists.appendSegment(trailList, clYellow);

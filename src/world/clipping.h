@@ -64,24 +64,26 @@ inline bool nearClipAndProject(const CameraState& camera, ViewPoint start, ViewP
     } else {
         return false;
     }
-    const ScreenPoint p1 = projectToScreen(camera, start);
-    const ScreenPoint p2 = projectToScreen(camera, end);
+    ScreenPoint p1;
+    ScreenPoint p2;
+    projectBothToScreen(camera, start, end, p1, p2);
     screen = {p1.sx, p1.sy, p2.sx, p2.sy};
     return true;
 }
 
 // Cuts a projected segment to the rectangle in place. Returns onScreen: false when nothing of it
-// lies inside. When true, every value lies inside the rectangle.
-inline bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen)
+// lies inside, and then the values are left as they were. When true, every value lies inside the
+// rectangle. Inlined into the frame's loop, where the values stay in registers.
+[[gnu::always_inline]] inline bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen)
 {
     const float left = clip.clipLeft;
     const float top = clip.clipTop;
     const float right = clip.clipRight;
     const float bottom = clip.clipBottom;
-    float& x1 = screen.sx1;
-    float& y1 = screen.sy1;
-    float& x2 = screen.sx2;
-    float& y2 = screen.sy2;
+    float x1 = screen.sx1;
+    float y1 = screen.sy1;
+    float x2 = screen.sx2;
+    float y2 = screen.sy2;
 
     if (x1 > x2) {
         std::swap(x1, x2);
@@ -121,6 +123,7 @@ inline bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen)
         x2 = clipping::keepWithin(x1 + k * (bottom - y1), left, right);
         y2 = bottom;
     }
+    screen = {x1, y1, x2, y2};
     // Every other value now lies inside. NaN, which only camera points that are not finite give,
     // fails every test above and must not reach the truncation.
     return !std::isnan(x1 + y1 + x2 + y2);

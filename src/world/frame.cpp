@@ -3,63 +3,59 @@
 #include "common/colours.h"
 #include "common/simulationState.h"
 #include "platform/canvas.h"
+#include "world/screenCull.h"
 #include "world/worldView.h"
 
 namespace {
 
 constexpr uint8_t noneView = 4;
 
-// Brings one segment after another to the screen, with what the transform reads copied out of the
-// view once per list, so the loop keeps it in registers. One pass per segment instead of a
-// transform pass and a clip pass: the clip of a segment reads only its own camera points.
-class SegmentTransform {
-public:
-    explicit SegmentTransform(WorldView& world)
-    {
-        computeCameraTrig(world);
-        camera_ = world.currentCamera;
-        trig_ = world.cameraTrig;
-        clip_ = world.clip;
-    }
-
-    void operator()(Segment& segment)
-    {
-        const ViewPoint start = startsWherePreviousEnded(segment)
-            ? previousEnd_
-            : worldToView(camera_, trig_, segment.worldX1, segment.worldY1, segment.worldZ1);
-        const ViewPoint end = worldToView(camera_, trig_, segment.worldX2, segment.worldY2, segment.worldZ2);
-        previous_ = &segment;
-        previousEnd_ = end;
-        segment.viewX1 = start.vx;
-        segment.viewY1 = start.vy;
-        segment.viewZ1 = start.vz;
-        segment.viewX2 = end.vx;
-        segment.viewY2 = end.vy;
-        segment.viewZ2 = end.vz;
+// Brings each segment of a list to the screen, one pass per segment, and hands it to each right
+// after. What the transform reads is copied out of the view into locals first, so that the stores
+// into the segments cannot make the compiler read the camera again.
+template <typename Each>
+void transformSegments(WorldView& world, Segment* head, Each&& each)
+{
+    computeCameraTrig(world);
+    const CameraState camera = world.currentCamera;
+    const CameraTrig trig = world.cameraTrig;
+    const ClipRectangle clip = world.clip;
+    const screenCull::EdgeFactors edges = screenCull::edgeFactors(camera, clip);
+    const Segment* previous = nullptr;
+    ViewPoint previousEnd;
+    unsigned previousEndCode = 0;
+    for (Segment* segment = head; segment != nullptr; segment = segment->next) {
+        // Trail segments and outlines start where the previous one ended: its camera point is
+        // reused.
+        const bool continues = previous != nullptr && segment->worldX1 == previous->worldX2
+            && segment->worldY1 == previous->worldY2 && segment->worldZ1 == previous->worldZ2;
+        const ViewPoint start = continues
+            ? previousEnd
+            : worldToView(camera, trig, segment->worldX1, segment->worldY1, segment->worldZ1);
+        const unsigned startCode = continues ? previousEndCode : screenCull::outCode(edges, start);
+        const ViewPoint end = worldToView(camera, trig, segment->worldX2, segment->worldY2, segment->worldZ2);
+        const unsigned endCode = screenCull::outCode(edges, end);
+        previous = segment;
+        previousEnd = end;
+        previousEndCode = endCode;
+        segment->viewX1 = start.vx;
+        segment->viewY1 = start.vy;
+        segment->viewZ1 = start.vz;
+        segment->viewX2 = end.vx;
+        segment->viewY2 = end.vy;
+        segment->viewZ2 = end.vz;
         ScreenSegment screen;
-        segment.onScreen = nearClipAndProject(camera_, start, end, screen) && clipToScreen(clip_, screen);
-        if (segment.onScreen) {
-            segment.screenX1 = static_cast<int16_t>(screen.sx1);
-            segment.screenY1 = static_cast<int16_t>(screen.sy1);
-            segment.screenX2 = static_cast<int16_t>(screen.sx2);
-            segment.screenY2 = static_cast<int16_t>(screen.sy2);
+        segment->onScreen = !screenCull::certainlyOffScreen(startCode, endCode)
+            && nearClipAndProject(camera, start, end, screen) && clipToScreen(clip, screen);
+        if (segment->onScreen) {
+            segment->screenX1 = static_cast<int16_t>(screen.sx1);
+            segment->screenY1 = static_cast<int16_t>(screen.sy1);
+            segment->screenX2 = static_cast<int16_t>(screen.sx2);
+            segment->screenY2 = static_cast<int16_t>(screen.sy2);
         }
+        each(*segment);
     }
-
-private:
-    // Trail segments and outlines start where the previous one ended: its camera point is reused.
-    bool startsWherePreviousEnded(const Segment& segment) const
-    {
-        return previous_ != nullptr && segment.worldX1 == previous_->worldX2
-            && segment.worldY1 == previous_->worldY2 && segment.worldZ1 == previous_->worldZ2;
-    }
-
-    CameraState camera_;
-    CameraTrig trig_;
-    ClipRectangle clip_;
-    const Segment* previous_ = nullptr;
-    ViewPoint previousEnd_;
-};
+}
 
 // transformList, then drawList, in one walk: each segment is transformed right before it is drawn,
 // which leaves the same fields and makes the same canvas calls, and a long trail is read once.
@@ -67,7 +63,7 @@ void transformAndDrawList(WorldView& world, int list)
 {
     SegmentList& entry = world.segmentLists[list];
     if (entry.visible) {
-        drawList(*world.worldImgRef, entry, SegmentTransform(world));
+        drawList(*world.worldImgRef, entry, [&](auto&& draw) { transformSegments(world, entry.head, draw); });
     } else {
         transformList(world, list);
         drawList(*world.worldImgRef, entry);
@@ -87,9 +83,7 @@ void drawObject(WorldView& world, int list, Build&& build)
 
 void transformList(WorldView& world, int list)
 {
-    SegmentTransform transform(world);
-    for (Segment* segment = world.segmentLists[list].head; segment != nullptr; segment = segment->next)
-        transform(*segment);
+    transformSegments(world, world.segmentLists[list].head, [](const Segment&) {});
 }
 
 void handAircraftToCamera(WorldView& world, const SimulationState& state)

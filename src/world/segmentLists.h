@@ -78,31 +78,55 @@ private:
 // Pen style 1 solid, 2 dotted; any other value changes nothing.
 void setLineStyle(Canvas& canvas, uint8_t style);
 
-inline void drawSegment(Canvas& canvas, const Segment& segment)
-{
-    if (!segment.onScreen)
-        return;
-    canvas.setPenColor(segment.colour);
-    canvas.MoveTo(segment.screenX1, segment.screenY1);
-    canvas.LineTo(segment.screenX2, segment.screenY2);
-}
+// Gathers the on-screen segments of a list and hands them to the canvas a run at a time, in
+// order; a few kilobytes on the stack, so drawing allocates nothing. Flush before it goes.
+class LineBatch {
+public:
+    explicit LineBatch(Canvas& canvas) : canvas_(canvas) {}
+    LineBatch(const LineBatch&) = delete;
+    LineBatch& operator=(const LineBatch&) = delete;
 
-// Draws a visible list in its style, each segment right after beforeEach has seen it; always
-// leaves the pen solid.
-template <typename BeforeEach>
-void drawList(Canvas& canvas, SegmentList& list, BeforeEach&& beforeEach)
+    void add(const Segment& segment)
+    {
+        if (!segment.onScreen)
+            return;
+        lines_[count_++] = {segment.screenX1, segment.screenY1, segment.screenX2, segment.screenY2,
+                            segment.colour};
+        if (count_ == lines_.size())
+            flush();
+    }
+
+    void flush()
+    {
+        if (count_ > 0)
+            canvas_.drawLines({lines_.data(), count_});
+        count_ = 0;
+    }
+
+private:
+    Canvas& canvas_;
+    std::array<CanvasLine, 512> lines_{};
+    size_t count_ = 0;
+};
+
+// Draws a visible list in its style: walk(draw) calls draw on each node from head to tail, and
+// each one that is on the screen becomes a line in its colour. Always leaves the pen solid.
+template <typename Walk>
+void drawList(Canvas& canvas, SegmentList& list, Walk&& walk)
 {
     if (list.visible) {
         setLineStyle(canvas, list.lineStyle);
-        for (Segment* node = list.head; node != nullptr; node = node->next) {
-            beforeEach(*node);
-            drawSegment(canvas, *node);
-        }
+        LineBatch batch(canvas);
+        walk([&batch](const Segment& segment) { batch.add(segment); });
+        batch.flush();
     }
     setLineStyle(canvas, solidLine);
 }
 
 inline void drawList(Canvas& canvas, SegmentList& list)
 {
-    drawList(canvas, list, [](const Segment&) {});
+    drawList(canvas, list, [&list](auto&& draw) {
+        for (Segment* node = list.head; node != nullptr; node = node->next)
+            draw(*node);
+    });
 }
