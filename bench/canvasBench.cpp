@@ -1,5 +1,4 @@
 // Cost of the canvas operations the world view and the gauges use every tick.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -172,15 +171,3 @@ BENCHMARK(BM_TextWidth);
 BENCHMARK(BM_Polygon);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // that matters; its transform and its drawing are also timed alone.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdint>
 #include <random>
 
@@ -129,15 +128,3 @@ BENCHMARK(BM_TransformTrail)->Apply(trailSizes);
 BENCHMARK(BM_DrawTrail)->Apply(trailSizes);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 // Heading writes on the main window's heading indicator: an accepted one redraws the face and
 // repaints the widget, a refused one only compares whole degrees.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "app/hintPictures.h"
@@ -64,15 +63,3 @@ void BM_HeadingIndicatorPicture(benchmark::State& state)
 BENCHMARK(BM_HeadingIndicatorPicture);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -45,10 +45,3 @@ void readMovingStick(benchmark::State& state)
 BENCHMARK(readMovingStick);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
