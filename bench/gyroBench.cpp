@@ -1,5 +1,6 @@
 // Heading writes on the main window's heading indicator: an accepted one redraws the face and
 // repaints the widget, a refused one only compares whole degrees.
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include "app/hintPictures.h"
