@@ -58,24 +58,29 @@ GyroChange GyroProperties::SetADFbearing(float value)
     return GyroChange::Accepted;
 }
 
-GyroChange GyroProperties::SetVORdelta(float value)
+namespace {
+
+// Values shown in tenths change the face only when their tenths change.
+GyroChange setInTenths(float value, float& property, double& shownTenths)
 {
     const double tenths = std::nearbyint(10.0 * value);
-    if (tenths == vorDeltaTenths)
+    if (tenths == shownTenths)
         return GyroChange::Refused;
-    VORdelta = value;
-    vorDeltaTenths = tenths;
+    property = value;
+    shownTenths = tenths;
     return GyroChange::Accepted;
+}
+
+} // namespace
+
+GyroChange GyroProperties::SetVORdelta(float value)
+{
+    return setInTenths(value, VORdelta, vorDeltaTenths);
 }
 
 GyroChange GyroProperties::SetDMEdistance(float value)
 {
-    const double tenths = std::nearbyint(10.0 * value);
-    if (tenths == dmeTenths)
-        return GyroChange::Refused;
-    DMEdistance = value;
-    dmeTenths = tenths;
-    return GyroChange::Accepted;
+    return setInTenths(value, DMEdistance, dmeTenths);
 }
 
 GyroChange GyroProperties::SetInstrumentFlag(flagType value)
