@@ -20,19 +20,6 @@ uint32_t pixelFor(Color color)
     return 0xFF000000 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
 }
 
-LinePattern patternFor(PenStyle style)
-{
-    switch (style) {
-    case PenStyle::Dot:
-        return dottedLine;
-    case PenStyle::Dash:
-        return dashedLine;
-    case PenStyle::Solid:
-        break;
-    }
-    return solidLine;
-}
-
 QPointF pointAt(CanvasPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
 // Liang-Barsky: cuts the segment a-b to the rectangle; false when nothing of it is inside.
@@ -176,10 +163,23 @@ void ImageCanvas::drawInk(int64_t x, int64_t y, std::span<const InkRun> ink)
     }
 }
 
+LinePattern ImageCanvas::linePattern() const
+{
+    switch (state_.pen.style) {
+    case PenStyle::Dot:
+        return dottedLine;
+    case PenStyle::Dash:
+        return dashedLine;
+    case PenStyle::Solid:
+        break;
+    }
+    return solidLine;
+}
+
 void ImageCanvas::thinLine(int x0, int y0, int x1, int y1)
 {
     if (painting())
-        rasterLine(surface_, x0, y0, x1, y1, penPixel_, patternFor(state_.pen.style));
+        rasterLine(surface_, x0, y0, x1, y1, penPixel_, linePattern());
 }
 
 void ImageCanvas::wideLine(int x0, int y0, int x1, int y1)

@@ -54,6 +54,8 @@ private:
     bool painting() { return surface_.pixels != nullptr || beginPainting(); }
     bool beginPainting();
     bool thinPen() const { return state_.pen.width <= 1; }
+    // The thin pen's pattern for its style.
+    LinePattern linePattern() const;
     void thinLine(int x0, int y0, int x1, int y1);
     void wideLine(int x0, int y0, int x1, int y1);
     bool offImage(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t margin) const;

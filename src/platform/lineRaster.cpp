@@ -35,54 +35,14 @@ struct Axis {
     }
 };
 
-struct Walk {
-    ptrdiff_t offset = 0;
-    ptrdiff_t majorStep = 0;
-    ptrdiff_t minorStep = 0;
-    int64_t count = 0;
-    int64_t error = 0;  // in [0, errorLimit)
-    int64_t errorStep = 0;
-    int64_t errorLimit = 0;
-    int phase = 0;  // pattern position of the first pixel
-};
+}  // namespace
 
-template <bool Patterned>
-void walk(uint32_t* pixels, Walk w, uint32_t pixel, LinePattern pattern)
-{
-    const int period = pattern.on + pattern.off;
-    for (int64_t k = 0; k < w.count; ++k) {
-        if constexpr (Patterned) {
-            if (w.phase < pattern.on)
-                pixels[w.offset] = pixel;
-            if (++w.phase == period)
-                w.phase = 0;
-        } else {
-            pixels[w.offset] = pixel;
-        }
-        w.offset += w.majorStep;
-        w.error += w.errorStep;
-        if (w.error >= w.errorLimit) {
-            w.error -= w.errorLimit;
-            w.offset += w.minorStep;
-        }
-    }
-}
-
-// Inlined so that a short line's set-up stays in registers: a long trail pays the per-line cost.
-[[gnu::always_inline]] inline void walkPattern(uint32_t* pixels, const Walk& w, uint32_t pixel,
-                                               LinePattern pattern)
-{
-    if (pattern.off > 0)
-        walk<true>(pixels, w, pixel, pattern);
-    else
-        walk<false>(pixels, w, pixel, pattern);
-}
+namespace lineRaster {
 
 // The line's pixels from the first one on the surface to the last: its pixel i of n lies
 // i steps along the major axis and floor((2 * span * i + n - 1) / (2 * n)) along the minor one.
-// Kept out of line so the common, unclipped path needs few registers.
-[[gnu::noinline]] void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1,
-                                   uint32_t pixel, LinePattern pattern)
+void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
+                 LinePattern pattern)
 {
     const int64_t dx = int64_t{x1} - x0;
     const int64_t dy = int64_t{y1} - y0;
@@ -131,39 +91,4 @@ void walk(uint32_t* pixels, Walk w, uint32_t pixel, LinePattern pattern)
     walkPattern(surface.pixels, w, pixel, pattern);
 }
 
-}  // namespace
-
-void rasterLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
-                LinePattern pattern)
-{
-    if (pattern.on <= 0 || surface.width <= 0 || surface.height <= 0)
-        return;
-    const auto onSurface = [](int v, int extent) {
-        return static_cast<unsigned>(v) < static_cast<unsigned>(extent);
-    };
-    if (!onSurface(x0, surface.width) || !onSurface(x1, surface.width) ||
-        !onSurface(y0, surface.height) || !onSurface(y1, surface.height)) {
-        clippedLine(surface, x0, y0, x1, y1, pixel, pattern);
-        return;
-    }
-    // Both ends on the surface: every pixel is, and the differences fit an int.
-    const int dx = x1 - x0;
-    const int dy = y1 - y0;
-    const ptrdiff_t sx = dx < 0 ? -1 : 1;
-    const ptrdiff_t sy = dy < 0 ? -surface.stride : surface.stride;
-    const int adx = std::abs(dx);
-    const int ady = std::abs(dy);
-    const bool xMajor = adx >= ady;
-    const int n = xMajor ? adx : ady;
-    if (n == 0)
-        return;
-    Walk w;
-    w.offset = y0 * surface.stride + x0;
-    w.majorStep = xMajor ? sx : sy;
-    w.minorStep = xMajor ? sy : sx;
-    w.count = n;
-    w.error = n - 1;
-    w.errorStep = 2 * int64_t{xMajor ? ady : adx};
-    w.errorLimit = 2 * int64_t{n};
-    walkPattern(surface.pixels, w, pixel, pattern);
-}
+}  // namespace lineRaster

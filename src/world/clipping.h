@@ -71,15 +71,26 @@ inline bool nearClipAndProject(const CameraState& camera, ViewPoint start, ViewP
     return true;
 }
 
+// The rectangle's edges as the clip compares them, converted once for a whole list.
+struct ClipBounds {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+inline ClipBounds clipBounds(const ClipRectangle& clip)
+{
+    return {static_cast<float>(clip.clipLeft), static_cast<float>(clip.clipTop), static_cast<float>(clip.clipRight),
+            static_cast<float>(clip.clipBottom)};
+}
+
 // Cuts a projected segment to the rectangle in place. Returns onScreen: false when nothing of it
 // lies inside, and then the values are left as they were. When true, every value lies inside the
 // rectangle. Inlined into the frame's loop, where the values stay in registers.
-[[gnu::always_inline]] inline bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen)
+[[gnu::always_inline]] inline bool clipToScreen(const ClipBounds& bounds, ScreenSegment& screen)
 {
-    const float left = clip.clipLeft;
-    const float top = clip.clipTop;
-    const float right = clip.clipRight;
-    const float bottom = clip.clipBottom;
+    const float left = bounds.left;
+    const float top = bounds.top;
+    const float right = bounds.right;
+    const float bottom = bounds.bottom;
     float x1 = screen.sx1;
     float y1 = screen.sy1;
     float x2 = screen.sx2;
@@ -127,4 +138,9 @@ inline bool nearClipAndProject(const CameraState& camera, ViewPoint start, ViewP
     // Every other value now lies inside. NaN, which only camera points that are not finite give,
     // fails every test above and must not reach the truncation.
     return !std::isnan(x1 + y1 + x2 + y2);
+}
+
+inline bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen)
+{
+    return clipToScreen(clipBounds(clip), screen);
 }

@@ -3,12 +3,28 @@
 #include "common/colours.h"
 #include "common/simulationState.h"
 #include "platform/canvas.h"
-#include "world/screenCull.h"
 #include "world/worldView.h"
 
 namespace {
 
 constexpr uint8_t noneView = 4;
+
+// A segment end in camera space and, when it lies in front of the near plane, on the screen.
+struct CameraPoint {
+    ViewPoint view;
+    bool inFront = false;
+    ScreenPoint screen;
+};
+
+CameraPoint cameraPoint(const CameraState& camera, const CameraTrig& trig, float x, float y, float z)
+{
+    CameraPoint point;
+    point.view = worldToView(camera, trig, x, y, z);
+    point.inFront = point.view.vz < clipping::nearPlane;
+    if (point.inFront)
+        point.screen = projectToScreen(camera, point.view);
+    return point;
+}
 
 // Brings each segment of a list to the screen, one pass per segment, and hands it to each right
 // after. What the transform reads is copied out of the view into locals first, so that the stores
@@ -19,34 +35,35 @@ void transformSegments(WorldView& world, Segment* head, Each&& each)
     computeCameraTrig(world);
     const CameraState camera = world.currentCamera;
     const CameraTrig trig = world.cameraTrig;
-    const ClipRectangle clip = world.clip;
-    const screenCull::EdgeFactors edges = screenCull::edgeFactors(camera, clip);
+    const ClipBounds bounds = clipBounds(world.clip);
     const Segment* previous = nullptr;
-    ViewPoint previousEnd;
-    unsigned previousEndCode = 0;
+    CameraPoint previousEnd;
     for (Segment* segment = head; segment != nullptr; segment = segment->next) {
-        // Trail segments and outlines start where the previous one ended: its camera point is
-        // reused.
+        // Trail segments and outlines start where the previous one ended: its camera and screen
+        // points are reused.
         const bool continues = previous != nullptr && segment->worldX1 == previous->worldX2
             && segment->worldY1 == previous->worldY2 && segment->worldZ1 == previous->worldZ2;
-        const ViewPoint start = continues
+        const CameraPoint start = continues
             ? previousEnd
-            : worldToView(camera, trig, segment->worldX1, segment->worldY1, segment->worldZ1);
-        const unsigned startCode = continues ? previousEndCode : screenCull::outCode(edges, start);
-        const ViewPoint end = worldToView(camera, trig, segment->worldX2, segment->worldY2, segment->worldZ2);
-        const unsigned endCode = screenCull::outCode(edges, end);
+            : cameraPoint(camera, trig, segment->worldX1, segment->worldY1, segment->worldZ1);
+        const CameraPoint end = cameraPoint(camera, trig, segment->worldX2, segment->worldY2, segment->worldZ2);
         previous = segment;
         previousEnd = end;
-        previousEndCode = endCode;
-        segment->viewX1 = start.vx;
-        segment->viewY1 = start.vy;
-        segment->viewZ1 = start.vz;
-        segment->viewX2 = end.vx;
-        segment->viewY2 = end.vy;
-        segment->viewZ2 = end.vz;
+        segment->viewX1 = start.view.vx;
+        segment->viewY1 = start.view.vy;
+        segment->viewZ1 = start.view.vz;
+        segment->viewX2 = end.view.vx;
+        segment->viewY2 = end.view.vy;
+        segment->viewZ2 = end.view.vz;
+        // Both ends in front project as the near clip would project them, so the common case
+        // skips it.
         ScreenSegment screen;
-        segment->onScreen = !screenCull::certainlyOffScreen(startCode, endCode)
-            && nearClipAndProject(camera, start, end, screen) && clipToScreen(clip, screen);
+        if (start.inFront && end.inFront) {
+            screen = {start.screen.sx, start.screen.sy, end.screen.sx, end.screen.sy};
+            segment->onScreen = clipToScreen(bounds, screen);
+        } else {
+            segment->onScreen = nearClipAndProject(camera, start.view, end.view, screen) && clipToScreen(bounds, screen);
+        }
         if (segment->onScreen) {
             segment->screenX1 = static_cast<int16_t>(screen.sx1);
             segment->screenY1 = static_cast<int16_t>(screen.sy1);
