@@ -9,6 +9,7 @@
 #include "app/Help.h"
 #include "app/Splash.h"
 #include "app/Tav001.h"
+#include "platform/fontConfigLoad.h"
 
 namespace {
 
@@ -49,12 +50,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", noDisplayMessage);
         return EXIT_FAILURE;
     }
+    FontConfigLoad fontConfig;
     qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
     for (const QString& message : startupMessages)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
+    fontConfig.wait();
     // Stands on the screen, painted, while the other windows are built.
     auto* splash = new TsplashForm;
     splash->show();
