@@ -142,8 +142,11 @@ TEST(GyroCore, CornerColourShowsAfterTheNextCardRebuild)
     const QRgb buttonFace = gauge.core.faceBitmap().image().pixel(1, 1);
     ASSERT_NE(buttonFace, rgb(clBlack));
     gauge.core.SetCornerColor(clBlue);
-    gauge.core.SetHeading(30);
+    // Card 7 is first shown after the change and still has the corner of the last rebuild.
+    gauge.core.SetHeading(37);
     EXPECT_EQ(gauge.core.faceBitmap().image().pixel(1, 1), buttonFace);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(gauge.core.card(k).image().pixel(1, 1), buttonFace) << "card " << k;
     gauge.core.SetAircraftColor(clOrange);
     EXPECT_EQ(gauge.core.faceBitmap().image().pixel(1, 1), rgb(clBlue));
 }

@@ -144,8 +144,7 @@ void GyroCore::endBatch()
 
 void GyroCore::ComposeFace(Canvas& target)
 {
-    const Bitmap& card = *cardCache_[static_cast<size_t>(properties_.headingDeg % 10)];
-    ::RedrawFace(FaceDrawing{properties_, layout_, tables_, card, target, controlCanvas_.canvas(),
+    ::RedrawFace(FaceDrawing{properties_, layout_, tables_, card(properties_.headingDeg % 10), target, controlCanvas_.canvas(),
                              surface_.controlWidth(), surface_.controlHeight()});
 }
 
@@ -159,14 +158,22 @@ void GyroCore::BuildCardCache()
 {
     if (setCardRadii(layout_, properties_.Instrument) == CardKind::None)
         return;
-    const int width = surface_.controlWidth();
-    const int height = surface_.controlHeight();
-    for (size_t k = 0; k < cardCache_.size(); ++k) {
-        Bitmap& card = *cardCache_[k];
-        card.setWidth(width);
-        card.setHeight(height);
-        drawCard(card.canvas(), static_cast<int>(k), layout_, tables_, properties_, width, height);
+    cardSource_ = {layout_, properties_, surface_.controlWidth(), surface_.controlHeight()};
+    cardsToDraw_.set();
+}
+
+const Bitmap& GyroCore::card(int k) const
+{
+    const auto index = static_cast<size_t>(k);
+    Bitmap& image = *cardCache_[index];
+    if (cardsToDraw_[index]) {
+        cardsToDraw_.reset(index);
+        image.setWidth(cardSource_.width);
+        image.setHeight(cardSource_.height);
+        drawCard(image.canvas(), k, cardSource_.layout, tables_, cardSource_.properties, cardSource_.width,
+                 cardSource_.height);
     }
+    return image;
 }
 
 void GyroCore::RedrawFace()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <memory>
 
 #include "gauge/gyroLayout.h"
@@ -96,7 +97,8 @@ public:
     const GyroLayout& layout() const { return layout_; }
     const TrigTables& tables() const { return tables_; }
     const Bitmap& faceBitmap() const { return *faceBitmap_; }
-    const Bitmap& card(int k) const { return *cardCache_[static_cast<size_t>(k)]; }
+    // Card image k, drawn on first use after each rebuild.
+    const Bitmap& card(int k) const;
 
 private:
     void PrepareLayout();
@@ -118,7 +120,17 @@ private:
     // Stands in for the control's own canvas, whose platform default font the gauge never sets.
     Bitmap controlCanvas_;
     std::unique_ptr<Bitmap> faceBitmap_;
-    std::array<std::unique_ptr<Bitmap>, 10> cardCache_; // image k: the card turned by k degrees
+    // Image k: the card turned by k degrees. A rebuild keeps what the cards are drawn from and
+    // each is drawn when first shown, so a gauge that turns through a few degrees draws a few.
+    struct CardSource {
+        GyroLayout layout;
+        GyroProperties properties;
+        int width = 0;
+        int height = 0;
+    };
+    mutable std::array<std::unique_ptr<Bitmap>, 10> cardCache_;
+    CardSource cardSource_;
+    mutable std::bitset<10> cardsToDraw_;
     Drawing drawing_ = Drawing::EveryWrite;
     Pending pending_ = Pending::Nothing; // what the held writes would have drawn
     Composed composed_ = Composed::Never;
