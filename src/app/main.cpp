@@ -9,6 +9,7 @@
 #include "app/Help.h"
 #include "app/Splash.h"
 #include "app/Tav001.h"
+#include "app/trainerStyle.h"
 #include "platform/fontConfigLoad.h"
 
 namespace {
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(nullptr);
     for (const QString& message : startupMessages)
         std::fprintf(stderr, "%s\n", qPrintable(message));
+    QApplication::setStyle(new TrainerStyle);
 
     fontConfig.wait();
     // Stands on the screen, painted, while the other windows are built.

@@ -1,0 +1,41 @@
+// logo-source FILE: draws the logo and writes its pixels to FILE as the C++ definition of
+// logoPixels. It runs during the build, without a display.
+#include <QGuiApplication>
+#include <cstdio>
+#include <fstream>
+
+#include "app/logoDrawing.h"
+#include "app/logoPicture.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: logo-source FILE\n");
+        return 2;
+    }
+    int qtArgc = 3;
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    char* qtArgv[] = {argv[0], platformOption, offscreen, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+
+    const QImage logo = drawLogo().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::ofstream out(argv[1]);
+    out << "// Drawn by logo-source during the build.\n#include \"app/logoPicture.h\"\n\n"
+           "const std::array<uint32_t, logoWidth * logoHeight> logoPixels = {\n";
+    char word[16];
+    for (int y = 0; y < logoHeight; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(logo.constScanLine(y));
+        for (int x = 0; x < logoWidth; ++x) {
+            std::snprintf(word, sizeof word, "0x%08x,", row[x]);
+            out << word << (x % 8 == 7 ? "\n" : "");
+        }
+    }
+    out << "};\n";
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "logo-source: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
