@@ -1,4 +1,4 @@
-// The world view and the heading indicator, rendered by the real main window, must match the
+// The world view and the instruments, rendered by the real main window, must match the
 // committed reference images pixel for pixel: a change made for speed may not change a pixel.
 // A mismatch or a missing reference writes the rendered image into the working directory as
 // <name>.actual.png, to inspect and, when the change is meant, to copy into tests/data.
@@ -46,11 +46,22 @@ void expectSamePixels(const QImage& rendered, const std::string& name)
 
 using RenderedPixels = TrainerFixture;
 
-TEST_F(RenderedPixels, DefaultStartFrameAndHeadingIndicator)
+TEST_F(RenderedPixels, DefaultStartFrameAndInstruments)
 {
     tick();
     expectSamePixels(worldViewImage(*form), "defaultFrame");
     expectSamePixels(form->gyro1->faceImage(), "defaultDiFace");
+    expectSamePixels(form->gyro2->faceImage(), "defaultVorFace");
+    expectSamePixels(form->gyro3->faceImage(), "defaultAdfFace");
+    expectSamePixels(form->gyro4->faceImage(), "defaultWindFace");
+}
+
+TEST_F(RenderedPixels, WindGaugeAfterTheWindIsSet)
+{
+    form->windDirScroll->setValue(135);
+    form->windSpeedScroll->setValue(-25);
+    tick();
+    expectSamePixels(form->gyro4->faceImage(), "setWindFace");
 }
 
 // 300 knots at rate one with the track on and the ADF overlaid on the heading indicator, for a
