@@ -40,8 +40,8 @@ void Tgyro::applyDesignSettings(const GyroDesignSettings& settings)
 {
     setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
     hint_ = settings.Hint;
-    // Building a window would otherwise draw every card several times over.
-    core_.beginBatch(settings.Instrument);
+    // Building a window would otherwise compose the face once for every setting.
+    core_.beginBatch();
     if (settings.ADFbearing)
         SetADFbearing(*settings.ADFbearing);
     SetCornerColor(settings.CornerColor);

@@ -9,8 +9,8 @@
 
 // The stored settings of one gauge on a form. applyDesignSettings applies them in this order:
 // geometry and hint first, then the properties in declaration order through their setters, each
-// accepted write redrawing at once; a new gauge of a card kind draws once, after the last write,
-// exactly what that write would have shown. A float property is stored only when it is not zero.
+// accepted write redrawing at once; a new gauge composes its face once, after the last write,
+// exactly as that write would have shown it. A float property is stored only when it is not zero.
 struct GyroDesignSettings {
     int Left = 0;
     int Top = 0;

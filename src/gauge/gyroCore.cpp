@@ -84,7 +84,8 @@ void GyroCore::SetAircraftColor(Color value)
 void GyroCore::Paint()
 {
     LayoutIfResized();
-    surface_.showFace();
+    if (drawing_ == Drawing::EveryWrite)
+        surface_.showFace();
 }
 
 void GyroCore::LayoutIfResized()
@@ -118,10 +119,10 @@ void GyroCore::DragTo(int x, int y)
     }
 }
 
-void GyroCore::beginBatch(gyroType finalKind)
+void GyroCore::beginBatch()
 {
-    // A face drawn before may have left its canvas otherwise than a card kind's drawing does.
-    if (composed_ == Composed::Never && cardKindOf(finalKind) == CardKind::Card)
+    // A face drawn before may have left its canvas otherwise than a first drawing does.
+    if (composed_ == Composed::Never)
         drawing_ = Drawing::Batched;
 }
 
@@ -130,15 +131,7 @@ void GyroCore::endBatch()
     if (drawing_ != Drawing::Batched)
         return;
     drawing_ = Drawing::EveryWrite;
-    const Pending pending = std::exchange(pending_, Pending::Nothing);
-    if (pending == Pending::Nothing)
-        return;
-    // The first held write would have laid the face out at the new size.
-    if (faceBitmap_->width() != surface_.controlWidth() || faceBitmap_->height() != surface_.controlHeight())
-        Paint();
-    else if (pending == Pending::Rebuild)
-        rebuildAndRedraw();
-    else
+    if (std::exchange(facePending_, false))
         redraw();
 }
 
@@ -178,26 +171,22 @@ const Bitmap& GyroCore::card(int k) const
 
 void GyroCore::RedrawFace()
 {
+    if (drawing_ == Drawing::Batched) {
+        facePending_ = true;
+        return;
+    }
     composed_ = Composed::Yes;
     ComposeFace(faceBitmap_->canvas());
 }
 
 void GyroCore::redraw()
 {
-    if (drawing_ == Drawing::Batched) {
-        pending_ = std::max(pending_, Pending::Redraw);
-        return;
-    }
     RedrawFace();
     Paint();
 }
 
 void GyroCore::rebuildAndRedraw()
 {
-    if (drawing_ == Drawing::Batched) {
-        pending_ = Pending::Rebuild;
-        return;
-    }
     PrepareLayout();
     BuildCardCache();
     redraw();

@@ -83,11 +83,11 @@ public:
     // While a button drags, turns the card or moves the bug to the pointer (control pixels).
     void DragTo(int x, int y);
 
-    // Between these two, a gauge that has composed no face yet and will end as a card kind only
-    // stores its accepted writes, and endBatch composes once what the last of them would have
-    // shown: the cards and the face depend only on the values then. Any other gauge draws at
-    // every write as usual.
-    void beginBatch(gyroType finalKind);
+    // Between these two, a gauge that has composed no face yet lays itself out and keeps what its
+    // cards are drawn from at every accepted write as usual, but composes and shows its face only
+    // in endBatch: the face depends on the values and the cards then, not on earlier faces. Any
+    // other gauge draws at every write as usual.
+    void beginBatch();
     void endBatch();
 
     // The drawing RedrawFace does, onto any canvas; texts are measured on the control canvas.
@@ -109,7 +109,6 @@ private:
     void redrawIf(GyroChange change);
 
     enum class Drawing : uint8_t { EveryWrite, Batched };
-    enum class Pending : uint8_t { Nothing, Redraw, Rebuild };
     enum class Composed : uint8_t { Never, Yes };
 
     GyroSurface& surface_;
@@ -132,6 +131,6 @@ private:
     CardSource cardSource_;
     mutable std::bitset<10> cardsToDraw_;
     Drawing drawing_ = Drawing::EveryWrite;
-    Pending pending_ = Pending::Nothing; // what the held writes would have drawn
+    bool facePending_ = false; // a held write would have composed the face
     Composed composed_ = Composed::Never;
 };
