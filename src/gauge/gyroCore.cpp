@@ -1,6 +1,5 @@
 #include "gauge/gyroCore.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "gauge/gyroFace.h"

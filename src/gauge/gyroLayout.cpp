@@ -110,18 +110,6 @@ void PrepareLayout(GyroLayout& layout, const TrigTables& tables, gyroType kind, 
 
 int16_t faceSizeFor(int width, int height) { return static_cast<int16_t>(width > height ? height : width); }
 
-CardKind cardKindOf(gyroType kind)
-{
-    switch (kind) {
-    case gyroType::DI:
-    case gyroType::ADF:
-    case gyroType::VOR: return CardKind::Card;
-    case gyroType::WIND:
-    case gyroType::TEST: break;
-    }
-    return CardKind::None;
-}
-
 CardKind setCardRadii(GyroLayout& layout, gyroType kind)
 {
     const int s = layout.faceSize;

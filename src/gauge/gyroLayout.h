@@ -35,9 +35,6 @@ int16_t faceSizeFor(int width, int height);
 
 enum class CardKind : uint8_t { None, Card };
 
-// DI, ADF and VOR draw cards of their own; WIND and TEST show the last ones drawn.
-CardKind cardKindOf(gyroType kind);
-
 // The card radii for faceSize; WIND and TEST have no card of their own and change nothing.
 CardKind setCardRadii(GyroLayout& layout, gyroType kind);
 
