@@ -1,13 +1,11 @@
 #include "app/logoDrawing.h"
 
-#include "app/logoPicture.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <cmath>
 
+#include "app/logoPicture.h"
 #include "app/uiFonts.h"
 #include "common/aircraftOutline.h"
 #include "common/angles.h"
