@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the whole trainer against the minimal Qt viewer (bench/minimalViewer), both on one
-# virtual X server in the same run: time from start to the first painted frame (median of a few
-# starts), CPU seconds over 60 s of flight (the trainer turning at rate one at 300 knots with the
-# track on, set through its own keys and check box), and peak resident memory. Prints one table.
+# virtual X server in the same run: time from start to the first painted frame (median of several
+# starts, the two programs started in turn), CPU seconds over 60 s of flight (the trainer turning at
+# rate one at 300 knots with the track on, set through its own keys and check box), and peak
+# resident memory. Prints one table.
 #
 # Usage: bench/measureTrainer.sh [build directory, default build/release]
 # The build directory is configured with the release preset and only the three programs it needs
@@ -11,7 +12,7 @@ set -euo pipefail
 
 readonly flight_seconds=60
 readonly settle_seconds=2   # after the first frame, before the keys and the measured flight
-readonly starts=5           # starts of each program for the first-frame median
+readonly starts=9           # starts of each program for the first-frame median
 readonly trainer_title="Quorvane - v5.0a"
 readonly viewer_title="minimal viewer"
 readonly client_height=429  # the trainer's client area under its menu bar
@@ -85,19 +86,27 @@ fly_trainer() {
     xdotool mousemove --window "$window" $((490 + 15 + 10)) $((menu_height + 2 + 87 + 8)) click 1
 }
 
-# One program: first-frame median over several starts, then one start flown and measured.
-# Prints "first_frame_ms cpu_seconds peak_rss_mib".
-measure() {
-    local title=$1 drive=$2
-    shift 2
-    local frames=()
-    for ((i = 1; i < starts; ++i)); do
-        start_watched "$title" "$@"
-        frames+=("$first_frame_ms")
+# The first-frame medians of both programs, started in turn: this machine's speed drifts over
+# minutes, and a ratio of medians taken minutes apart measures the drift as much as the programs.
+# Sets viewer_frame and trainer_frame.
+first_frames() {
+    local viewer=() trainer=()
+    for ((i = 0; i < starts; ++i)); do
+        start_watched "$viewer_title" "$viewer_program"
+        viewer+=("$first_frame_ms")
+        stop "$pid"
+        start_watched "$trainer_title" "$trainer_program"
+        trainer+=("$first_frame_ms")
         stop "$pid"
     done
-    start_watched "$title" "$@"
-    frames+=("$first_frame_ms")
+    viewer_frame=$(median "${viewer[@]}")
+    trainer_frame=$(median "${trainer[@]}")
+}
+
+# One program started, flown and measured. Prints "cpu_seconds peak_rss_mib".
+fly() {
+    local title=$1 drive=$2 program=$3
+    start_watched "$title" "$program"
     sleep "$settle_seconds"
     "$drive"
     local before after rss
@@ -106,23 +115,24 @@ measure() {
     after=$(cpu_ticks "$pid")
     rss=$(peak_rss_kib "$pid")
     stop "$pid"
-    echo "$(median "${frames[@]}") $(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { print t / hz }') $(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
+    echo "$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { print t / hz }') $(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
 }
 
 inside_display() {
-    local trainer viewer
-    viewer=$(measure "$viewer_title" true "$build_dir/bench/minimalViewer/minimalViewer")
-    trainer=$(measure "$trainer_title" fly_trainer "$build_dir/src/app/quorvane")
-    read -r tf tc tr <<<"$trainer"
-    read -r vf vc vr <<<"$viewer"
-    echo "$(nproc) cores; ${flight_seconds} s of flight; first frame: median of $starts starts"
+    local viewer_program=$build_dir/bench/minimalViewer/minimalViewer
+    local trainer_program=$build_dir/src/app/quorvane
+    local viewer_frame trainer_frame tc tr vc vr
+    first_frames
+    read -r vc vr <<<"$(fly "$viewer_title" true "$viewer_program")"
+    read -r tc tr <<<"$(fly "$trainer_title" fly_trainer "$trainer_program")"
+    echo "$(nproc) cores; ${flight_seconds} s of flight; first frame: median of $starts starts of each, in turn"
     printf '| %-30s | %9s | %14s | %6s | %6s |\n' "figure" "trainer" "minimal viewer" "ratio" "target"
     printf '|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..32})" "$(printf -- '-%.0s' {1..11})" \
         "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..8})" "$(printf -- '-%.0s' {1..8})"
     row() {
         printf '| %-30s | %9s | %14s | %6s | %6s |\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", a / b }')" "<= 1.5"
     }
-    row "first painted frame (ms)" "$tf" "$vf"
+    row "first painted frame (ms)" "$trainer_frame" "$viewer_frame"
     row "CPU over ${flight_seconds} s of flight (s)" "$tc" "$vc"
     row "peak RSS (MiB)" "$tr" "$vr"
 }
