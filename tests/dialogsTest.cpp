@@ -231,6 +231,7 @@ TEST_F(Dialogs, PicturedButtonsCarryTheMainWindowsGlyphsAndDoNothing)
 
 TEST_F(Dialogs, HintPicturesComeFromTheInstrumentAndTheWorldView)
 {
+    help->show();
     const QImage dial = pictureOf(help->Image1);
     ASSERT_EQ(dial.size(), QSize(174, 174));
     // Heading 0 with the bug at 0: the yellow bug sits at the top of the card and nowhere else.

@@ -1,5 +1,7 @@
 #include "app/Help.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
@@ -51,13 +53,14 @@ ThelpForm::ThelpForm(QWidget* parent)
                       "Scroll Bars control various numeric functions like thrust, OBS setting, wind direction etc.",
                       {79, 121, 123, 55});
 
-    Image1 = makePicture(this, headingIndicatorPicture(), {23, 201, 174, 174});
+    // The pictures are drawn when the sheet first opens (showEvent); none is seen before.
+    Image1 = makePicture(this, QImage(), {23, 201, 174, 174});
     Label1 = makeHint(this,
                       "Drag the heading bug and compass card on each instrument with the right and left mouse "
                       "buttons.",
                       {203, 270, 135, 52});
 
-    Image2 = makePicture(this, worldViewPicture(), {225, 51, 214, 94});
+    Image2 = makePicture(this, QImage(), {225, 51, 214, 94});
     Label3 = makeHint(this,
                       "Drag the 3D viewport with the mouse to position the aircraft over the landscape. Alter the view "
                       "with the tabs below the display.",
@@ -82,6 +85,10 @@ void ThelpForm::OKButtonClick()
 
 void ThelpForm::showEvent(QShowEvent* event)
 {
+    if (Image1->pixmap().isNull()) {
+        Image1->setPixmap(QPixmap::fromImage(headingIndicatorPicture()));
+        Image2->setPixmap(QPixmap::fromImage(worldViewPicture()));
+    }
     QDialog::showEvent(event);
     OKButton->setFocus(Qt::ActiveWindowFocusReason);
 }
