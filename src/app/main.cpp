@@ -60,12 +60,11 @@ int main(int argc, char** argv)
     QApplication::setStyle(new TrainerStyle);
 
     fontConfig.wait();
-    // Stands on the screen, painted, while the other windows are built.
+    // Stands on the screen, painted, while the other windows are built. It paints when the
+    // window system's expose is handled here; a repaint of its own would only paint it twice.
     auto* splash = new TsplashForm;
     splash->show();
     splash->raise();
-    QApplication::processEvents();
-    splash->repaint();
     QApplication::processEvents();
 
     QApplication::setApplicationName("Quorvane - v5.0a");
