@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <random>
 
-#include "common/angles.h"
-#include "common/simulationState.h"
-#include "platform/bitmap.h"
-#include "world/worldView.h"
+#include "angles.h"
+#include "simulationState.h"
+#include "bitmap.h"
+#include "worldView.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include "app/hintPictures.h"
-#include "gauge/Gyrovcl.h"
+#include "hintPictures.h"
+#include "instrumentGauge.h"
 
 namespace {
 
@@ -14,11 +14,11 @@ struct ShownHeadingIndicator {
     ShownHeadingIndicator()
     {
         gauge.applyDesignSettings({.Width = gaugeSize, .Height = gaugeSize, .HeadingBug = 90,
-                                   .Instrument = gyroType::DI, .AircraftColor = clOrange});
+                                   .Instrument = InstrumentKind::HeadingIndicator, .AircraftColor = clOrange});
         gauge.show();
         QCoreApplication::processEvents();
     }
-    Tgyro gauge;
+    InstrumentGauge gauge;
 };
 
 void BM_AcceptedHeadingWrite(benchmark::State& state)
@@ -48,8 +48,8 @@ BENCHMARK(BM_RefusedHeadingWrite);
 void BM_NewGaugeFromDesignSettings(benchmark::State& state)
 {
     for (auto _ : state) {
-        Tgyro gauge;
-        gauge.applyDesignSettings({.Width = gaugeSize, .Height = gaugeSize, .Instrument = gyroType::DI,
+        InstrumentGauge gauge;
+        gauge.applyDesignSettings({.Width = gaugeSize, .Height = gaugeSize, .Instrument = InstrumentKind::HeadingIndicator,
                                    .AircraftColor = clOrange, .mouseLmovesBug = true});
         benchmark::DoNotOptimize(gauge.faceImage().constBits());
     }

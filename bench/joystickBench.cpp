@@ -4,7 +4,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#include "platform/joystick.h"
+#include "joystick.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <map>
 #include <random>
 
-#include "app/Tav001.h"
-#include "app/imageView.h"
-#include "common/angles.h"
-#include "gauge/Gyrovcl.h"
+#include "mainWindow.h"
+#include "imageView.h"
+#include "angles.h"
+#include "instrumentGauge.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ private:
 // The real main window, shown, its timer stopped: the loop moves the counter and calls the tick.
 struct Trainer {
     uint32_t now = 100000;
-    TForm1 form{services()};
+    MainWindow form{services()};
     PaintCounter paints;
 
     Trainer()

@@ -6,48 +6,48 @@
 #include <functional>
 #include <vector>
 
-#include "gauge/Gyrovcl.h"
+#include "instrumentGauge.h"
 
 namespace {
 
-GyroDesignSettings headingIndicator()
+InstrumentSettings headingIndicator()
 {
     return {.Left = 5, .Top = 4, .Width = 175, .Height = 175, .Hint = "Left mouse - heading bug",
-            .Instrument = gyroType::DI, .InstrumentFlag = flagType::navOFF, .AircraftColor = clOrange,
+            .Instrument = InstrumentKind::HeadingIndicator, .InstrumentFlag = NavFlag::Off, .AircraftColor = clOrange,
             .mouseLmovesBug = true};
 }
 
-GyroDesignSettings vorIndicator()
+InstrumentSettings vorIndicator()
 {
     return {.Left = 183, .Top = 4, .Width = 175, .Height = 175, .HeadingBugVisible = false,
-            .Instrument = gyroType::VOR, .InstrumentFlag = flagType::navTO, .AircraftColor = clGreen,
+            .Instrument = InstrumentKind::Vor, .InstrumentFlag = NavFlag::To, .AircraftColor = clGreen,
             .VORoverlay = true, .DMEoverlay = true, .mouseLmovesBug = true};
 }
 
-GyroDesignSettings adfIndicator()
+InstrumentSettings adfIndicator()
 {
     return {.Left = 376, .Top = 4, .Width = 175, .Height = 175,
             .Hint = "Left mouse - jeading bug, Right mouse - heading", .ADFoverlay = true,
-            .HeadingBugVisible = false, .Instrument = gyroType::ADF, .InstrumentFlag = flagType::navON,
+            .HeadingBugVisible = false, .Instrument = InstrumentKind::Adf, .InstrumentFlag = NavFlag::On,
             .AircraftColor = clOrange, .mouseLmovesBug = true, .mouseRmovesHeading = true};
 }
 
-GyroDesignSettings windIndicator()
+InstrumentSettings windIndicator()
 {
     return {.Left = 15, .Top = 123, .Width = 100, .Height = 55, .Hint = "Left mouse - wind direction",
-            .Instrument = gyroType::WIND, .InstrumentFlag = flagType::navOFF, .AircraftColor = clRed,
+            .Instrument = InstrumentKind::Wind, .InstrumentFlag = NavFlag::Off, .AircraftColor = clRed,
             .WINDoverlay = true, .mouseLmovesBug = true};
 }
 
 struct Shot {
     const char* name;
-    GyroDesignSettings (*settings)();
-    std::function<void(Tgyro&)> state;
+    InstrumentSettings (*settings)();
+    std::function<void(InstrumentGauge&)> state;
 };
 
-std::function<void(Tgyro&)> vorState(float delta, flagType flag)
+std::function<void(InstrumentGauge&)> vorState(float delta, NavFlag flag)
 {
-    return [=](Tgyro& g) {
+    return [=](InstrumentGauge& g) {
         g.SetHeading(5);
         g.SetInstrumentFlag(flag);
         g.SetVORdelta(delta);
@@ -58,37 +58,37 @@ std::function<void(Tgyro&)> vorState(float delta, flagType flag)
 const std::vector<Shot>& shots()
 {
     static const std::vector<Shot> list{
-        {"di-heading0-bug90", headingIndicator, [](Tgyro& g) { g.SetHeadingBug(90); }},
+        {"di-heading0-bug90", headingIndicator, [](InstrumentGauge& g) { g.SetHeadingBug(90); }},
         {"di-heading0-bug90-adf", headingIndicator,
-         [](Tgyro& g) {
+         [](InstrumentGauge& g) {
              g.SetHeadingBug(90);
              g.SetADFoverlay(true);
              g.SetADFbearing(30);
          }},
         {"di-heading200-bug90", headingIndicator,
-         [](Tgyro& g) {
+         [](InstrumentGauge& g) {
              g.SetHeading(200);
              g.SetHeadingBug(90);
          }},
         {"adf-bearing90-off", adfIndicator,
-         [](Tgyro& g) {
-             g.SetInstrumentFlag(flagType::navOFF);
+         [](InstrumentGauge& g) {
+             g.SetInstrumentFlag(NavFlag::Off);
              g.SetADFbearing(90);
          }},
-        {"adf-bearing90-on", adfIndicator, [](Tgyro& g) { g.SetADFbearing(90); }},
-        {"vor-delta10-to", vorIndicator, vorState(10, flagType::navTO)},
-        {"vor-delta-10-frm", vorIndicator, vorState(-10, flagType::navFROM)},
-        {"vor-delta20-nav", vorIndicator, vorState(20, flagType::navNAV)},
-        {"vor-delta10-off", vorIndicator, vorState(10, flagType::navOFF)},
+        {"adf-bearing90-on", adfIndicator, [](InstrumentGauge& g) { g.SetADFbearing(90); }},
+        {"vor-delta10-to", vorIndicator, vorState(10, NavFlag::To)},
+        {"vor-delta-10-frm", vorIndicator, vorState(-10, NavFlag::From)},
+        {"vor-delta20-nav", vorIndicator, vorState(20, NavFlag::Nav)},
+        {"vor-delta10-off", vorIndicator, vorState(10, NavFlag::Off)},
         {"wind-270-15", windIndicator,
-         [](Tgyro& g) {
+         [](InstrumentGauge& g) {
              g.SetHeading(270);
              g.SetWINDspeed(15);
          }},
         {"test-after-vor", vorIndicator,
-         [](Tgyro& g) {
-             vorState(10, flagType::navOFF)(g);
-             g.SetInstrument(gyroType::TEST);
+         [](InstrumentGauge& g) {
+             vorState(10, NavFlag::Off)(g);
+             g.SetInstrument(InstrumentKind::Test);
              g.SetHeadingBugVisible(true);
          }},
     };
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const Shot& shot : shots()) {
-        Tgyro gauge;
+        InstrumentGauge gauge;
         gauge.applyDesignSettings(shot.settings());
         shot.state(gauge);
         const QString path = out.filePath(QString::fromLatin1(shot.name) + ".png");

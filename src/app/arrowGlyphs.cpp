@@ -1,4 +1,4 @@
-#include "app/arrowGlyphs.h"
+#include "arrowGlyphs.h"
 
 #include <QPainter>
 #include <QPixmap>

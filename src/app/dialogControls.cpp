@@ -1,11 +1,11 @@
-#include "app/dialogControls.h"
+#include "dialogControls.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
 
-#include "app/uiFonts.h"
+#include "uiFonts.h"
 
 namespace {
 

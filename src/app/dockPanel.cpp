@@ -1,4 +1,4 @@
-#include "app/dockPanel.h"
+#include "dockPanel.h"
 
 #include <QResizeEvent>
 #include <algorithm>

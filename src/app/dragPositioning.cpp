@@ -1,20 +1,20 @@
 // Placing the aircraft by dragging the world view; the flight model stands still meanwhile.
-#include "app/Tav001.h"
-#include "common/angles.h"
-#include "common/wholeNumbers.h"
+#include "mainWindow.h"
+#include "angles.h"
+#include "wholeNumbers.h"
 
 namespace {
 constexpr int navaidTab = 2;
 } // namespace
 
-void TForm1::worldImgMouseDown(int x, int y)
+void MainWindow::worldImgMouseDown(int x, int y)
 {
     mouseIsDown = true;
     lastMouseX = static_cast<int16_t>(x);
     lastMouseY = static_cast<int16_t>(y);
 }
 
-void TForm1::worldImgMouseMove(int x, int y)
+void MainWindow::worldImgMouseMove(int x, int y)
 {
     if (!mouseIsDown)
         return;
@@ -37,7 +37,7 @@ void TForm1::worldImgMouseMove(int x, int y)
     state.aircraftY += sign * (sinDeg(a + 90) * v);
 }
 
-void TForm1::worldImgMouseUp()
+void MainWindow::worldImgMouseUp()
 {
     mouseIsDown = false;
     state.dragging = false;

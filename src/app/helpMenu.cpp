@@ -1,15 +1,15 @@
 // The Help menu's dialogs: modal, while the main window's timer keeps the simulation going.
-#include "app/About.h"
-#include "app/Help.h"
-#include "app/Tav001.h"
+#include "aboutBox.h"
+#include "quickHints.h"
+#include "mainWindow.h"
 
-void TForm1::QuickHints1Click()
+void MainWindow::QuickHints1Click()
 {
     if (helpForm != nullptr)
         helpForm->exec();
 }
 
-void TForm1::About2Click()
+void MainWindow::About2Click()
 {
     if (AboutBox != nullptr)
         AboutBox->exec();

@@ -1,10 +1,10 @@
-#include "app/hintPictures.h"
+#include "hintPictures.h"
 
-#include "app/flightModel.h"
-#include "common/simulationState.h"
-#include "gauge/gyroPicture.h"
-#include "platform/bitmap.h"
-#include "world/worldView.h"
+#include "flightModel.h"
+#include "simulationState.h"
+#include "instrumentPicture.h"
+#include "bitmap.h"
+#include "worldView.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ void flyTowardsStation(SimulationState& state, WorldView& world)
 
 QImage headingIndicatorPicture()
 {
-    GyroProperties heading;
-    heading.Instrument = gyroType::DI;
+    InstrumentProperties heading;
+    heading.Instrument = InstrumentKind::HeadingIndicator;
     heading.AircraftColor = clRed;
     heading.HeadingBug = 0;
     return gaugePicture(heading, dialSize, dialSize);

@@ -1,10 +1,10 @@
-#include "app/imageView.h"
+#include "imageView.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/bitmap.h"
+#include "bitmap.h"
 
 ImageView::ImageView(const Bitmap& bitmap, QWidget* parent)
     : QWidget(parent)

@@ -1,25 +1,25 @@
 // The instruments and their switches, the wind and the track: what binds them to the state.
-#include "app/Tav001.h"
-#include "common/wholeNumbers.h"
-#include "gauge/Gyrovcl.h"
+#include "mainWindow.h"
+#include "wholeNumbers.h"
+#include "instrumentGauge.h"
 
 namespace {
 
-flagType gaugeFlagFor(char vorFlag)
+NavFlag gaugeFlagFor(char vorFlag)
 {
     switch (vorFlag) {
     case 't':
-        return flagType::navTO;
+        return NavFlag::To;
     case 'n':
-        return flagType::navNAV;
+        return NavFlag::Nav;
     default:
-        return flagType::navFROM;
+        return NavFlag::From;
     }
 }
 
 } // namespace
 
-void TForm1::gaugePush()
+void MainWindow::gaugePush()
 {
     gyro1->SetHeading(state.heading);
     if (diChk1->isChecked())
@@ -42,7 +42,7 @@ void TForm1::gaugePush()
         gyro3->SetADFbearing(state.relativeBearing);
 }
 
-void TForm1::setWind(int16_t speed, int16_t direction)
+void MainWindow::setWind(int16_t speed, int16_t direction)
 {
     state.windSpeed = speed;
     state.windDirection = direction;
@@ -51,72 +51,72 @@ void TForm1::setWind(int16_t speed, int16_t direction)
     gyro4->SetWINDspeed(static_cast<int16_t>(roundToInt32(state.windSpeed)));
 }
 
-void TForm1::windScrollChange()
+void MainWindow::windScrollChange()
 {
     setWind(static_cast<int16_t>(-windSpeedScroll->value()), static_cast<int16_t>(windDirScroll->value()));
 }
 
-void TForm1::obsScrollChange()
+void MainWindow::obsScrollChange()
 {
     state.obsCourse = static_cast<float>(obsScroll->value());
     gyro2->SetHeading(state.obsCourse);
 }
 
-void TForm1::vorChk1Click()
+void MainWindow::vorChk1Click()
 {
     if (vorChk1->isChecked()) {
         updateVorDeviation();
         return;
     }
-    gyro2->SetInstrumentFlag(flagType::navOFF);
+    gyro2->SetInstrumentFlag(NavFlag::Off);
     gyro2->SetVORdelta(0);
 }
 
-void TForm1::VORChk2Click()
+void MainWindow::VORChk2Click()
 {
     gyro2->SetDMEoverlay(VORChk2->isChecked());
 }
 
-void TForm1::ADFChk1Click()
+void MainWindow::ADFChk1Click()
 {
     if (ADFChk1->isChecked()) {
-        gyro3->SetInstrumentFlag(flagType::navON);
+        gyro3->SetInstrumentFlag(NavFlag::On);
         return;
     }
-    gyro3->SetInstrumentFlag(flagType::navOFF);
+    gyro3->SetInstrumentFlag(NavFlag::Off);
     gyro3->SetADFbearing(0);
 }
 
-void TForm1::diChk1Click()
+void MainWindow::diChk1Click()
 {
     gyro1->SetADFbearing(state.relativeBearing);
     gyro1->SetADFoverlay(diChk1->isChecked());
 }
 
-void TForm1::diBtnClick()
+void MainWindow::diBtnClick()
 {
     gyro1->SetHeadingBug(0);
 }
 
-void TForm1::adfBtnClick()
+void MainWindow::adfBtnClick()
 {
     gyro3->SetHeading(0);
     gyro3->SetHeadingBug(0);
 }
 
-void TForm1::windChkClick()
+void MainWindow::windChkClick()
 {
     gyro4->SetWINDoverlay(windChk->isChecked());
 }
 
-void TForm1::trailChkClick()
+void MainWindow::trailChkClick()
 {
     state.trailOn = trailChk->isChecked();
     if (state.trailOn)
         startTrail(world, state);
 }
 
-void TForm1::trailBtnClick()
+void MainWindow::trailBtnClick()
 {
     clearTrail(world);
     trailChk->setChecked(false);

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Tav001.h"
-#include "common/wholeNumbers.h"
+#include "mainWindow.h"
+#include "wholeNumbers.h"
 
 namespace {
 constexpr int32_t turnDeadZone = 50;    // counts; a whole quotient by it that is not zero turns
@@ -12,7 +12,7 @@ constexpr int joystickStepSize = 10;    // knots or degrees per tick
 constexpr int fastestThrottle = -600;   // speed-bar units
 } // namespace
 
-void TForm1::joyChkClick()
+void MainWindow::joyChkClick()
 {
     if (!joyChk->isChecked())
         return;
@@ -22,7 +22,7 @@ void TForm1::joyChkClick()
     state.joyThrottle = static_cast<int16_t>(-truncateToInt32(state.airspeed));
 }
 
-void TForm1::joystickStep()
+void MainWindow::joystickStep()
 {
     const JoystickReading stick = services.readJoystick();
 

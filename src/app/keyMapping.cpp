@@ -1,4 +1,4 @@
-#include "app/keyMapping.h"
+#include "keyMapping.h"
 
 uint16_t virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
 {

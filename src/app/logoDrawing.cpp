@@ -1,14 +1,14 @@
-#include "app/logoDrawing.h"
+#include "logoDrawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "app/logoPicture.h"
-#include "app/uiFonts.h"
-#include "common/aircraftOutline.h"
-#include "common/angles.h"
+#include "logoPicture.h"
+#include "uiFonts.h"
+#include "aircraftOutline.h"
+#include "angles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/logoPicture.h"
+#include "logoPicture.h"
 
 QImage logoPicture()
 {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/logoDrawing.h"
-#include "app/logoPicture.h"
+#include "logoDrawing.h"
+#include "logoPicture.h"
 
 int main(int argc, char** argv)
 {

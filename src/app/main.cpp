@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/About.h"
-#include "app/Help.h"
-#include "app/Splash.h"
-#include "app/Tav001.h"
-#include "app/trainerStyle.h"
-#include "platform/fontConfigLoad.h"
+#include "aboutBox.h"
+#include "quickHints.h"
+#include "splashWindow.h"
+#include "mainWindow.h"
+#include "trainerStyle.h"
+#include "fontConfigLoad.h"
 
 namespace {
 
@@ -62,15 +62,15 @@ int main(int argc, char** argv)
     fontConfig.wait();
     // Stands on the screen, painted, while the other windows are built. It paints when the
     // window system's expose is handled here; a repaint of its own would only paint it twice.
-    auto* splash = new TsplashForm;
+    auto* splash = new SplashWindow;
     splash->show();
     splash->raise();
     QApplication::processEvents();
 
     QApplication::setApplicationName("Quorvane - v5.0a");
-    TForm1 mainWindow;
-    mainWindow.AboutBox = new TAboutBox(&mainWindow);
-    mainWindow.helpForm = new ThelpForm(&mainWindow);
+    MainWindow mainWindow;
+    mainWindow.AboutBox = new AboutBox(&mainWindow);
+    mainWindow.helpForm = new QuickHintsDialog(&mainWindow);
 
     splash->hide();
     delete splash;

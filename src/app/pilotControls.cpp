@@ -2,11 +2,11 @@
 #include <QString>
 #include <cstdlib>
 
-#include "app/Tav001.h"
-#include "app/keyMapping.h"
-#include "app/readouts.h"
-#include "common/angles.h"
-#include "common/wholeNumbers.h"
+#include "mainWindow.h"
+#include "keyMapping.h"
+#include "readouts.h"
+#include "angles.h"
+#include "wholeNumbers.h"
 
 namespace {
 constexpr int maxTurnRateNumber = 60;
@@ -14,7 +14,7 @@ constexpr float speedKeyStep = 60;  // knots per keypad press
 constexpr float arrowKeyStep = 20;  // world units per arrow press
 } // namespace
 
-void TForm1::stepTurnRate(int direction)
+void MainWindow::stepTurnRate(int direction)
 {
     int number = state.turnRateNumber;
     if (direction < 0 && number > -maxTurnRateNumber)
@@ -26,26 +26,26 @@ void TForm1::stepTurnRate(int direction)
     setTurnRateNumber(number);
 }
 
-void TForm1::setTurnRateNumber(int number)
+void MainWindow::setTurnRateNumber(int number)
 {
     state.turnRateNumber = static_cast<int8_t>(number);
     state.turnRate = 3.0f * state.turnRateNumber;
     ratePanel->setText(rateCaption(state.turnRateNumber));
 }
 
-void TForm1::applyAirspeed()
+void MainWindow::applyAirspeed()
 {
     state.airspeedNmPerSec = state.airspeed / 3600;
     ktsPanel->setText(knotsCaption(state.airspeed));
 }
 
-void TForm1::ScrollBar1Change()
+void MainWindow::ScrollBar1Change()
 {
     state.airspeed = static_cast<float>(-ScrollBar1->value());
     applyAirspeed();
 }
 
-void TForm1::stopAircraft()
+void MainWindow::stopAircraft()
 {
     state.airspeed = 0;
     ScrollBar1->setValue(-roundToInt32(state.airspeed));
@@ -53,22 +53,22 @@ void TForm1::stopAircraft()
     stepTurnRate(0);
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::SpeedButton1Click()
 {
     stepTurnRate(-1);
 }
 
-void TForm1::SpeedButton2Click()
+void MainWindow::SpeedButton2Click()
 {
     stepTurnRate(+1);
 }
 
-void TForm1::SpeedButton5Click()
+void MainWindow::SpeedButton5Click()
 {
     stepTurnRate(0);
 }
 
-void TForm1::handleSimulatorKey(uint16_t key)
+void MainWindow::handleSimulatorKey(uint16_t key)
 {
     // Along the whole-degree heading h: direction h + 90 is forward, h itself is to the left
     // (+X is west, +Y north); sign -1 goes the opposite way.
@@ -136,7 +136,7 @@ void TForm1::handleSimulatorKey(uint16_t key)
     }
 }
 
-void TForm1::FormKeyDown(uint16_t key, Qt::KeyboardModifiers shift)
+void MainWindow::FormKeyDown(uint16_t key, Qt::KeyboardModifiers shift)
 {
     handleSimulatorKey(key);
     const auto held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -144,7 +144,7 @@ void TForm1::FormKeyDown(uint16_t key, Qt::KeyboardModifiers shift)
         close();
 }
 
-void TForm1::updateClockPanel()
+void MainWindow::updateClockPanel()
 {
     const int32_t second = truncateToInt32(time.clockSeconds);
     if (second == time.lastClockSecond)

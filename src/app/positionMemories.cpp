@@ -1,10 +1,10 @@
 // The eight position memories and the remembered speed of "save" and "recall".
-#include "app/Tav001.h"
-#include "app/readouts.h"
-#include "common/wholeNumbers.h"
-#include "gauge/Gyrovcl.h"
+#include "mainWindow.h"
+#include "readouts.h"
+#include "wholeNumbers.h"
+#include "instrumentGauge.h"
 
-void TForm1::markPosition(int number)
+void MainWindow::markPosition(int number)
 {
     PositionMemory& m = state.memory(number);
     m.airspeed = state.airspeed;
@@ -27,7 +27,7 @@ void TForm1::markPosition(int number)
 
 // The order matters: each control that moves raises its own handler at once, and later steps
 // rely on what those handlers left.
-void TForm1::recallPosition(int number)
+void MainWindow::recallPosition(int number)
 {
     const PositionMemory m = state.memory(number);
     world.requestedCamera.viewPitch = m.viewPitch;
@@ -52,13 +52,13 @@ void TForm1::recallPosition(int number)
     setTurnRateNumber(m.turnRateNumber);
 }
 
-void TForm1::lrnBtnClick()
+void MainWindow::lrnBtnClick()
 {
     savedSpeed = static_cast<int16_t>(roundToInt32(state.airspeed));
     userSpeedPanel->setText(knotsCaption(state.airspeed));
 }
 
-void TForm1::rclBtnClick()
+void MainWindow::rclBtnClick()
 {
     state.airspeed = savedSpeed;
     ScrollBar1->setValue(-savedSpeed);

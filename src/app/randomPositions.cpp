@@ -1,15 +1,15 @@
 // Random starts, the choice of station and the clock's reset.
-#include "app/Tav001.h"
-#include "common/random.h"
-#include "gauge/Gyrovcl.h"
+#include "mainWindow.h"
+#include "randomGenerator.h"
+#include "instrumentGauge.h"
 
-void TForm1::Random1Click()
+void MainWindow::Random1Click()
 {
     randomSituation();
     setWind(0, 360);
 }
 
-void TForm1::RandomwithWind1Click()
+void MainWindow::RandomwithWind1Click()
 {
     randomSituation();
     const auto speed = static_cast<int16_t>(5 * randomBelow(5));
@@ -18,7 +18,7 @@ void TForm1::RandomwithWind1Click()
 }
 
 // The draws come in a fixed order, so a given generator state always gives the same situation.
-void TForm1::randomSituation()
+void MainWindow::randomSituation()
 {
     state.airspeed = 0;
     applyAirspeed();
@@ -34,17 +34,17 @@ void TForm1::randomSituation()
     state.aircraftY = static_cast<float>(randomBelow(800));
 }
 
-void TForm1::NDB11Click()
+void MainWindow::NDB11Click()
 {
     selectStation(1);
 }
 
-void TForm1::NDB21Click()
+void MainWindow::NDB21Click()
 {
     selectStation(2);
 }
 
-void TForm1::RandomNDB1Click()
+void MainWindow::RandomNDB1Click()
 {
     selectStation(3);
     StationPosition& station = state.station(3);
@@ -52,7 +52,7 @@ void TForm1::RandomNDB1Click()
     station.y = static_cast<float>(randomBelow(2000) + 200);
 }
 
-void TForm1::selectStation(int index)
+void MainWindow::selectStation(int index)
 {
     NDB11->setChecked(index == 1);
     NDB21->setChecked(index == 2);
@@ -60,7 +60,7 @@ void TForm1::selectStation(int index)
     state.stationIndex = static_cast<uint8_t>(index);
 }
 
-void TForm1::clcBtnClick()
+void MainWindow::clcBtnClick()
 {
     time.clockSeconds = 0;
 }

@@ -1,4 +1,4 @@
-#include "app/readouts.h"
+#include "readouts.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "app/trainerStyle.h"
+#include "trainerStyle.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "app/uiFonts.h"
+#include "uiFonts.h"
 
 QFont uiFont(int pixelSize, QFont::Weight weight)
 {

@@ -1,27 +1,27 @@
 // The world view's controls: tabs, pitch and zoom bars, view reset, the view switches and resizing.
 #include <algorithm>
 
-#include "app/Tav001.h"
-#include "app/dockPanel.h"
-#include "app/imageView.h"
+#include "mainWindow.h"
+#include "dockPanel.h"
+#include "imageView.h"
 
 namespace {
 constexpr int resetDistance = 350;
 constexpr int resetPitch = 167;
 } // namespace
 
-void TForm1::pitchBarChange()
+void MainWindow::pitchBarChange()
 {
     world.requestedCamera.viewPitch = static_cast<float>(pitchBar->value());
     world.requestedCamera.pitchSetting = world.requestedCamera.viewPitch;
 }
 
-void TForm1::zoomBarChange()
+void MainWindow::zoomBarChange()
 {
     world.requestedCamera.viewDistance = static_cast<float>(zoomBar->value());
 }
 
-void TForm1::resetViewBtnClick()
+void MainWindow::resetViewBtnClick()
 {
     world.requestedCamera.viewDistance = resetDistance;
     zoomBar->setValue(resetDistance);
@@ -29,7 +29,7 @@ void TForm1::resetViewBtnClick()
     pitchBar->setValue(resetPitch);
 }
 
-void TForm1::TabSet1Click()
+void MainWindow::TabSet1Click()
 {
     state.viewMode = static_cast<uint8_t>(TabSet1->currentIndex() + 1);
     if (state.viewMode == 4) {
@@ -38,38 +38,38 @@ void TForm1::TabSet1Click()
     }
 }
 
-void TForm1::gridCheckClick()
+void MainWindow::gridCheckClick()
 {
     world.segmentLists[gridList].visible = gridCheck->isChecked();
 }
 
-void TForm1::roseCheckClick()
+void MainWindow::roseCheckClick()
 {
     world.segmentLists[compassRoseList].visible = roseCheck->isChecked();
 }
 
-void TForm1::omniChkClick()
+void MainWindow::omniChkClick()
 {
     world.segmentLists[omniDisplayList].visible = omniChk->isChecked();
 }
 
-void TForm1::tiltChkClick()
+void MainWindow::tiltChkClick()
 {
     state.tiltOverStation = tiltChk->isChecked();
 }
 
-void TForm1::Panel4Resize()
+void MainWindow::Panel4Resize()
 {
     pitchBar->resize(pitchBar->width(), std::max(0, Panel4->height() - 9));
 }
 
-void TForm1::Panel5Resize()
+void MainWindow::Panel5Resize()
 {
     resetViewBtn->move(Panel5->width() - 78, resetViewBtn->y());
     zoomBar->resize(std::max(0, Panel5->width() - 84 - zoomBar->x()), zoomBar->height());
 }
 
-void TForm1::Panel6Resize()
+void MainWindow::Panel6Resize()
 {
     // A panel larger than the image shows all of it and plain ground beyond; measuring only up to
     // the image's far edges keeps the optical axis on the image.
@@ -79,13 +79,13 @@ void TForm1::Panel6Resize()
     world.requestedCamera.screenCentreY = static_cast<float>(height - height / 3);
 }
 
-void TForm1::ResetSize1Click()
+void MainWindow::ResetSize1Click()
 {
     showNormal();
     placeAtDesignSize();
 }
 
-void TForm1::Exit1Click()
+void MainWindow::Exit1Click()
 {
     close();
 }

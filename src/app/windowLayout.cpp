@@ -4,13 +4,13 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "app/Tav001.h"
-#include "app/arrowGlyphs.h"
-#include "app/dockPanel.h"
-#include "app/imageView.h"
-#include "app/uiFonts.h"
-#include "gauge/Gyrovcl.h"
-#include "platform/bitmap.h"
+#include "mainWindow.h"
+#include "arrowGlyphs.h"
+#include "dockPanel.h"
+#include "imageView.h"
+#include "uiFonts.h"
+#include "instrumentGauge.h"
+#include "bitmap.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect place, i
     return bar;
 }
 
-Tgyro* makeGauge(QWidget* parent, GyroDesignSettings settings)
+InstrumentGauge* makeGauge(QWidget* parent, InstrumentSettings settings)
 {
-    auto* gauge = new Tgyro(parent);
+    auto* gauge = new InstrumentGauge(parent);
     settings.CornerColor = clBtnFace;
     settings.HeadingBug = 0;
     settings.WINDspeed = 0;
@@ -80,7 +80,7 @@ Tgyro* makeGauge(QWidget* parent, GyroDesignSettings settings)
 
 } // namespace
 
-void TForm1::buildPanels()
+void MainWindow::buildPanels()
 {
     setWindowTitle("Quorvane - v5.0a");
     setFont(uiFont(13));
@@ -119,11 +119,11 @@ void TForm1::buildPanels()
     worldImg->onMouseUp = [this](int, int) { worldImgMouseUp(); };
 }
 
-void TForm1::buildViewControls()
+void MainWindow::buildViewControls()
 {
     pitchBar = makeBar(Panel4, Qt::Vertical, {4, 5, 15, 186}, 90, 180, 167, 10, 1);
     setHint(pitchBar, "Pitch up and down");
-    connect(pitchBar, &QScrollBar::valueChanged, this, &TForm1::pitchBarChange);
+    connect(pitchBar, &QScrollBar::valueChanged, this, &MainWindow::pitchBarChange);
 
     TabSet1 = new QTabBar(Panel5);
     TabSet1->setShape(QTabBar::RoundedSouth);
@@ -138,21 +138,21 @@ void TForm1::buildViewControls()
     for (const char* tab : {"Spot", "Cockpit", "Navaid", "None"})
         TabSet1->addTab(tab);
     TabSet1->setGeometry(5, 5, 180, 21);
-    connect(TabSet1, &QTabBar::currentChanged, this, &TForm1::TabSet1Click);
+    connect(TabSet1, &QTabBar::currentChanged, this, &MainWindow::TabSet1Click);
 
     zoomBar = makeBar(Panel5, Qt::Horizontal, {184, 6, 222, 19}, 10, 10000, 350, 200, 10);
     setHint(zoomBar, "Zoom in and out");
-    connect(zoomBar, &QScrollBar::valueChanged, this, &TForm1::zoomBarChange);
+    connect(zoomBar, &QScrollBar::valueChanged, this, &MainWindow::zoomBarChange);
     resetViewBtn = makeButton(Panel5, "view reset", {412, 6, 73, 20});
     resetViewBtn->setFont(uiFont(smallFontPixels));
-    connect(resetViewBtn, &QPushButton::clicked, this, &TForm1::resetViewBtnClick);
+    connect(resetViewBtn, &QPushButton::clicked, this, &MainWindow::resetViewBtnClick);
 
     Panel4->onResize = [this] { Panel4Resize(); };
     Panel5->onResize = [this] { Panel5Resize(); };
     Panel6->onResize = [this] { Panel6Resize(); };
 }
 
-void TForm1::buildRightColumn()
+void MainWindow::buildRightColumn()
 {
     auto* bevel2 = new QFrame(Panel1);
     bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -168,40 +168,40 @@ void TForm1::buildRightColumn()
     windChk = makeCheck(Panel1, "display wind", {15, 103, 110, 17}, true);
     gyro4 = makeGauge(Panel1, {.Left = 15, .Top = 123, .Width = 100, .Height = 55,
                                .Hint = "Left mouse - wind direction", .HeadingBugVisible = true,
-                               .Instrument = gyroType::WIND, .InstrumentFlag = flagType::navOFF,
+                               .Instrument = InstrumentKind::Wind, .InstrumentFlag = NavFlag::Off,
                                .AircraftColor = clRed, .WINDoverlay = true, .mouseRmovesHeading = false});
     windSpeedScroll = makeBar(Panel1, Qt::Vertical, {116, 123, 14, 70}, -100, 0, 0, 10, 1);
     windDirScroll = makeBar(Panel1, Qt::Horizontal, {16, 178, 100, 15}, 0, 359, 0, 10, 1);
     clkPnl = makeReadout(Panel1, {15, 198, 61, 20}, "00:00:00");
     clcBtn = makeButton(Panel1, "reset", {82, 199, 49, 18});
 
-    connect(joyChk, &QCheckBox::toggled, this, &TForm1::joyChkClick);
-    connect(tiltChk, &QCheckBox::toggled, this, &TForm1::tiltChkClick);
-    connect(gridCheck, &QCheckBox::toggled, this, &TForm1::gridCheckClick);
-    connect(omniChk, &QCheckBox::toggled, this, &TForm1::omniChkClick);
-    connect(roseCheck, &QCheckBox::toggled, this, &TForm1::roseCheckClick);
-    connect(clcBtn, &QPushButton::clicked, this, &TForm1::clcBtnClick);
-    connect(trailChk, &QCheckBox::toggled, this, &TForm1::trailChkClick);
-    connect(trailBtn, &QPushButton::clicked, this, &TForm1::trailBtnClick);
-    connect(windChk, &QCheckBox::toggled, this, &TForm1::windChkClick);
-    connect(windSpeedScroll, &QScrollBar::valueChanged, this, &TForm1::windScrollChange);
-    connect(windDirScroll, &QScrollBar::valueChanged, this, &TForm1::windScrollChange);
+    connect(joyChk, &QCheckBox::toggled, this, &MainWindow::joyChkClick);
+    connect(tiltChk, &QCheckBox::toggled, this, &MainWindow::tiltChkClick);
+    connect(gridCheck, &QCheckBox::toggled, this, &MainWindow::gridCheckClick);
+    connect(omniChk, &QCheckBox::toggled, this, &MainWindow::omniChkClick);
+    connect(roseCheck, &QCheckBox::toggled, this, &MainWindow::roseCheckClick);
+    connect(clcBtn, &QPushButton::clicked, this, &MainWindow::clcBtnClick);
+    connect(trailChk, &QCheckBox::toggled, this, &MainWindow::trailChkClick);
+    connect(trailBtn, &QPushButton::clicked, this, &MainWindow::trailBtnClick);
+    connect(windChk, &QCheckBox::toggled, this, &MainWindow::windChkClick);
+    connect(windSpeedScroll, &QScrollBar::valueChanged, this, &MainWindow::windScrollChange);
+    connect(windDirScroll, &QScrollBar::valueChanged, this, &MainWindow::windScrollChange);
 }
 
-void TForm1::buildInstrumentPanel()
+void MainWindow::buildInstrumentPanel()
 {
     gyro1 = makeGauge(Panel2, {.Left = 5, .Top = 4, .Width = 175, .Height = 175, .Hint = "Left mouse - heading bug",
-                               .HeadingBugVisible = true, .Instrument = gyroType::DI,
-                               .InstrumentFlag = flagType::navOFF, .AircraftColor = clOrange,
+                               .HeadingBugVisible = true, .Instrument = InstrumentKind::HeadingIndicator,
+                               .InstrumentFlag = NavFlag::Off, .AircraftColor = clOrange,
                                .mouseRmovesHeading = false});
     gyro2 = makeGauge(Panel2, {.Left = 183, .Top = 4, .Width = 175, .Height = 175, .HeadingBugVisible = false,
-                               .Instrument = gyroType::VOR, .InstrumentFlag = flagType::navTO,
+                               .Instrument = InstrumentKind::Vor, .InstrumentFlag = NavFlag::To,
                                .AircraftColor = clGreen, .VORoverlay = true, .DMEoverlay = true,
                                .mouseRmovesHeading = false});
     gyro3 = makeGauge(Panel2, {.Left = 376, .Top = 4, .Width = 175, .Height = 175,
                                .Hint = "Left mouse - jeading bug, Right mouse - heading", .ADFoverlay = true,
-                               .HeadingBugVisible = false, .Instrument = gyroType::ADF,
-                               .InstrumentFlag = flagType::navON, .AircraftColor = clOrange,
+                               .HeadingBugVisible = false, .Instrument = InstrumentKind::Adf,
+                               .InstrumentFlag = NavFlag::On, .AircraftColor = clOrange,
                                .mouseRmovesHeading = true});
     diChk1 = makeSmallCheck(Panel2, "Overlay ADF", {28, 185, 85, 14}, false);
     diBtn = makeButton(Panel2, "reset", {122, 183, 41, 18});
@@ -221,26 +221,26 @@ void TForm1::buildInstrumentPanel()
     rclBtn = makeButton(Panel2, "recall", {555, 172, 50, 20});
     ScrollBar1 = makeBar(Panel2, Qt::Vertical, {608, 4, 17, 115}, -600, 0, 0, 60, 1);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    connect(lrnBtn, &QPushButton::clicked, this, &TForm1::lrnBtnClick);
-    connect(rclBtn, &QPushButton::clicked, this, &TForm1::rclBtnClick);
-    connect(obsScroll, &QScrollBar::valueChanged, this, &TForm1::obsScrollChange);
-    connect(vorChk1, &QCheckBox::toggled, this, &TForm1::vorChk1Click);
-    connect(VORChk2, &QCheckBox::toggled, this, &TForm1::VORChk2Click);
-    connect(ADFChk1, &QCheckBox::toggled, this, &TForm1::ADFChk1Click);
-    connect(diChk1, &QCheckBox::toggled, this, &TForm1::diChk1Click);
-    connect(diBtn, &QPushButton::clicked, this, &TForm1::diBtnClick);
-    connect(adfBtn, &QPushButton::clicked, this, &TForm1::adfBtnClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &MainWindow::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &MainWindow::SpeedButton2Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &MainWindow::SpeedButton5Click);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &MainWindow::ScrollBar1Change);
+    connect(lrnBtn, &QPushButton::clicked, this, &MainWindow::lrnBtnClick);
+    connect(rclBtn, &QPushButton::clicked, this, &MainWindow::rclBtnClick);
+    connect(obsScroll, &QScrollBar::valueChanged, this, &MainWindow::obsScrollChange);
+    connect(vorChk1, &QCheckBox::toggled, this, &MainWindow::vorChk1Click);
+    connect(VORChk2, &QCheckBox::toggled, this, &MainWindow::VORChk2Click);
+    connect(ADFChk1, &QCheckBox::toggled, this, &MainWindow::ADFChk1Click);
+    connect(diChk1, &QCheckBox::toggled, this, &MainWindow::diChk1Click);
+    connect(diBtn, &QPushButton::clicked, this, &MainWindow::diBtnClick);
+    connect(adfBtn, &QPushButton::clicked, this, &MainWindow::adfBtnClick);
 }
 
-void TForm1::buildMenu()
+void MainWindow::buildMenu()
 {
     // Shortcuts are shown in the menu, but the window's key handler acts on the keys, so that one
     // press acts once; they only fire through the menu while it is open.
-    const auto addItem = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)(), QKeySequence keys = {}) {
+    const auto addItem = [this](QMenu* menu, const QString& caption, void (MainWindow::*handler)(), QKeySequence keys = {}) {
         QAction* action = menu->addAction(caption);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -249,14 +249,14 @@ void TForm1::buildMenu()
     };
 
     QMenu* options = menuBar()->addMenu("&Options");
-    ResetSize1 = addItem(options, "&Default Screen Size", &TForm1::ResetSize1Click);
+    ResetSize1 = addItem(options, "&Default Screen Size", &MainWindow::ResetSize1Click);
     options->addSeparator();
-    Exit1 = addItem(options, "E&xit", &TForm1::Exit1Click);
+    Exit1 = addItem(options, "E&xit", &MainWindow::Exit1Click);
 
     QMenu* navaid = menuBar()->addMenu("&Navaid");
-    NDB11 = addItem(navaid, "Station &1", &TForm1::NDB11Click);
-    NDB21 = addItem(navaid, "Station &2", &TForm1::NDB21Click);
-    RandomNDB1 = addItem(navaid, "&Random Station", &TForm1::RandomNDB1Click);
+    NDB11 = addItem(navaid, "Station &1", &MainWindow::NDB11Click);
+    NDB21 = addItem(navaid, "Station &2", &MainWindow::NDB21Click);
+    RandomNDB1 = addItem(navaid, "&Random Station", &MainWindow::RandomNDB1Click);
     for (QAction* station : {NDB11, NDB21, RandomNDB1})
         station->setCheckable(true);
     NDB11->setChecked(true);
@@ -276,16 +276,16 @@ void TForm1::buildMenu()
         markItems[static_cast<size_t>(n - 1)] = markItem;
     }
     position->addSeparator();
-    Random1 = addItem(position, "R&andom", &TForm1::Random1Click, QKeySequence(Qt::Key_F9));
-    RandomwithWind1 = addItem(position, "Random with &Wind", &TForm1::RandomwithWind1Click, QKeySequence(Qt::Key_F10));
+    Random1 = addItem(position, "R&andom", &MainWindow::Random1Click, QKeySequence(Qt::Key_F9));
+    RandomwithWind1 = addItem(position, "Random with &Wind", &MainWindow::RandomwithWind1Click, QKeySequence(Qt::Key_F10));
 
     QMenu* help = menuBar()->addMenu("&Help");
-    QuickHints1 = addItem(help, "Quick &Hints...", &TForm1::QuickHints1Click);
+    QuickHints1 = addItem(help, "Quick &Hints...", &MainWindow::QuickHints1Click);
     help->addSeparator();
-    About2 = addItem(help, "&About...", &TForm1::About2Click);
+    About2 = addItem(help, "&About...", &MainWindow::About2Click);
 }
 
-void TForm1::placeAtDesignSize()
+void MainWindow::placeAtDesignSize()
 {
     // The design's client area under the menu bar; the frame is the window manager's.
     resize(designClientSize.width(), designClientSize.height() + menuBar()->sizeHint().height());

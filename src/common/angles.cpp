@@ -1,4 +1,4 @@
-#include "common/angles.h"
+#include "angles.h"
 
 #include <cmath>
 

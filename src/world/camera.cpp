@@ -1,14 +1,11 @@
-#include "world/camera.h"
+#include "camera.h"
 
 #include <cmath>
 
-#include "common/angles.h"
-#include "common/simulationState.h"
-#include "world/worldView.h"
+#include "angles.h"
+#include "worldView.h"
 
 namespace {
-
-enum ViewMode : uint8_t { spotView = 1, cockpitView = 2, navaidView = 3 };
 
 bool sameView(const CameraState& current, const CameraState& requested)
 {
@@ -41,7 +38,7 @@ void tiltOverStation(CameraState& camera, float stationDistance)
 
 } // namespace
 
-void initCamera(WorldView& world, SimulationState& state)
+void initCamera(WorldView& world)
 {
     CameraState& camera = world.requestedCamera;
     camera.focusY = -30;
@@ -58,26 +55,25 @@ void initCamera(WorldView& world, SimulationState& state)
     camera.eyeToFocusY = 0;
     camera.eyeToFocusZ = 0;
     world.currentCamera = camera;
-    state.viewMode = spotView;
 }
 
 // The requested camera's horizontalDistance stays 0, so in modes 1 to 3 the check always finds a
 // difference and the camera is rebuilt every tick.
-void updateCamera(WorldView& world, const SimulationState& state)
+void updateCamera(WorldView& world, const FrameSituation& situation)
 {
     CameraState& camera = world.currentCamera;
     if (sameView(camera, world.requestedCamera))
         return;
     camera = world.requestedCamera;
-    switch (state.viewMode) {
-    case spotView:
-        if (state.tiltOverStation)
-            tiltOverStation(camera, state.stationDistance);
+    switch (situation.viewMode) {
+    case ViewMode::Spot:
+        if (situation.tiltOverStation)
+            tiltOverStation(camera, situation.stationDistance);
         placeEyeBehind(camera, camera.viewYaw);
         camera.pitchRadians = camera.viewPitch / radToDeg;
         camera.yawRadians = (360 - camera.viewYaw) / radToDeg;
         break;
-    case cockpitView:
+    case ViewMode::Cockpit:
         camera.horizontalDistance = camera.viewDistance / 5;
         camera.eyeToFocusY = camera.viewDistance / 5;
         camera.eyeToFocusX = 0;
@@ -85,16 +81,14 @@ void updateCamera(WorldView& world, const SimulationState& state)
         camera.pitchRadians = camera.viewPitch / radToDeg;
         camera.yawRadians = (360 - camera.viewYaw) / radToDeg;
         break;
-    case navaidView: {
-        const StationPosition& station = state.selectedStation();
+    case ViewMode::Navaid:
         camera.pitchRadians = camera.viewPitch / radToDeg;
-        camera.yawRadians = (360 - state.obsCourse) / radToDeg;
-        camera.focusX = station.x;
-        camera.focusZ = station.y;
-        placeEyeBehind(camera, state.obsCourse);
+        camera.yawRadians = (360 - situation.obsCourse) / radToDeg;
+        camera.focusX = situation.stationX;
+        camera.focusZ = situation.stationY;
+        placeEyeBehind(camera, situation.obsCourse);
         break;
-    }
-    default:
+    case ViewMode::None:
         break;
     }
 }

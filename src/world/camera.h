@@ -1,6 +1,7 @@
 #pragma once
 
-struct SimulationState;
+#include "frameSituation.h"
+
 struct WorldView;
 
 // World frame of the view: x and z on the ground (x is aircraftX, west-positive; z is aircraftY,
@@ -42,10 +43,10 @@ struct ScreenPoint {
     float sx = 0, sy = 0; // pixels, y growing downward
 };
 
-// Start values of the requested camera, copied into the current one; the view mode becomes Spot.
-void initCamera(WorldView& world, SimulationState& state);
+// Start values of the requested camera, copied into the current one.
+void initCamera(WorldView& world);
 // Rebuilds the current camera from the requested one and the view mode, unless nothing changed.
-void updateCamera(WorldView& world, const SimulationState& state);
+void updateCamera(WorldView& world, const FrameSituation& situation);
 void computeCameraTrig(WorldView& world);
 
 inline ViewPoint worldToView(const CameraState& camera, const CameraTrig& trig, float x, float y, float z)

@@ -1,6 +1,6 @@
-#include "world/clipping.h"
+#include "clipping.h"
 
-#include "world/worldView.h"
+#include "worldView.h"
 
 void setClipRectangle(WorldView& world)
 {

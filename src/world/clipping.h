@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "world/camera.h"
+#include "camera.h"
 
 struct WorldView;
 

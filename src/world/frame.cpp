@@ -1,13 +1,11 @@
-#include "world/frame.h"
+#include "frame.h"
 
-#include "common/colours.h"
-#include "common/simulationState.h"
-#include "platform/canvas.h"
-#include "world/worldView.h"
+#include "canvas.h"
+#include "colours.h"
+#include "listDrawing.h"
+#include "worldView.h"
 
 namespace {
-
-constexpr uint8_t noneView = 4;
 
 // A segment end in camera space and, when it lies in front of the near plane, on the screen.
 struct CameraPoint {
@@ -76,24 +74,24 @@ void transformSegments(WorldView& world, Segment* head, Each&& each)
 
 // transformList, then drawList, in one walk: each segment is transformed right before it is drawn,
 // which leaves the same fields and makes the same canvas calls, and a long trail is read once.
-void transformAndDrawList(WorldView& world, int list)
+void transformAndDrawList(WorldView& world, Canvas& canvas, int list)
 {
     SegmentList& entry = world.segmentLists[list];
     if (entry.visible) {
-        drawList(*world.worldImgRef, entry, [&](auto&& draw) { transformSegments(world, entry.head, draw); });
+        drawList(canvas, entry, [&](auto&& draw) { transformSegments(world, entry.head, draw); });
     } else {
         transformList(world, list);
-        drawList(*world.worldImgRef, entry);
+        drawList(canvas, entry);
     }
 }
 
 template <typename Build>
-void drawObject(WorldView& world, int list, Build&& build)
+void drawObject(WorldView& world, Canvas& canvas, int list, Build&& build)
 {
     if (!world.segmentLists[list].visible)
         return;
     build();
-    transformAndDrawList(world, list);
+    transformAndDrawList(world, canvas, list);
 }
 
 } // namespace
@@ -103,63 +101,62 @@ void transformList(WorldView& world, int list)
     transformSegments(world, world.segmentLists[list].head, [](const Segment&) {});
 }
 
-void handAircraftToCamera(WorldView& world, const SimulationState& state)
+void handAircraftToCamera(WorldView& world, const FrameSituation& situation)
 {
-    world.requestedCamera.viewYaw = state.heading;
-    world.requestedCamera.focusX = state.aircraftX;
-    world.requestedCamera.focusZ = state.aircraftY;
+    world.requestedCamera.viewYaw = situation.heading;
+    world.requestedCamera.focusX = situation.aircraftX;
+    world.requestedCamera.focusZ = situation.aircraftY;
 }
 
-void clearWorldView(WorldView& world)
+void clearWorldView(const WorldView& world, Canvas& canvas)
 {
-    world.worldImgRef->setBrushColor(clBlack);
-    world.worldImgRef->FillRect(0, 0, world.imageWidth, world.imageHeight);
+    canvas.setBrushColor(clBlack);
+    canvas.FillRect(0, 0, world.imageWidth, world.imageHeight);
 }
 
-void drawGrid(WorldView& world)
+void drawGrid(WorldView& world, Canvas& canvas)
 {
-    drawObject(world, gridList, [] {});
+    drawObject(world, canvas, gridList, [] {});
 }
 
-void drawTowers(WorldView& world)
+void drawTowers(WorldView& world, Canvas& canvas)
 {
-    drawObject(world, towerList, [] {});
+    drawObject(world, canvas, towerList, [] {});
 }
 
-void drawCompassRose(WorldView& world, float stationX, float stationY, float baseAngle)
+void drawCompassRose(WorldView& world, Canvas& canvas, float stationX, float stationY, float baseAngle)
 {
-    drawObject(world, compassRoseList, [&] { buildCompassRose(world, stationX, stationY, baseAngle); });
+    drawObject(world, canvas, compassRoseList, [&] { buildCompassRose(world, stationX, stationY, baseAngle); });
 }
 
-void drawOmniDisplay(WorldView& world, float stationX, float stationY, float baseAngle)
+void drawOmniDisplay(WorldView& world, Canvas& canvas, float stationX, float stationY, float baseAngle)
 {
-    drawObject(world, omniDisplayList, [&] { buildOmniDisplay(world, stationX, stationY, baseAngle); });
+    drawObject(world, canvas, omniDisplayList, [&] { buildOmniDisplay(world, stationX, stationY, baseAngle); });
 }
 
-void drawTrail(WorldView& world)
+void drawTrail(WorldView& world, Canvas& canvas)
 {
-    transformAndDrawList(world, trailList);
+    transformAndDrawList(world, canvas, trailList);
 }
 
-void drawAircraft(WorldView& world, const SimulationState& state)
+void drawAircraft(WorldView& world, Canvas& canvas, float aircraftX, float aircraftY)
 {
-    buildAircraftSymbol(world, state);
-    transformAndDrawList(world, aircraftList);
+    buildAircraftSymbol(world, aircraftX, aircraftY);
+    transformAndDrawList(world, canvas, aircraftList);
 }
 
-void drawFrame(WorldView& world, const SimulationState& state)
+void drawFrame(WorldView& world, Canvas& canvas, const FrameSituation& situation)
 {
-    handAircraftToCamera(world, state);
-    clearWorldView(world);
-    if (state.viewMode == noneView)
+    handAircraftToCamera(world, situation);
+    clearWorldView(world, canvas);
+    if (situation.viewMode == ViewMode::None)
         return;
-    updateCamera(world, state);
-    drawGrid(world);
-    drawTowers(world);
-    const StationPosition& station = state.selectedStation();
-    const float baseAngle = 360 - state.obsCourse;
-    drawCompassRose(world, station.x, station.y, baseAngle);
-    drawOmniDisplay(world, station.x, station.y, baseAngle);
-    drawTrail(world);
-    drawAircraft(world, state);
+    updateCamera(world, situation);
+    drawGrid(world, canvas);
+    drawTowers(world, canvas);
+    const float baseAngle = 360 - situation.obsCourse;
+    drawCompassRose(world, canvas, situation.stationX, situation.stationY, baseAngle);
+    drawOmniDisplay(world, canvas, situation.stationX, situation.stationY, baseAngle);
+    drawTrail(world, canvas);
+    drawAircraft(world, canvas, situation.aircraftX, situation.aircraftY);
 }

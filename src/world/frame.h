@@ -1,29 +1,31 @@
 #pragma once
 
-struct SimulationState;
+#include "frameSituation.h"
+
+class Canvas;
 struct WorldView;
 
-// The per-tick redraw of the world image through world.worldImgRef, back to front with no depth
-// sorting: later objects draw over earlier ones.
+// The per-tick redraw of the world image onto its canvas, back to front with no depth sorting:
+// later objects draw over earlier ones.
 
 // Camera and screen fields of every segment of the list, visible or not. A segment that ends off
 // the screen keeps its old screen fields.
 void transformList(WorldView& world, int list);
 
 // The tick hands the aircraft's heading and position to the requested camera.
-void handAircraftToCamera(WorldView& world, const SimulationState& state);
+void handAircraftToCamera(WorldView& world, const FrameSituation& situation);
 // Fills the whole world image black.
-void clearWorldView(WorldView& world);
+void clearWorldView(const WorldView& world, Canvas& canvas);
 
 // Each step does nothing at all while its list is hidden, except the trail, which is transformed
 // every frame and drawn only while visible.
-void drawGrid(WorldView& world);
-void drawTowers(WorldView& world);
-void drawCompassRose(WorldView& world, float stationX, float stationY, float baseAngle);
-void drawOmniDisplay(WorldView& world, float stationX, float stationY, float baseAngle);
-void drawTrail(WorldView& world);
-void drawAircraft(WorldView& world, const SimulationState& state);
+void drawGrid(WorldView& world, Canvas& canvas);
+void drawTowers(WorldView& world, Canvas& canvas);
+void drawCompassRose(WorldView& world, Canvas& canvas, float stationX, float stationY, float baseAngle);
+void drawOmniDisplay(WorldView& world, Canvas& canvas, float stationX, float stationY, float baseAngle);
+void drawTrail(WorldView& world, Canvas& canvas);
+void drawAircraft(WorldView& world, Canvas& canvas, float aircraftX, float aircraftY);
 
 // The whole world-view part of the tick, from handing over the aircraft to drawing it on top;
 // in the "None" view only the black fill.
-void drawFrame(WorldView& world, const SimulationState& state);
+void drawFrame(WorldView& world, Canvas& canvas, const FrameSituation& situation);

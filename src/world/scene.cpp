@@ -1,11 +1,10 @@
-#include "world/scene.h"
+#include "scene.h"
 
 #include <array>
 
-#include "common/aircraftOutline.h"
-#include "common/angles.h"
-#include "common/simulationState.h"
-#include "world/worldView.h"
+#include "aircraftOutline.h"
+#include "angles.h"
+#include "worldView.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ void createScenePart(SegmentLists& lists, int list, int count, LineStyle style, 
 
 void buildGrid(SegmentLists& lists)
 {
-    createScenePart(lists, gridList, 2 * (gridLast - gridFirst + 1), solidLine, clGrey);
+    createScenePart(lists, gridList, 2 * (gridLast - gridFirst + 1), LineStyle::Solid, clGrey);
     Segment* segment = lists[gridList].head;
     for (int i = gridFirst; i <= gridLast; ++i, segment = segment->next)
         setGroundEnds(*segment, {gridSpacing * i, gridLow}, {gridSpacing * i, gridHigh});
@@ -81,7 +80,7 @@ void buildGrid(SegmentLists& lists)
 
 void buildTowers(SegmentLists& lists)
 {
-    createScenePart(lists, towerList, static_cast<int>(towerShape.size()), solidLine, clBlack);
+    createScenePart(lists, towerList, static_cast<int>(towerShape.size()), LineStyle::Solid, clBlack);
     Segment* segment = lists[towerList].head;
     for (const TowerEdge& edge : towerShape) {
         segment->worldX1 = edge.x1;
@@ -102,12 +101,12 @@ void buildScene(WorldView& world)
     SegmentLists& lists = world.segmentLists;
     for (int list = 1; list <= segmentListCount; ++list) {
         lists.freeList(list);
-        lists[list].lineStyle = solidLine;
+        lists[list].lineStyle = LineStyle::Solid;
     }
-    createScenePart(lists, aircraftList, aircraftSegments, solidLine, clWhite);
-    createScenePart(lists, omniDisplayList, 1, dottedLine, clRed);
+    createScenePart(lists, aircraftList, aircraftSegments, LineStyle::Solid, clWhite);
+    createScenePart(lists, omniDisplayList, 1, LineStyle::Dotted, clRed);
     lists[omniDisplayList].visible = false;
-    createScenePart(lists, compassRoseList, roseRadials, solidLine, clBlue);
+    createScenePart(lists, compassRoseList, roseRadials, LineStyle::Solid, clBlue);
     lists[compassRoseList].visible = false;
     buildGrid(lists);
     buildTowers(lists);
@@ -118,11 +117,11 @@ void freeScene(WorldView& world)
     world.segmentLists.freeScene();
 }
 
-void buildAircraftSymbol(WorldView& world, const SimulationState& state)
+void buildAircraftSymbol(WorldView& world, float aircraftX, float aircraftY)
 {
     const float base = 360 - world.currentCamera.viewYaw;
     auto outlinePoint = [&](const ShapePoint& point) {
-        return alongAngle(point.angle + base, point.radius * aircraftScale, state.aircraftX, state.aircraftY);
+        return alongAngle(point.angle + base, point.radius * aircraftScale, aircraftX, aircraftY);
     };
     Segment* segment = world.segmentLists[aircraftList].head;
     for (int k = 0; k < aircraftSegments; ++k, segment = segment->next)

@@ -1,6 +1,5 @@
 #pragma once
 
-struct SimulationState;
 struct WorldView;
 
 // Table angles turn into ground directions (sinDeg(a), cosDeg(a)) in (x, z); with a base angle of
@@ -12,7 +11,8 @@ void buildScene(WorldView& world);
 void freeScene(WorldView& world);
 
 // The builders rewrite world x and z of their list's segments in place, allocating nothing.
-// The aircraft symbol follows currentCamera.viewYaw, which the camera update set to the heading.
-void buildAircraftSymbol(WorldView& world, const SimulationState& state);
+// The aircraft symbol stands at the aircraft's position, turned by currentCamera.viewYaw, which the
+// camera update set to the heading.
+void buildAircraftSymbol(WorldView& world, float aircraftX, float aircraftY);
 void buildCompassRose(WorldView& world, float stationX, float stationY, float baseAngle);
 void buildOmniDisplay(WorldView& world, float stationX, float stationY, float baseAngle);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "world/camera.h"
-#include "world/clipping.h"
-#include "world/frame.h"
-#include "world/scene.h"
-#include "world/segmentLists.h"
-#include "world/trail.h"
+#include "camera.h"
+#include "clipping.h"
+#include "frame.h"
+#include "scene.h"
+#include "segmentLists.h"
 
-class Canvas;
+// The world image's size in pixels: the window shows the part of it that fits.
+inline constexpr int worldImageWidth = 854;
+inline constexpr int worldImageHeight = 460;
 
 // What the world view keeps for the whole run.
 struct WorldView {
@@ -16,7 +17,6 @@ struct WorldView {
     CameraState currentCamera;   // what the transform reads; changed only by the camera steps
     CameraTrig cameraTrig;       // of currentCamera
     ClipRectangle clip;
-    Canvas* worldImgRef = nullptr; // the world image's canvas, set when the main window is created
-    int imageWidth = 854;          // pixels; the world image keeps its start size
-    int imageHeight = 460;
+    int imageWidth = worldImageWidth; // pixels of the image drawn on, kept for the whole run
+    int imageHeight = worldImageHeight;
 };

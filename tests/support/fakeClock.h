@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/platformServices.h"
+#include "platformServices.h"
 
 // A millisecond counter that moves only when the test says so.
 struct FakeClock {

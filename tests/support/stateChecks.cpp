@@ -1,9 +1,9 @@
-#include "support/stateChecks.h"
+#include "stateChecks.h"
 
 #include <QAction>
 #include <cmath>
 
-#include "app/readouts.h"
+#include "readouts.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void expectFiniteCamera(const CameraState& c, const char* what)
                  what);
 }
 
-void expectSegmentsInside(const TForm1& form, int list)
+void expectSegmentsInside(const MainWindow& form, int list)
 {
     const ClipRectangle& clip = form.world.clip;
     for (const Segment* s = form.world.segmentLists[list].head; s != nullptr; s = s->next) {
@@ -36,7 +36,7 @@ void expectSegmentsInside(const TForm1& form, int list)
 
 } // namespace
 
-void expectConsistentTrainer(const TForm1& form, bool includeTrail)
+void expectConsistentTrainer(const MainWindow& form, bool includeTrail)
 {
     const SimulationState& s = form.state;
     EXPECT_GE(s.airspeed, 0);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Tav001.h"
+#include "mainWindow.h"
 
 // What must hold after any action and a tick, whatever the user did.
-void expectConsistentTrainer(const TForm1& form, bool includeTrail);
+void expectConsistentTrainer(const MainWindow& form, bool includeTrail);

@@ -4,17 +4,17 @@
 
 #include <memory>
 
-#include "app/Tav001.h"
-#include "support/fakeClock.h"
+#include "mainWindow.h"
+#include "fakeClock.h"
 
 // A real main window on the offscreen platform, shown at its design size, with its timer stopped:
 // the test moves the fake clock and calls the tick itself.
 struct TrainerFixture : testing::Test {
     FakeClock clock;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     TrainerFixture()
-        : form(std::make_unique<TForm1>(clock.services()))
+        : form(std::make_unique<MainWindow>(clock.services()))
     {
         form->simulatorTimer->stop();
         form->show();

@@ -1,0 +1,47 @@
+#include "aboutBox.h"
+
+#include <QPainter>
+#include <QShowEvent>
+#include <qdrawutil.h>
+
+#include "dialogControls.h"
+#include "logoPicture.h"
+
+namespace {
+
+// A panel with a lowered outer and a raised inner bevel, one pixel each.
+class BevelPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+} // namespace
+
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent)
+{
+    prepareDialogWindow(*this, "Quorvane - About", {313, 215});
+    Panel1 = new BevelPanel(this);
+    Panel1->setGeometry(9, 8, 296, 198);
+    ProgramIcon = makePicture(Panel1, logoPicture(), {8, 8, 144, 33});
+    ProductName = makeLabel(Panel1, "Quorvane", {8, 46, 182, 24}, productFont(), Wrap::SingleLine, Sizing::FitText);
+    Version = makeLabel(Panel1, "Version 5.0a", {8, 76, 87, 16}, versionFont(), Wrap::SingleLine, Sizing::FitText);
+    Comments = makeLabel(Panel1, "For use with Microsoft Windows 95/98 and Windows 3.1", {8, 98, 268, 13},
+                         smallFont(), Wrap::WordWrap, Sizing::FitText);
+    OKButton = makeOkButton(this, {215, 167, 77, 27});
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    OKButton->setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -1,0 +1,124 @@
+#include "instrumentGauge.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+std::optional<GaugeButton> gaugeButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return GaugeButton::Left;
+    case Qt::RightButton: return GaugeButton::Right;
+    case Qt::MiddleButton: return GaugeButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+Qt::MouseButton qtButton(GaugeButton button)
+{
+    switch (button) {
+    case GaugeButton::Left: return Qt::LeftButton;
+    case GaugeButton::Right: return Qt::RightButton;
+    case GaugeButton::Middle: break;
+    }
+    return Qt::MiddleButton;
+}
+
+} // namespace
+
+InstrumentGauge::InstrumentGauge(QWidget* parent) : QWidget(parent)
+{
+    // The face covers the whole control, and hovering moves fire onMouseMove as well.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+InstrumentGauge::~InstrumentGauge() = default;
+
+void InstrumentGauge::applyDesignSettings(const InstrumentSettings& settings)
+{
+    setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
+    hint_ = settings.Hint;
+    // Building a window would otherwise compose the face once for every setting.
+    core_.beginBatch();
+    if (settings.ADFbearing)
+        SetADFbearing(*settings.ADFbearing);
+    SetCornerColor(settings.CornerColor);
+    SetADFoverlay(settings.ADFoverlay);
+    if (settings.Heading)
+        SetHeading(*settings.Heading);
+    SetHeadingBug(settings.HeadingBug);
+    SetHeadingBugVisible(settings.HeadingBugVisible);
+    SetInstrument(settings.Instrument);
+    SetInstrumentFlag(settings.InstrumentFlag);
+    SetAircraftColor(settings.AircraftColor);
+    if (settings.VORdelta)
+        SetVORdelta(*settings.VORdelta);
+    SetVORoverlay(settings.VORoverlay);
+    if (settings.DMEdistance)
+        SetDMEdistance(*settings.DMEdistance);
+    SetDMEoverlay(settings.DMEoverlay);
+    SetWINDoverlay(settings.WINDoverlay);
+    SetWINDspeed(settings.WINDspeed);
+    SetmouseLmovesBug(settings.mouseLmovesBug);
+    SetmouseRmovesHeading(settings.mouseRmovesHeading);
+    core_.endBatch();
+}
+
+void InstrumentGauge::paintEvent(QPaintEvent*)
+{
+    core_.LayoutIfResized();
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, faceImage());
+}
+
+void InstrumentGauge::mousePressEvent(QMouseEvent* event)
+{
+    const auto button = gaugeButton(event->button());
+    if (!button) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    MouseDown(*button, event->modifiers(), at.x(), at.y());
+}
+
+void InstrumentGauge::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    MouseMove(event->modifiers(), at.x(), at.y());
+}
+
+void InstrumentGauge::mouseReleaseEvent(QMouseEvent* event)
+{
+    const auto button = gaugeButton(event->button());
+    if (!button) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    MouseUp(*button, event->modifiers(), at.x(), at.y());
+}
+
+void InstrumentGauge::MouseDown(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    core_.PressButton(button);
+    // A click alone already sets the bug or the card.
+    if (core_.Dragging())
+        MouseMove(shift, x, y);
+    emit onMouseDown(qtButton(button), shift, x, y);
+}
+
+void InstrumentGauge::MouseMove(Qt::KeyboardModifiers shift, int x, int y)
+{
+    core_.DragTo(x, y);
+    emit onMouseMove(shift, x, y);
+}
+
+void InstrumentGauge::MouseUp(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    core_.ReleaseButton(button);
+    emit onMouseUp(qtButton(button), shift, x, y);
+}

@@ -1,0 +1,254 @@
+#include "faceElements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "faceShapes.h"
+
+namespace {
+
+template <size_t N>
+std::array<CanvasPoint, N> placeShape(const FaceDrawing& f, CanvasPoint around, int angle,
+                                      const ScaledShape<N>& shape)
+{
+    std::array<CanvasPoint, N> vertices{};
+    for (size_t i = 0; i < N; ++i)
+        vertices[i] = polarPoint(f.tables, around, (shape.points[i].angle + angle) % 360,
+                                 shape.pixelRadius(i, f.layout.faceSize));
+    return vertices;
+}
+
+// The bug stands on the card at the bug's direction, its shape turned to point at the centre.
+template <size_t N>
+std::array<CanvasPoint, N> placeBug(const FaceDrawing& f, int anchorRadius, const ScaledShape<N>& shape)
+{
+    const int b = (360 - f.properties.HeadingBug + f.properties.headingDeg) % 360;
+    const CanvasPoint anchor = polarPoint(f.tables, f.layout.centre(), b, anchorRadius);
+    return placeShape(f, anchor, b, shape);
+}
+
+void line(Canvas& canvas, CanvasPoint from, CanvasPoint to)
+{
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+}
+
+// The needle stops at 70 degrees of swing; clamping before the conversion keeps any finite
+// deviation defined and gives the same needle for every deviation that fits 16 bits.
+int needleSwing(float vorDelta)
+{
+    const double swing = 6.0 * vorDelta;
+    if (std::isnan(swing))
+        return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(swing, -70.0, 70.0)));
+}
+
+void textUnder(const FaceDrawing& f, int x, std::string_view label, const std::string& value)
+{
+    f.face.setFontColor(clLime);
+    f.face.setBrushStyle(BrushStyle::Clear);
+    f.face.TextOut(x, 0, label);
+    f.face.TextOut(x, f.control.TextHeight(value) - 5, value);
+    f.face.setFontColor(clWhite);
+}
+
+} // namespace
+
+std::string ThreeDigitText(int n)
+{
+    std::string text = std::to_string(n);
+    if (text.size() < 3)
+        text.insert(0, 3 - text.size(), '0');
+    return text;
+}
+
+std::string DistanceText(float nauticalMiles)
+{
+    // Wide enough for the largest float in fixed notation.
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%3.1f", static_cast<double>(nauticalMiles));
+    return buffer.data();
+}
+
+void DrawCardLabels(const FaceDrawing& f)
+{
+    f.face.setFontColor(clWhite);
+    f.face.setPenColor(clWhite);
+    f.face.setBrushStyle(BrushStyle::Clear);
+    for (size_t n = 0; n < CardLabels.size(); ++n) {
+        const int a = (30 * static_cast<int>(n) + f.properties.headingDeg) % 360;
+        const std::string_view text = CardLabels[n];
+        const int hw = f.control.TextWidth(text) / 2;
+        const int hh = f.control.TextHeight(text) / 2;
+        const CanvasPoint p = polarPoint(f.tables, f.layout.centre(), a, f.layout.labelRadius);
+        f.face.TextOut(p.x - hw + 2, p.y - hh + 2, text);
+    }
+}
+
+void DrawBugTriangle(const FaceDrawing& f)
+{
+    if (!f.properties.HeadingBugVisible)
+        return;
+    const auto vertices = placeBug(f, f.layout.shortTickRadius, BugTriangleShape);
+    f.face.setPenColor(clYellow);
+    f.face.setBrushColor(clYellow);
+    f.face.Polygon(vertices);
+}
+
+void DrawBugOutline(const FaceDrawing& f)
+{
+    if (!f.properties.HeadingBugVisible)
+        return;
+    const int s = f.layout.faceSize;
+    const auto vertices = placeBug(f, (s / 2 - s / 6) + (s / 12) / 2, BugOutlineShape);
+    f.face.setPenColor(clYellow);
+    f.face.MoveTo(vertices[0].x, vertices[0].y);
+    for (size_t i = 1; i < vertices.size(); ++i)
+        f.face.LineTo(vertices[i].x, vertices[i].y);
+}
+
+void DrawADFNeedle(const FaceDrawing& f)
+{
+    if (!f.properties.ADFoverlay)
+        return;
+    const auto v = placeShape(f, f.layout.centre(), 360 - f.properties.adfDeg, AdfNeedleShape);
+    f.face.setPenColor(clYellow);
+    f.face.setBrushColor(clYellow);
+    f.face.setPenWidth(2);
+    line(f.face, v[0], v[1]);
+    f.face.setPenWidth(1);
+    const std::array<CanvasPoint, 4> head{v[4], v[2], v[3], v[4]};
+    f.face.Polygon(head);
+}
+
+void DrawVORNeedle(const FaceDrawing& f)
+{
+    if (!f.properties.VORoverlay)
+        return;
+    const int s = f.layout.faceSize;
+    const int length = s / 2 - s / 5;
+    const int d = needleSwing(f.properties.VORdelta);
+    // A negative radius mirrors the point through the centre: the needle hangs from a pivot
+    // below the face and slides sideways as it swings.
+    const CanvasPoint lower = polarPoint(f.tables, f.layout.centre(), (360 - d) % 360, -length);
+    const CanvasPoint upper = polarPoint(f.tables, f.layout.centre(), (d + 180) % 360, -length);
+    f.face.setPenColor(clLime);
+    f.face.setPenWidth(3);
+    line(f.face, lower, upper);
+    f.face.setPenWidth(1);
+    textUnder(f, f.width - s / 4, "OBS", ThreeDigitText(f.properties.headingDeg));
+}
+
+void DrawDMEReadout(const FaceDrawing& f)
+{
+    if (!f.properties.DMEoverlay)
+        return;
+    textUnder(f, f.layout.faceSize / 8, "DME", DistanceText(f.properties.DMEdistance));
+}
+
+void DrawWindArrow(const FaceDrawing& f)
+{
+    if (!f.properties.WINDoverlay)
+        return;
+    const int headingDeg = f.properties.headingDeg;
+    f.face.setFontColor(clLime);
+    f.face.TextOut(5, 5, std::to_string((360 - headingDeg) % 360) + " / " +
+                             std::to_string(f.properties.WINDspeed));
+    f.face.setFontColor(clWhite);
+
+    const auto v = placeShape(f, f.layout.centre(), headingDeg, WindArrowShape);
+    const CanvasPoint centre = f.layout.centre();
+    f.face.setPenColor(clWhite);
+    f.face.setPenWidth(2);
+    line(f.face, centre, v[0]);
+    line(f.face, centre, v[1]);
+    line(f.face, v[4], v[2]);
+    line(f.face, v[4], v[3]);
+    line(f.face, v[2], v[3]);
+    line(f.face, v[4], v[5]);
+}
+
+void DrawAircraftCross(const FaceDrawing& f)
+{
+    const int s = f.layout.faceSize;
+    const int cx = f.layout.centreX;
+    const int cy = f.layout.centreY;
+    const int u = s / 15;
+    f.face.setPenColor(f.properties.AircraftColor);
+    f.face.setPenWidth(3);
+    f.face.MoveTo(cx, cy - static_cast<int>(u / 1.5));
+    f.face.LineTo(cx, static_cast<int>(cy + 1.9 * u));
+    f.face.MoveTo(cx - u, cy);
+    f.face.LineTo(cx + u, cy);
+    const int tailY = cy + static_cast<int>(1.5 * u);
+    f.face.MoveTo(cx - 5, tailY);
+    f.face.LineTo(cx + 5, tailY);
+    for (int j = 0; j < 360; j += 45) {
+        f.face.setPenWidth(j % 90 == 0 ? 3 : 2);
+        line(f.face, polarPoint(f.tables, f.layout.centre(), j, f.layout.shortTickRadius + 8),
+             polarPoint(f.tables, f.layout.centre(), j, f.layout.shortTickRadius + 2));
+    }
+    f.face.setPenWidth(1);
+}
+
+void DrawLubberLine(const FaceDrawing& f)
+{
+    const int s = f.layout.faceSize;
+    const CanvasPoint nose = f.layout.outlinePoints.back();
+    f.face.setPenColor(f.properties.AircraftColor);
+    f.face.setBrushColor(f.properties.AircraftColor);
+    f.face.setPenWidth(2);
+    f.face.MoveTo(nose.x, nose.y);
+    f.face.LineTo(f.layout.centreX, f.layout.centreY - (s / 4 + 6) - 8);
+    f.face.setPenWidth(1);
+}
+
+void DrawHeadingDigits(const FaceDrawing& f)
+{
+    const std::string text = std::to_string(f.properties.headingDeg);
+    const int w = f.control.TextWidth(text) / 2;
+    const int h = f.control.TextHeight(text);
+    f.face.setBrushStyle(BrushStyle::Clear);
+    f.face.TextOut(f.layout.centreX - w + 2, f.layout.centreY - 24 + h, text);
+}
+
+void DrawFlag(const FaceDrawing& f)
+{
+    const int cx = f.layout.centreX;
+    const int cy = f.layout.centreY;
+    const int r = f.layout.labelRadius;
+    const NavFlag flag = f.properties.InstrumentFlag;
+    switch (f.properties.Instrument) {
+    case InstrumentKind::Adf:
+        if (flag == NavFlag::Off) {
+            f.face.setFontColor(clRed);
+            f.face.TextOut(cx + r / 5, cy - r / 5, "OFF");
+        }
+        break;
+    case InstrumentKind::Test:
+        if (flag == NavFlag::Off) {
+            f.face.setFontColor(clRed);
+            f.face.TextOut(cx + r / 4, cy - r / 2 - r / 8, "OFF");
+        }
+        break;
+    case InstrumentKind::Vor: {
+        // navON shows nothing and leaves the font colour as it is.
+        const auto show = [&](Color colour, std::string_view text) {
+            f.face.setFontColor(colour);
+            f.face.TextOut(cx + r / 5, cy - r / 3, text);
+        };
+        switch (flag) {
+        case NavFlag::Off: show(clRed, "OFF"); break;
+        case NavFlag::On: break;
+        case NavFlag::To: show(clWhite, "TO"); break;
+        case NavFlag::From: show(clWhite, "FRM"); break;
+        case NavFlag::Nav: show(clRed, "NAV"); break;
+        }
+        break;
+    }
+    case InstrumentKind::HeadingIndicator:
+    case InstrumentKind::Wind:
+        break;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "faceLayout.h"
+#include "instrumentProperties.h"
+#include "trigTables.h"
+#include "bitmap.h"
+
+// What composing one face reads and where it draws. Texts are placed by sizes measured on the
+// control's canvas, whose font the gauge never sets, not on the face canvas.
+struct FaceDrawing {
+    const InstrumentProperties& properties;
+    const FaceLayout& layout;
+    const TrigTables& tables;
+    const Bitmap& card; // the cached card for headingDeg
+    Canvas& face;
+    Canvas& control;
+    int width = 0;  // of the control
+    int height = 0;
+};
+
+// The moving and fixed elements a face is built from. Each leaves the canvas as its callers
+// expect: the font colour back to white except after a flag, the wind arrow's pen at width 2.
+void DrawCardLabels(const FaceDrawing& f);
+void DrawBugTriangle(const FaceDrawing& f);
+void DrawBugOutline(const FaceDrawing& f);
+void DrawADFNeedle(const FaceDrawing& f);
+void DrawVORNeedle(const FaceDrawing& f);
+void DrawDMEReadout(const FaceDrawing& f);
+void DrawWindArrow(const FaceDrawing& f);
+void DrawAircraftCross(const FaceDrawing& f);
+void DrawLubberLine(const FaceDrawing& f);
+void DrawHeadingDigits(const FaceDrawing& f);
+void DrawFlag(const FaceDrawing& f);
+
+// n in decimal with zeros in front up to three characters: 5 gives "005", 350 stays "350".
+std::string ThreeDigitText(int n);
+// One decimal, at least three characters: 5 gives "5.0", 12.34 gives "12.3".
+std::string DistanceText(float nauticalMiles);

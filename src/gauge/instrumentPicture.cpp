@@ -1,0 +1,23 @@
+#include "instrumentPicture.h"
+
+#include "instrumentFace.h"
+#include "faceLayout.h"
+#include "trigTables.h"
+#include "bitmap.h"
+
+QImage gaugePicture(const InstrumentProperties& properties, int width, int height)
+{
+    const TrigTables tables;
+    FaceLayout layout;
+    layout.faceSize = faceSizeFor(width, height);
+    Bitmap face(width, height);
+    prepareFaceCanvas(face.canvas());
+    PrepareLayout(layout, tables, properties.Instrument, width, height, face.canvas());
+    Bitmap card(width, height);
+    if (setCardRadii(layout, properties.Instrument) == CardKind::Card)
+        drawCard(card.canvas(), properties.headingDeg % 10, layout, tables, properties, width, height);
+    // Like the control's canvas, whose font the gauge never sets.
+    Bitmap control;
+    RedrawFace(FaceDrawing{properties, layout, tables, card, face.canvas(), control.canvas(), width, height});
+    return face.image().copy();
+}

@@ -1,0 +1,102 @@
+#include "instrumentProperties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+int16_t roundedWholeDegrees(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    // Reduce before converting: a heading after a long step can be far beyond any int.
+    return static_cast<int16_t>(std::fmod(std::nearbyint(std::fabs(value)), 360.0));
+}
+
+PropertyChange InstrumentProperties::SetHeading(float value)
+{
+    float stored = value;
+    int16_t whole = 0;
+    switch (Instrument) {
+    case InstrumentKind::Test:
+        return PropertyChange::Refused;
+    case InstrumentKind::Wind:
+        // The wind face keeps the reversed angle, which turns its arrow the right way.
+        whole = roundedWholeDegrees(360.0 - value);
+        break;
+    case InstrumentKind::HeadingIndicator:
+    case InstrumentKind::Adf:
+    case InstrumentKind::Vor:
+        if (value < 0)
+            stored = value + 360;
+        whole = roundedWholeDegrees(stored);
+        break;
+    }
+    if (whole == headingDeg)
+        return PropertyChange::Refused;
+    Heading = stored;
+    headingDeg = whole;
+    return PropertyChange::Accepted;
+}
+
+PropertyChange InstrumentProperties::SetHeadingBug(int16_t value)
+{
+    const int folded = value < 0 ? value + 360 : value;
+    const auto whole = static_cast<int16_t>(std::abs(folded) % 360);
+    if (whole == HeadingBug)
+        return PropertyChange::Refused;
+    HeadingBug = whole;
+    return PropertyChange::Accepted;
+}
+
+PropertyChange InstrumentProperties::SetADFbearing(float value)
+{
+    const int16_t whole = roundedWholeDegrees(value);
+    if (whole == adfDeg)
+        return PropertyChange::Refused;
+    ADFbearing = value;
+    adfDeg = whole;
+    return PropertyChange::Accepted;
+}
+
+namespace {
+
+// Values shown in tenths change the face only when their tenths change.
+PropertyChange setInTenths(float value, float& property, double& shownTenths)
+{
+    const double tenths = std::nearbyint(10.0 * value);
+    if (tenths == shownTenths)
+        return PropertyChange::Refused;
+    property = value;
+    shownTenths = tenths;
+    return PropertyChange::Accepted;
+}
+
+} // namespace
+
+PropertyChange InstrumentProperties::SetVORdelta(float value)
+{
+    return setInTenths(value, VORdelta, vorDeltaTenths);
+}
+
+PropertyChange InstrumentProperties::SetDMEdistance(float value)
+{
+    return setInTenths(value, DMEdistance, dmeTenths);
+}
+
+PropertyChange InstrumentProperties::SetInstrumentFlag(NavFlag value)
+{
+    if (value == InstrumentFlag)
+        return PropertyChange::Refused;
+    InstrumentFlag = value;
+    return PropertyChange::Accepted;
+}
+
+PropertyChange InstrumentProperties::SetWINDspeed(int16_t value)
+{
+    // -32768 has no 16-bit magnitude; the nearest one stands in for it.
+    const auto magnitude = static_cast<int16_t>(std::min(std::abs(static_cast<int>(value)), 32767));
+    if (magnitude == WINDspeed)
+        return PropertyChange::Refused;
+    WINDspeed = magnitude;
+    return PropertyChange::Accepted;
+}

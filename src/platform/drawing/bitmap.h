@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "canvas.h"
+
+class ImageCanvas;
+
+// An off-screen image with its own canvas, like the old bitmap: setting the width keeps the height
+// and the reverse; a 0 × 0 bitmap is valid and draws nothing. A new size starts white; the canvas
+// keeps its pen, brush and font across a resize.
+class Bitmap {
+public:
+    explicit Bitmap(int width = 0, int height = 0);
+    ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    int width() const;
+    int height() const;
+    void setWidth(int width);
+    void setHeight(int height);
+
+    Canvas& canvas();
+    const QImage& image() const;
+
+private:
+    void resize(int width, int height);
+
+    // Kept apart from the image, which is null while either is 0.
+    int width_ = 0;
+    int height_ = 0;
+    QImage image_;  // Format_RGB32; declared before the canvas that paints on it
+    std::unique_ptr<ImageCanvas> canvas_;
+};

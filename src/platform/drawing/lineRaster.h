@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// 32-bit pixels, row 0 first, rows `stride` pixels apart.
+struct PixelSurface {
+    uint32_t* pixels = nullptr;
+    ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Pixels counted from the start of each line: `on` drawn, then `off` left alone, repeating.
+struct LinePattern {
+    int on = 1;
+    int off = 0;  // 0: solid
+};
+
+inline constexpr LinePattern solidPattern{1, 0};
+inline constexpr LinePattern dottedPattern{3, 3};
+inline constexpr LinePattern dashedPattern{18, 6};
+
+namespace lineRaster {
+
+// The pixels a line steps through: `count` of them from `offset`, one major step each and a
+// minor step whenever the error reaches its limit.
+struct Walk {
+    ptrdiff_t offset = 0;
+    ptrdiff_t majorStep = 0;
+    ptrdiff_t minorStep = 0;
+    int64_t count = 0;
+    int64_t error = 0;  // in [0, errorLimit)
+    int64_t errorStep = 0;
+    int64_t errorLimit = 0;
+    int phase = 0;  // pattern position of the first pixel
+};
+
+template <bool Patterned>
+inline void walk(uint32_t* pixels, Walk w, uint32_t pixel, LinePattern pattern)
+{
+    const int period = pattern.on + pattern.off;
+    for (int64_t k = 0; k < w.count; ++k) {
+        if constexpr (Patterned) {
+            if (w.phase < pattern.on)
+                pixels[w.offset] = pixel;
+            if (++w.phase == period)
+                w.phase = 0;
+        } else {
+            pixels[w.offset] = pixel;
+        }
+        // Selects rather than a branch: on short lines of any slope the minor step is taken
+        // too irregularly to predict.
+        w.error += w.errorStep;
+        const bool minor = w.error >= w.errorLimit;
+        w.offset += w.majorStep + (minor ? w.minorStep : 0);
+        w.error -= minor ? w.errorLimit : 0;
+    }
+}
+
+inline void walkPattern(uint32_t* pixels, const Walk& w, uint32_t pixel, LinePattern pattern)
+{
+    if (pattern.off > 0)
+        walk<true>(pixels, w, pixel, pattern);
+    else
+        walk<false>(pixels, w, pixel, pattern);
+}
+
+// A line with an end off the surface: only its pixels that lie on it.
+void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
+                 LinePattern pattern);
+
+}  // namespace lineRaster
+
+// A one-pixel Bresenham line from (x0, y0) towards (x1, y1), the end point left out. Exact ties
+// stay on the start's side. Any int is accepted: the line is clipped to the surface first, giving
+// exactly the pixels of the unclipped line that lie on it, at a cost bounded by the surface's size.
+// Inline, because a long trail is many lines of a few pixels each, where the call would cost as
+// much as the line.
+inline void rasterLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
+                       LinePattern pattern)
+{
+    if (pattern.on <= 0 || surface.width <= 0 || surface.height <= 0)
+        return;
+    const auto onSurface = [](int v, int extent) {
+        return static_cast<unsigned>(v) < static_cast<unsigned>(extent);
+    };
+    if (!onSurface(x0, surface.width) || !onSurface(x1, surface.width) ||
+        !onSurface(y0, surface.height) || !onSurface(y1, surface.height)) {
+        lineRaster::clippedLine(surface, x0, y0, x1, y1, pixel, pattern);
+        return;
+    }
+    // Both ends on the surface: every pixel is, and the differences fit an int.
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    const ptrdiff_t sx = dx < 0 ? -1 : 1;
+    const ptrdiff_t sy = dy < 0 ? -surface.stride : surface.stride;
+    const int adx = dx < 0 ? -dx : dx;
+    const int ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const int n = xMajor ? adx : ady;
+    if (n == 0)
+        return;
+    lineRaster::Walk w;
+    w.offset = y0 * surface.stride + x0;
+    w.majorStep = xMajor ? sx : sy;
+    w.minorStep = xMajor ? sy : sx;
+    w.count = n;
+    w.error = n - 1;
+    w.errorStep = 2 * int64_t{xMajor ? ady : adx};
+    w.errorLimit = 2 * int64_t{n};
+    lineRaster::walkPattern(surface.pixels, w, pixel, pattern);
+}

@@ -1,0 +1,77 @@
+#include "joystick.h"
+
+#include "sdlLibrary.h"
+
+struct SdlJoystick::Session {
+    const SdlLibrary* sdl = sdlLibrary();
+    bool started = false;
+    SDL_Joystick* stick = nullptr;
+    JoystickReading idle{}; // what is read while no stick is open
+
+    Session()
+    {
+        if (sdl == nullptr)
+            return;
+        // Left to itself SDL would catch Ctrl-C and the window would never hear of it.
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        started = sdl->Init(SDL_INIT_JOYSTICK) == 0;
+    }
+
+    ~Session()
+    {
+        if (stick != nullptr)
+            sdl->JoystickClose(stick);
+        if (started)
+            sdl->Quit();
+    }
+
+    void open(int deviceIndex) { stick = sdl->JoystickOpen(deviceIndex); }
+
+    void closeAndTakeNext()
+    {
+        sdl->JoystickClose(stick);
+        stick = nullptr;
+        // A stick pulled out mid-flight must not leave the aircraft turning or speeding up.
+        idle = {centredCounts, centredCounts};
+        if (sdl->NumJoysticks() > 0)
+            open(0);
+    }
+
+    void handle(const SDL_Event& event)
+    {
+        if (event.type == SDL_JOYDEVICEADDED && stick == nullptr)
+            open(event.jdevice.which);
+        else if (event.type == SDL_JOYDEVICEREMOVED && stick != nullptr
+                 && event.jdevice.which == sdl->JoystickInstanceID(stick))
+            closeAndTakeNext();
+    }
+
+    JoystickReading read()
+    {
+        if (!started)
+            return idle;
+        SDL_Event event;
+        while (sdl->PollEvent(&event) != 0)
+            handle(event);
+        if (stick == nullptr)
+            return idle;
+        return stickReading(sdl->JoystickGetAxis(stick, 0), sdl->JoystickGetAxis(stick, 1),
+                            sdl->JoystickGetButton(stick, 0) != 0, sdl->JoystickGetButton(stick, 1) != 0);
+    }
+};
+
+SdlJoystick::SdlJoystick() = default;
+SdlJoystick::~SdlJoystick() = default;
+
+JoystickReading SdlJoystick::read()
+{
+    if (!session_)
+        session_ = std::make_unique<Session>();
+    return session_->read();
+}
+
+JoystickReading readSdlJoystick()
+{
+    static SdlJoystick reader;
+    return reader.read();
+}

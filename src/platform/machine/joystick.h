@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "joystickReading.h"
+
+// The first joystick that SDL reports, followed through plugging in and pulling out. SDL starts on
+// the first read and stops with the object. SDL's event queue is shared by the whole process, so
+// only one of these may exist at a time.
+class SdlJoystick {
+public:
+    SdlJoystick();
+    ~SdlJoystick();
+    SdlJoystick(const SdlJoystick&) = delete;
+    SdlJoystick& operator=(const SdlJoystick&) = delete;
+
+    // x = y = 0 and no button until a stick has been open; centred once the open stick is gone.
+    JoystickReading read();
+
+private:
+    struct Session;
+    std::unique_ptr<Session> session_;
+};
+
+// The program's one reader.
+JoystickReading readSdlJoystick();

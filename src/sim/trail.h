@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "machineQueries.h"
+
+class SegmentLists;
+struct SimulationState;
+struct TimeKeeping;
+
+// The recorded track is the segment list trailList: one segment per sample, drawn by the world
+// view while the list is visible.
+
+// Trail samples stop while free memory is at or below this many bytes.
+inline constexpr uint64_t trailMemoryFloorBytes = 16384;
+
+// A fresh trail of one zero-length segment at the aircraft, shown; the last sample point is set
+// to the aircraft too.
+void startTrail(SegmentLists& lists, SimulationState& state);
+// Drops the trail and hides the list.
+void clearTrail(SegmentLists& lists);
+// The "track" switch: recording follows it, and switching it on starts a fresh trail.
+void switchTrack(SegmentLists& lists, SimulationState& state, bool on);
+
+// At most one trail segment per whole second of run time, while the track is on and memory allows.
+void sampleTrail(SimulationState& state, TimeKeeping& time, SegmentLists& lists, const FreeMemoryQuery& freeMemory);

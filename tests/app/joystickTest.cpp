@@ -1,0 +1,201 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "trainerFixture.h"
+
+namespace {
+
+constexpr uint16_t restX = 280; // a rest position a little off the scale's middle
+constexpr uint16_t restY = 240;
+
+// The main window flown by a scripted stick; the box is ticked with the stick at rest.
+struct Joystick : TrainerFixture {
+    JoystickReading stick{restX, restY};
+
+    Joystick() { form->services.readJoystick = [this] { return stick; }; }
+
+    void engage(float knots = 0)
+    {
+        stick = {restX, restY};
+        form->ScrollBar1->setValue(-static_cast<int>(knots));
+        form->joyChk->setChecked(true);
+    }
+
+    void hold(JoystickReading reading, int ticks)
+    {
+        stick = reading;
+        for (int i = 0; i < ticks; ++i)
+            tick();
+    }
+
+    // What every joystick step must leave behind, whatever the stick did.
+    void expectConsistent() const
+    {
+        const SimulationState& s = form->state;
+        EXPECT_EQ(form->ScrollBar1->value(), s.joyThrottle);
+        EXPECT_FLOAT_EQ(s.airspeed, -s.joyThrottle);
+        EXPECT_FLOAT_EQ(s.airspeedNmPerSec, s.airspeed / 3600);
+        EXPECT_EQ(form->ktsPanel->text(), QString::number(-s.joyThrottle) + " kts");
+        EXPECT_FLOAT_EQ(s.turnRate, 3.0f * s.turnRateNumber);
+        EXPECT_EQ(form->ratePanel->text(), QString("Rate %1").arg(std::abs(s.turnRateNumber)));
+    }
+};
+
+JoystickReading at(int dx, int dy, bool button1 = false, bool button2 = false)
+{
+    return {static_cast<uint16_t>(restX + dx), static_cast<uint16_t>(restY + dy), button1, button2};
+}
+
+void pressKeypad(QWidget* target, Qt::Key key)
+{
+    QTest::keyClick(target, key, Qt::KeypadModifier);
+}
+
+} // namespace
+
+TEST_F(Joystick, TickingTheBoxCentresTheStickAndKeepsTheSpeed)
+{
+    engage(240);
+    EXPECT_EQ(form->state.joyCentreX, restX);
+    EXPECT_EQ(form->state.joyCentreY, restY);
+    EXPECT_EQ(form->state.joyThrottle, -240);
+    hold(at(0, 0), 3);
+    EXPECT_FLOAT_EQ(form->state.airspeed, 240);
+    EXPECT_EQ(form->state.turnRateNumber, 0);
+    expectConsistent();
+}
+
+TEST_F(Joystick, SidewaysStickTurnsAtRateOneBeyondTheDeadZone)
+{
+    struct Case {
+        const char* name;
+        int dx;
+        int turnRateNumber;
+    };
+    const Case cases[] = {
+        {"49 right", 49, 0}, {"50 right", 50, 1}, {"full right", 231, 1},
+        {"49 left", -49, 0}, {"50 left", -50, -1}, {"full left", -280, -1},
+    };
+    engage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hold(at(c.dx, 0), 1);
+        EXPECT_EQ(form->state.turnRateNumber, c.turnRateNumber);
+        expectConsistent();
+    }
+}
+
+TEST_F(Joystick, ForeAndAftStickMovesTheThrottleTenKnotsATick)
+{
+    struct Case {
+        const char* name;
+        float startKnots;
+        int dy;
+        int ticks;
+        int knots;
+    };
+    const Case cases[] = {
+        {"30 forward is inside the dead zone", 0, -30, 10, 0},
+        {"31 forward from rest", 0, -31, 10, 100},
+        {"forward stops at 600", 580, -100, 5, 600},
+        {"30 back is inside the dead zone", 240, 30, 10, 240},
+        {"31 back slows down", 240, 31, 4, 200},
+        {"back stops at 0", 20, 100, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->joyChk->setChecked(false);
+        engage(c.startKnots);
+        hold(at(0, c.dy), c.ticks);
+        EXPECT_FLOAT_EQ(form->state.airspeed, c.knots);
+        expectConsistent();
+    }
+}
+
+TEST_F(Joystick, SecondButtonTurnsTheObsInsteadAndStopsAtTheEnds)
+{
+    engage(240);
+    form->obsScroll->setValue(5);
+    hold(at(0, -31, false, true), 1);
+    EXPECT_EQ(form->obsScroll->value(), 0);
+    hold(at(0, -31, false, true), 3);
+    EXPECT_EQ(form->obsScroll->value(), 0);
+    EXPECT_FLOAT_EQ(form->state.obsCourse, 0);
+
+    form->obsScroll->setValue(355);
+    hold(at(0, 30, false, true), 3);
+    EXPECT_EQ(form->obsScroll->value(), 355);
+    hold(at(0, 31, false, true), 1);
+    EXPECT_EQ(form->obsScroll->value(), 359);
+    EXPECT_FLOAT_EQ(form->state.obsCourse, 359);
+
+    EXPECT_FLOAT_EQ(form->state.airspeed, 240);
+    expectConsistent();
+}
+
+TEST_F(Joystick, FirstButtonTogglesTheOmniDisplayOncePerPress)
+{
+    engage();
+    const auto omniVisible = [this] { return form->world.segmentLists[omniDisplayList].visible; };
+    hold(at(0, 0, true), 20);
+    EXPECT_TRUE(form->omniChk->isChecked());
+    EXPECT_TRUE(omniVisible());
+    hold(at(0, 0), 1);
+    EXPECT_TRUE(form->omniChk->isChecked());
+    hold(at(0, 0, true), 5);
+    EXPECT_FALSE(form->omniChk->isChecked());
+    EXPECT_FALSE(omniVisible());
+}
+
+TEST_F(Joystick, KeysLastOnlyUntilTheNextTickButKeypadZeroHolds)
+{
+    engage(240);
+    pressKeypad(form.get(), Qt::Key_8);
+    pressKeypad(form.get(), Qt::Key_6);
+    pressKeypad(form.get(), Qt::Key_6);
+    EXPECT_FLOAT_EQ(form->state.airspeed, 300);
+    EXPECT_EQ(form->ratePanel->text(), "Rate 2");
+    hold(at(0, 0), 1);
+    EXPECT_FLOAT_EQ(form->state.airspeed, 240);
+    EXPECT_EQ(form->state.turnRateNumber, 0);
+    expectConsistent();
+
+    pressKeypad(form.get(), Qt::Key_0);
+    hold(at(0, 0), 3);
+    EXPECT_FLOAT_EQ(form->state.airspeed, 0);
+    expectConsistent();
+}
+
+TEST_F(Joystick, AStickThatVanishesMidFlightLeavesTheAircraftSteady)
+{
+    engage(100);
+    hold(at(60, -40, true), 5);
+    EXPECT_EQ(form->state.turnRateNumber, 1);
+    EXPECT_FLOAT_EQ(form->state.airspeed, 150);
+    EXPECT_TRUE(form->omniChk->isChecked());
+
+    // The reader gives the scale's middle, which is near enough the rest position of this stick.
+    hold({centredCounts, centredCounts}, 10);
+    EXPECT_EQ(form->state.turnRateNumber, 0);
+    EXPECT_FLOAT_EQ(form->state.airspeed, 150);
+    EXPECT_TRUE(form->omniChk->isChecked());
+    EXPECT_FALSE(form->time.joyButtonLatch);
+    expectConsistent();
+}
+
+TEST_F(Joystick, UntickingLeavesSpeedAndTurnAndTickingAgainRecentres)
+{
+    engage();
+    hold(at(50, -31), 3);
+    form->joyChk->setChecked(false);
+    hold(at(-100, -100), 3);
+    EXPECT_EQ(form->state.turnRateNumber, 1);
+    EXPECT_FLOAT_EQ(form->state.airspeed, 30);
+
+    form->joyChk->setChecked(true);
+    EXPECT_EQ(form->state.joyCentreX, restX - 100);
+    hold(at(-100, -100), 3);
+    EXPECT_EQ(form->state.turnRateNumber, 0);
+    EXPECT_FLOAT_EQ(form->state.airspeed, 30);
+    expectConsistent();
+}

@@ -1,0 +1,85 @@
+// The world view and the instruments, rendered by the real main window, must match the
+// committed reference images pixel for pixel: a change made for speed may not change a pixel.
+// A mismatch or a missing reference writes the rendered image into the working directory as
+// <name>.actual.png, to inspect and, when the change is meant, to copy into tests/data.
+#include <QImage>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "imageView.h"
+#include "instrumentGauge.h"
+#include "trainerFixture.h"
+
+namespace {
+
+const std::filesystem::path referenceDir = std::filesystem::path(__FILE__).parent_path() / "data";
+
+QImage worldViewImage(MainWindow& form)
+{
+    QImage image(form.worldImg->size(), QImage::Format_RGB32);
+    form.worldImg->render(&image);
+    return image;
+}
+
+void expectSamePixels(const QImage& rendered, const std::string& name)
+{
+    const std::filesystem::path referencePath = referenceDir / (name + ".png");
+    const QImage reference = QImage(QString::fromStdString(referencePath.string())).convertToFormat(QImage::Format_RGB32);
+    const QImage actual = rendered.convertToFormat(QImage::Format_RGB32);
+
+    int differing = 0;
+    QPoint first;
+    if (reference.size() == actual.size())
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x)
+                if (reference.pixel(x, y) != actual.pixel(x, y) && differing++ == 0)
+                    first = {x, y};
+    const bool same = !reference.isNull() && reference.size() == actual.size() && differing == 0;
+    if (!same)
+        actual.save(QString::fromStdString(name + ".actual.png"));
+    EXPECT_FALSE(reference.isNull()) << name << ": no reference image";
+    EXPECT_EQ(reference.size(), actual.size()) << name;
+    EXPECT_EQ(differing, 0) << name << ": first differing pixel at (" << first.x() << ", " << first.y() << ")";
+}
+
+using RenderedPixels = TrainerFixture;
+
+TEST_F(RenderedPixels, DefaultStartFrameAndInstruments)
+{
+    tick();
+    expectSamePixels(worldViewImage(*form), "defaultFrame");
+    expectSamePixels(form->gyro1->faceImage(), "defaultDiFace");
+    expectSamePixels(form->gyro2->faceImage(), "defaultVorFace");
+    expectSamePixels(form->gyro3->faceImage(), "defaultAdfFace");
+    expectSamePixels(form->gyro4->faceImage(), "defaultWindFace");
+}
+
+TEST_F(RenderedPixels, WindGaugeAfterTheWindIsSet)
+{
+    form->windDirScroll->setValue(135);
+    form->windSpeedScroll->setValue(-25);
+    tick();
+    expectSamePixels(form->gyro4->faceImage(), "setWindFace");
+}
+
+// 300 knots at rate one with the track on and the ADF overlaid on the heading indicator, for a
+// minute and a half: the trail circles behind the aircraft, through the near plane and off the view.
+TEST_F(RenderedPixels, TurningFlightWithTrackFrameAndHeadingIndicator)
+{
+    for (int press = 0; press < 5; ++press)
+        QTest::keyClick(form.get(), Qt::Key_8, Qt::KeypadModifier);
+    QTest::keyClick(form.get(), Qt::Key_6, Qt::KeypadModifier);
+    form->trailChk->setChecked(true);
+    form->diChk1->setChecked(true);
+    ASSERT_FLOAT_EQ(form->state.airspeed, 300);
+    for (int second = 0; second < 90; ++second)
+        tick(1000);
+    ASSERT_GT(form->world.segmentLists.nodeCount(trailList), 80);
+
+    expectSamePixels(worldViewImage(*form), "turningTrailFrame");
+    expectSamePixels(form->gyro1->faceImage(), "turningDiFace");
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// A run of lines in one call must do exactly what the pen colour, MoveTo and LineTo calls it
+// stands for do, on both canvases.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bitmap.h"
+#include "imageCanvas.h"
+#include "recordingCanvas.h"
+
+namespace {
+
+// Colours that repeat and change, a line that leaves the image, a point and a long diagonal.
+const std::vector<CanvasLine> run = {
+    {10, 10, 40, 12, clYellow}, {40, 12, 45, 30, clYellow}, {45, 30, 2, 50, clRed},
+    {-20, 5, 70, 66, clRed},    {30, 30, 30, 30, clWhite},  {0, 63, 63, 0, clYellow},
+};
+
+void drawOneByOne(Canvas& canvas, const std::vector<CanvasLine>& lines)
+{
+    for (const CanvasLine& line : lines) {
+        canvas.setPenColor(line.color);
+        canvas.MoveTo(line.x1, line.y1);
+        canvas.LineTo(line.x2, line.y2);
+    }
+}
+
+TEST(CanvasLines, RecordedAsTheCallsTheyStandFor)
+{
+    RecordingCanvas one;
+    RecordingCanvas batched;
+    drawOneByOne(one, run);
+    batched.drawLines(run);
+    ASSERT_EQ(batched.calls().size(), one.calls().size());
+    for (size_t i = 0; i < one.calls().size(); ++i) {
+        EXPECT_EQ(batched.calls()[i].op, one.calls()[i].op) << "call " << i;
+        EXPECT_EQ(batched.calls()[i].ints, one.calls()[i].ints) << "call " << i;
+    }
+    EXPECT_EQ(batched.lines(), one.lines());
+}
+
+TEST(CanvasLines, SamePixelsAndPenAsTheCallsInEveryStyle)
+{
+    for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot, PenStyle::Dash}) {
+        for (const int width : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "style " << static_cast<int>(style) << ", width " << width);
+            Bitmap one(64, 64);
+            Bitmap batched(64, 64);
+            for (Bitmap* bitmap : {&one, &batched}) {
+                bitmap->canvas().setPenStyle(style);
+                bitmap->canvas().setPenWidth(width);
+                // A colour already in force before the run must not be skipped wrongly.
+                bitmap->canvas().setPenColor(clBlue);
+            }
+            drawOneByOne(one.canvas(), run);
+            batched.canvas().drawLines(run);
+            auto& oneCanvas = static_cast<ImageCanvas&>(one.canvas());
+            auto& batchedCanvas = static_cast<ImageCanvas&>(batched.canvas());
+            oneCanvas.endPainting();
+            batchedCanvas.endPainting();
+            EXPECT_EQ(batched.image(), one.image());
+            EXPECT_EQ(batchedCanvas.state().pen, oneCanvas.state().pen);
+            EXPECT_EQ(batchedCanvas.state().penPosition, oneCanvas.state().penPosition);
+        }
+    }
+}
+
+TEST(CanvasLines, NullImageStillKeepsThePen)
+{
+    QImage none;
+    ImageCanvas canvas(none);
+    canvas.drawLines(run);
+    EXPECT_EQ(canvas.state().pen.color, clYellow);
+    EXPECT_EQ(canvas.state().penPosition, (PenPosition{63, 0}));
+}
+
+} // namespace

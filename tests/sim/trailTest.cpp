@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "simulationState.h"
+#include "worldView.h"
+
+namespace {
+
+TEST(Trail, StartsAfreshAtTheAircraftAndClears)
+{
+    WorldView world;
+    SimulationState state;
+    buildScene(world);
+    const SegmentList& trail = world.segmentLists[trailList];
+
+    startTrail(world, state);
+    ASSERT_EQ(world.segmentLists.nodeCount(trailList), 1);
+    EXPECT_TRUE(trail.visible);
+    EXPECT_EQ(trail.head->colour, clYellow);
+    EXPECT_EQ(trail.head->worldX1, 80);
+    EXPECT_EQ(trail.head->worldX2, 80);
+    EXPECT_EQ(trail.head->worldZ1, 900);
+    EXPECT_EQ(trail.head->worldZ2, 900);
+    EXPECT_EQ(trail.head->worldY1, 0);
+    EXPECT_EQ(trail.head->worldY2, 0);
+    EXPECT_EQ(state.trailPrevX, 80);
+    EXPECT_EQ(state.trailPrevY, 900);
+
+    world.segmentLists.appendSegment(trailList, clYellow);
+    world.segmentLists.appendSegment(trailList, clYellow);
+    state.aircraftX = -40;
+    state.aircraftY = 12.5f;
+    startTrail(world, state);
+    ASSERT_EQ(world.segmentLists.nodeCount(trailList), 1);
+    EXPECT_EQ(trail.head->worldX1, -40);
+    EXPECT_EQ(trail.head->worldZ2, 12.5f);
+    EXPECT_EQ(state.trailPrevX, -40);
+    EXPECT_EQ(state.trailPrevY, 12.5f);
+
+    clearTrail(world);
+    EXPECT_EQ(trail.head, nullptr);
+    EXPECT_EQ(trail.tail, nullptr);
+    EXPECT_FALSE(trail.visible);
+    EXPECT_EQ(world.segmentLists.nodeCount(gridList), 32);
+}
+
+} // namespace

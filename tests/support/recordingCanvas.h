@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "canvasFont.h"
+#include "canvasState.h"
+
+enum class CanvasOp : uint8_t {
+    SetPenColor,
+    SetPenWidth,
+    SetPenStyle,
+    SetPenMode,
+    SetBrushColor,
+    SetBrushStyle,
+    SetFontName,
+    SetFontSize,
+    SetFontBold,
+    SetFontColor,
+    SetCopyMode,
+    MoveTo,
+    LineTo,
+    Polygon,
+    Polyline,
+    Ellipse,
+    Rectangle,
+    FillRect,
+    TextOut,
+    TextWidth,
+    TextHeight,
+    Draw,
+};
+
+struct CanvasCall {
+    CanvasOp op = CanvasOp::MoveTo;
+    // The call's numbers in argument order: a setter's value (colours as Color, enums by their
+    // value, bold as 0 or 1) or the coordinates.
+    std::vector<int> ints;
+    std::vector<CanvasPoint> points;  // Polygon, Polyline
+    std::string text;                 // TextOut, TextWidth, TextHeight, SetFontName
+    const Bitmap* bitmap = nullptr;   // Draw
+    CanvasState before;               // pen, brush, font and pen position in force at the call
+};
+
+// One LineTo with the pen that drew it.
+struct RecordedLine {
+    PenPosition from;
+    PenPosition to;
+    PenSettings pen;
+    friend bool operator==(const RecordedLine&, const RecordedLine&) = default;
+};
+
+// A Canvas that draws nothing and records every call, setters and text queries included, in order,
+// so tests compare exact coordinates. It keeps the same state as ImageCanvas and measures text
+// with the same fonts, so layout computed from text sizes comes out identical.
+class RecordingCanvas final : public Canvas {
+public:
+    void setPenColor(Color color) override;
+    void setPenWidth(int width) override;
+    void setPenStyle(PenStyle style) override;
+    void setPenMode(PenMode mode) override;
+    void setBrushColor(Color color) override;
+    void setBrushStyle(BrushStyle style) override;
+    void setFontName(std::string_view name) override;
+    void setFontSize(int points) override;
+    void setFontBold(bool bold) override;
+    void setFontColor(Color color) override;
+    void setCopyMode(CopyMode mode) override;
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Polygon(std::span<const CanvasPoint> points) override;
+    void Polyline(std::span<const CanvasPoint> points) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void FillRect(int left, int top, int right, int bottom) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) override;
+    int TextHeight(std::string_view text) override;
+    void Draw(int x, int y, const Bitmap& source) override;
+    // Recorded as the pen colour, MoveTo and LineTo calls it stands for.
+    void drawLines(std::span<const CanvasLine> lines) override;
+
+    const std::vector<CanvasCall>& calls() const { return calls_; }
+    std::vector<CanvasCall> callsOf(CanvasOp op) const;
+    std::vector<RecordedLine> lines() const;
+    const CanvasState& state() const { return state_; }
+    // Forgets the calls; the state stays.
+    void clear() { calls_.clear(); }
+
+private:
+    CanvasCall& record(CanvasOp op, std::vector<int> ints);
+
+    std::vector<CanvasCall> calls_;
+    CanvasState state_;
+    CanvasFont font_;
+};
