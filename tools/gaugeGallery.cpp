@@ -6,38 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "instrumentGauge.h"
+#include "instrumentDesigns.h"
 
 namespace {
-
-InstrumentSettings headingIndicator()
-{
-    return {.Left = 5, .Top = 4, .Width = 175, .Height = 175, .Hint = "Left mouse - heading bug",
-            .Instrument = InstrumentKind::HeadingIndicator, .InstrumentFlag = NavFlag::Off, .AircraftColor = clOrange,
-            .mouseLmovesBug = true};
-}
-
-InstrumentSettings vorIndicator()
-{
-    return {.Left = 183, .Top = 4, .Width = 175, .Height = 175, .HeadingBugVisible = false,
-            .Instrument = InstrumentKind::Vor, .InstrumentFlag = NavFlag::To, .AircraftColor = clGreen,
-            .VORoverlay = true, .DMEoverlay = true, .mouseLmovesBug = true};
-}
-
-InstrumentSettings adfIndicator()
-{
-    return {.Left = 376, .Top = 4, .Width = 175, .Height = 175,
-            .Hint = "Left mouse - jeading bug, Right mouse - heading", .ADFoverlay = true,
-            .HeadingBugVisible = false, .Instrument = InstrumentKind::Adf, .InstrumentFlag = NavFlag::On,
-            .AircraftColor = clOrange, .mouseLmovesBug = true, .mouseRmovesHeading = true};
-}
-
-InstrumentSettings windIndicator()
-{
-    return {.Left = 15, .Top = 123, .Width = 100, .Height = 55, .Hint = "Left mouse - wind direction",
-            .Instrument = InstrumentKind::Wind, .InstrumentFlag = NavFlag::Off, .AircraftColor = clRed,
-            .WINDoverlay = true, .mouseLmovesBug = true};
-}
 
 struct Shot {
     const char* name;
@@ -58,34 +29,34 @@ std::function<void(InstrumentGauge&)> vorState(float delta, NavFlag flag)
 const std::vector<Shot>& shots()
 {
     static const std::vector<Shot> list{
-        {"di-heading0-bug90", headingIndicator, [](InstrumentGauge& g) { g.SetHeadingBug(90); }},
-        {"di-heading0-bug90-adf", headingIndicator,
+        {"di-heading0-bug90", headingIndicatorDesign, [](InstrumentGauge& g) { g.SetHeadingBug(90); }},
+        {"di-heading0-bug90-adf", headingIndicatorDesign,
          [](InstrumentGauge& g) {
              g.SetHeadingBug(90);
              g.SetADFoverlay(true);
              g.SetADFbearing(30);
          }},
-        {"di-heading200-bug90", headingIndicator,
+        {"di-heading200-bug90", headingIndicatorDesign,
          [](InstrumentGauge& g) {
              g.SetHeading(200);
              g.SetHeadingBug(90);
          }},
-        {"adf-bearing90-off", adfIndicator,
+        {"adf-bearing90-off", adfIndicatorDesign,
          [](InstrumentGauge& g) {
              g.SetInstrumentFlag(NavFlag::Off);
              g.SetADFbearing(90);
          }},
-        {"adf-bearing90-on", adfIndicator, [](InstrumentGauge& g) { g.SetADFbearing(90); }},
-        {"vor-delta10-to", vorIndicator, vorState(10, NavFlag::To)},
-        {"vor-delta-10-frm", vorIndicator, vorState(-10, NavFlag::From)},
-        {"vor-delta20-nav", vorIndicator, vorState(20, NavFlag::Nav)},
-        {"vor-delta10-off", vorIndicator, vorState(10, NavFlag::Off)},
-        {"wind-270-15", windIndicator,
+        {"adf-bearing90-on", adfIndicatorDesign, [](InstrumentGauge& g) { g.SetADFbearing(90); }},
+        {"vor-delta10-to", vorIndicatorDesign, vorState(10, NavFlag::To)},
+        {"vor-delta-10-frm", vorIndicatorDesign, vorState(-10, NavFlag::From)},
+        {"vor-delta20-nav", vorIndicatorDesign, vorState(20, NavFlag::Nav)},
+        {"vor-delta10-off", vorIndicatorDesign, vorState(10, NavFlag::Off)},
+        {"wind-270-15", windIndicatorDesign,
          [](InstrumentGauge& g) {
              g.SetHeading(270);
              g.SetWINDspeed(15);
          }},
-        {"test-after-vor", vorIndicator,
+        {"test-after-vor", vorIndicatorDesign,
          [](InstrumentGauge& g) {
              vorState(10, NavFlag::Off)(g);
              g.SetInstrument(InstrumentKind::Test);

@@ -29,19 +29,20 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent)
 {
     prepareDialogWindow(*this, "Quorvane - About", {313, 215});
-    Panel1 = new BevelPanel(this);
-    Panel1->setGeometry(9, 8, 296, 198);
-    ProgramIcon = makePicture(Panel1, logoPicture(), {8, 8, 144, 33});
-    ProductName = makeLabel(Panel1, "Quorvane", {8, 46, 182, 24}, productFont(), Wrap::SingleLine, Sizing::FitText);
-    Version = makeLabel(Panel1, "Version 5.0a", {8, 76, 87, 16}, versionFont(), Wrap::SingleLine, Sizing::FitText);
-    Comments = makeLabel(Panel1, "For use with Microsoft Windows 95/98 and Windows 3.1", {8, 98, 268, 13},
-                         smallFont(), Wrap::WordWrap, Sizing::FitText);
-    OKButton = makeOkButton(this, {215, 167, 77, 27});
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto* panel = new BevelPanel(this);
+    panel->setObjectName("panel");
+    panel->setGeometry(9, 8, 296, 198);
+    makePicture(panel, "logo", logoPicture(), {8, 8, 144, 33});
+    makeLabel(panel, "productName", "Quorvane", {8, 46, 182, 24}, productFont(), Wrap::SingleLine, Sizing::FitText);
+    makeLabel(panel, "version", "Version 5.0a", {8, 76, 87, 16}, versionFont(), Wrap::SingleLine, Sizing::FitText);
+    makeLabel(panel, "comments", "For use with Microsoft Windows 95/98 and Windows 3.1", {8, 98, 268, 13}, smallFont(),
+              Wrap::WordWrap, Sizing::FitText);
+    okButton_ = makeOkButton(this, {215, 167, 77, 27});
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    OKButton->setFocus(Qt::ActiveWindowFocusReason);
+    okButton_->setFocus(Qt::ActiveWindowFocusReason);
 }

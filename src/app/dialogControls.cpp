@@ -39,9 +39,11 @@ void prepareDialogWindow(QDialog& dialog, const QString& caption, QSize clientSi
         dialog.move(screen->availableGeometry().center() - QPoint(clientSize.width() / 2, clientSize.height() / 2));
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, Wrap wrap, Sizing sizing)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font, Wrap wrap,
+                  Sizing sizing)
 {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(wrap == Wrap::WordWrap);
@@ -53,18 +55,20 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont
     return label;
 }
 
-QLabel* makePicture(QWidget* parent, const QImage& picture, QRect place)
+QLabel* makePicture(QWidget* parent, const char* name, const QImage& picture, QRect place)
 {
     auto* image = new QLabel(parent);
+    image->setObjectName(name);
     image->setPixmap(QPixmap::fromImage(picture));
     image->setScaledContents(true);
     image->setGeometry(place);
     return image;
 }
 
-QFrame* makeFrameBevel(QWidget* parent, QRect place)
+QFrame* makeFrameBevel(QWidget* parent, const char* name, QRect place)
 {
     auto* bevel = new QFrame(parent);
+    bevel->setObjectName(name);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(place);
     return bevel;
@@ -73,6 +77,7 @@ QFrame* makeFrameBevel(QWidget* parent, QRect place)
 QPushButton* makeOkButton(QWidget* parent, QRect place)
 {
     auto* button = new QPushButton(okGlyph(), "OK", parent);
+    button->setObjectName("okButton");
     button->setFont(uiFont(11, QFont::Bold));
     button->setDefault(true);
     button->setGeometry(place);

@@ -8,7 +8,8 @@
 #include <QRect>
 #include <QString>
 
-// What the three dialogs share: their window, and controls made at a place inside the client area.
+// What the three dialogs share: their window, and controls made at a place inside the client area,
+// each named so that it can be found by its object name.
 
 // Fixed client size, dialog border, centred on the screen, the 13-pixel "System" font in black.
 void prepareDialogWindow(QDialog& dialog, const QString& caption, QSize clientSize);
@@ -18,12 +19,12 @@ enum class Wrap { SingleLine, WordWrap };
 // height. The places were laid out for other font metrics than ours.
 enum class Sizing { Fixed, FitText };
 
-// Text from the top-left corner, as the old labels placed it.
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, Wrap wrap, Sizing sizing);
+// Text from the top-left corner of its place.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font, Wrap wrap, Sizing sizing);
 // The picture is stretched to the place.
-QLabel* makePicture(QWidget* parent, const QImage& picture, QRect place);
+QLabel* makePicture(QWidget* parent, const char* name, const QImage& picture, QRect place);
 // A lowered frame line around the place.
-QFrame* makeFrameBevel(QWidget* parent, QRect place);
+QFrame* makeFrameBevel(QWidget* parent, const char* name, QRect place);
 // "OK" with a green tick, as the default button.
 QPushButton* makeOkButton(QWidget* parent, QRect place);
 

@@ -1,9 +1,12 @@
 #include "hintPictures.h"
 
-#include "flightModel.h"
-#include "simulationState.h"
-#include "instrumentPicture.h"
 #include "bitmap.h"
+#include "flightModel.h"
+#include "instrumentPicture.h"
+#include "simulationState.h"
+#include "simulationView.h"
+#include "timeKeeping.h"
+#include "trail.h"
 #include "worldView.h"
 
 namespace {
@@ -32,7 +35,7 @@ void flyTowardsStation(SimulationState& state, WorldView& world)
     const MillisecondCounter counter = [&now] { return now; };
     const FreeMemoryQuery plentyOfMemory = [] { return uint64_t{1} << 30; };
     state.trailOn = true;
-    startTrail(world, state);
+    startTrail(world.segmentLists, state);
     constexpr int seconds = 40;
     for (int second = 1; second <= seconds; ++second) {
         // Straight on for the first half, then a rate-one turn to the right.
@@ -58,12 +61,11 @@ QImage worldViewPicture()
 {
     Bitmap picture(viewWidth, viewHeight);
     WorldView world;
-    world.worldImgRef = &picture.canvas();
     world.imageWidth = viewWidth;
     world.imageHeight = viewHeight;
 
     SimulationState state;
-    initCamera(world, state);
+    initCamera(world);
     setClipRectangle(world);
     buildScene(world);
     for (Segment* line = world.segmentLists[gridList].head; line != nullptr; line = line->next)
@@ -76,6 +78,6 @@ QImage worldViewPicture()
     camera.viewPitch = camera.pitchSetting = 150;
     camera.screenCentreX = viewWidth / 2;
     camera.screenCentreY = 54;
-    drawFrame(world, state);
+    drawFrame(world, picture.canvas(), frameSituation(state));
     return picture.image().copy();
 }

@@ -8,6 +8,8 @@ class Bitmap;
 // Shows a bitmap of fixed size at its place; the parent clips what does not fit. Mouse events
 // carry the pointer in image pixels; while a button is held, moves keep coming outside the view.
 class ImageView : public QWidget {
+    Q_OBJECT
+
 public:
     ImageView(const Bitmap& bitmap, QWidget* parent);
 

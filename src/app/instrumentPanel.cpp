@@ -1,123 +1,206 @@
-// The instruments and their switches, the wind and the track: what binds them to the state.
-#include "mainWindow.h"
+#include "instrumentPanel.h"
+
+#include <QToolButton>
+
+#include "arrowGlyphs.h"
+#include "instrumentDesigns.h"
+#include "navigation.h"
+#include "readouts.h"
 #include "wholeNumbers.h"
-#include "instrumentGauge.h"
+#include "windowControls.h"
 
-namespace {
-
-NavFlag gaugeFlagFor(char vorFlag)
+InstrumentPanel::InstrumentPanel(SimulationState& state, QWidget* parent)
+    : QWidget(parent)
+    , state_(state)
 {
-    switch (vorFlag) {
-    case 't':
-        return NavFlag::To;
-    case 'n':
-        return NavFlag::Nav;
-    default:
-        return NavFlag::From;
+    setObjectName("instrumentPanel");
+    buildGauges();
+    buildSwitches();
+    buildPilotControls();
+}
+
+void InstrumentPanel::buildGauges()
+{
+    headingIndicator_ = makeGauge(this, "headingIndicator", headingIndicatorDesign());
+    vorIndicator_ = makeGauge(this, "vorIndicator", vorIndicatorDesign());
+    adfIndicator_ = makeGauge(this, "adfIndicator", adfIndicatorDesign());
+}
+
+void InstrumentPanel::buildSwitches()
+{
+    adfOverlayCheck_ = makeSmallCheck(this, "adfOverlayCheck", "Overlay ADF", {28, 185, 85, 14}, false);
+    headingBugResetButton_ = makeButton(this, "headingBugResetButton", "reset", {122, 183, 41, 18});
+    vorOnCheck_ = makeSmallCheck(this, "vorOnCheck", "On", {204, 185, 45, 10}, true);
+    dmeCheck_ = makeSmallCheck(this, "dmeCheck", "Display DME", {260, 185, 85, 10}, true);
+    obsBar_ = makeBar(this, "obsBar", Qt::Vertical, {358, 22, 14, 139}, 0, 359, 0, 10, 1);
+    adfOnCheck_ = makeSmallCheck(this, "adfOnCheck", "On", {396, 185, 45, 10}, true);
+    adfCardResetButton_ = makeButton(this, "adfCardResetButton", "reset", {494, 183, 41, 18});
+
+    connect(obsBar_, &QScrollBar::valueChanged, this, &InstrumentPanel::obsBarMoved);
+    connect(vorOnCheck_, &QCheckBox::toggled, this, &InstrumentPanel::vorSwitched);
+    connect(dmeCheck_, &QCheckBox::toggled, this, &InstrumentPanel::dmeSwitched);
+    connect(adfOnCheck_, &QCheckBox::toggled, this, &InstrumentPanel::adfSwitched);
+    connect(adfOverlayCheck_, &QCheckBox::toggled, this, &InstrumentPanel::adfOverlaySwitched);
+    connect(headingBugResetButton_, &QPushButton::clicked, this, &InstrumentPanel::headingBugResetClicked);
+    connect(adfCardResetButton_, &QPushButton::clicked, this, &InstrumentPanel::adfCardResetClicked);
+}
+
+void InstrumentPanel::buildPilotControls()
+{
+    straightButton_ = makeArrowButton(this, {567, 5, 25, 25}, ArrowDirection::Up);
+    straightButton_->setObjectName("straightButton");
+    turnLeftButton_ = makeArrowButton(this, {555, 29, 25, 25}, ArrowDirection::Left);
+    turnLeftButton_->setObjectName("turnLeftButton");
+    turnRightButton_ = makeArrowButton(this, {579, 29, 25, 25}, ArrowDirection::Right);
+    turnRightButton_->setObjectName("turnRightButton");
+    turnRateReadout_ = makeReadout(this, "turnRateReadout", {555, 57, 49, 20}, "Rate 0");
+    airspeedReadout_ = makeReadout(this, "airspeedReadout", {555, 100, 49, 20}, "0 kts");
+    savedSpeedReadout_ = makeReadout(this, "savedSpeedReadout", {555, 134, 49, 20}, "0 kts");
+    saveSpeedButton_ = makeButton(this, "saveSpeedButton", "save", {555, 153, 50, 20});
+    recallSpeedButton_ = makeButton(this, "recallSpeedButton", "recall", {555, 172, 50, 20});
+    speedBar_ = makeBar(this, "speedBar", Qt::Vertical, {608, 4, 17, 115}, -600, 0, 0, 60, 1);
+
+    connect(turnLeftButton_, &QToolButton::clicked, this, [this] { turnClicked(TurnDirection::Left); });
+    connect(turnRightButton_, &QToolButton::clicked, this, [this] { turnClicked(TurnDirection::Right); });
+    connect(straightButton_, &QToolButton::clicked, this, [this] { turnClicked(TurnDirection::Straight); });
+    connect(speedBar_, &QScrollBar::valueChanged, this, &InstrumentPanel::speedBarMoved);
+    connect(saveSpeedButton_, &QPushButton::clicked, this, &InstrumentPanel::saveSpeedClicked);
+    connect(recallSpeedButton_, &QPushButton::clicked, this, &InstrumentPanel::recallSpeedClicked);
+}
+
+InstrumentSwitches InstrumentPanel::switches() const
+{
+    return {adfOverlayCheck_->isChecked(), vorOnCheck_->isChecked(), dmeCheck_->isChecked(), adfOnCheck_->isChecked()};
+}
+
+void InstrumentPanel::showPilotControls()
+{
+    speedBar_->setValue(-roundToInt32(state_.airspeed));
+    showAirspeed();
+    showTurnRate();
+}
+
+void InstrumentPanel::showObsCourse()
+{
+    obsBar_->setValue(roundToInt32(state_.obsCourse));
+}
+
+void InstrumentPanel::showNewObsCourse()
+{
+    vorIndicator_->SetHeading(state_.obsCourse);
+    showObsCourse();
+}
+
+void InstrumentPanel::pushGauges()
+{
+    const InstrumentSwitches on = switches();
+    headingIndicator_->SetHeading(state_.heading);
+    if (on.adfOverlay)
+        headingIndicator_->SetADFbearing(state_.relativeBearing);
+    if (on.vorOn) {
+        vorIndicator_->SetInstrumentFlag(state_.vorFlag);
+        vorIndicator_->SetVORdelta(state_.vorDeviation);
     }
-}
-
-} // namespace
-
-void MainWindow::gaugePush()
-{
-    gyro1->SetHeading(state.heading);
-    if (diChk1->isChecked())
-        gyro1->SetADFbearing(state.relativeBearing);
-    if (vorChk1->isChecked()) {
-        gyro2->SetInstrumentFlag(gaugeFlagFor(state.vorFlag));
-        gyro2->SetVORdelta(state.vorDeviation);
+    if (vorIndicator_->Heading() != state_.obsCourse) {
+        state_.obsCourse = vorIndicator_->Heading();
+        obsBar_->setValue(roundToInt32(vorIndicator_->Heading()));
     }
-    if (gyro2->Heading() != state.obsCourse) {
-        state.obsCourse = gyro2->Heading();
-        obsScroll->setValue(roundToInt32(gyro2->Heading()));
-    }
-    if (gyro4->Heading() != state.windDirection) {
-        state.windDirection = gyro4->Heading();
-        windDirScroll->setValue(roundToInt32(gyro4->Heading()));
-    }
-    if (VORChk2->isChecked())
-        gyro2->SetDMEdistance(state.stationDistance / state.speedScale);
-    if (ADFChk1->isChecked())
-        gyro3->SetADFbearing(state.relativeBearing);
+    if (on.dmeOn)
+        vorIndicator_->SetDMEdistance(state_.stationDistance / state_.speedScale);
+    if (on.adfOn)
+        adfIndicator_->SetADFbearing(state_.relativeBearing);
 }
 
-void MainWindow::setWind(int16_t speed, int16_t direction)
+void InstrumentPanel::showRecalled(const PositionMemory& memory)
 {
-    state.windSpeed = speed;
-    state.windDirection = direction;
-    state.windSpeedNmPerSec = state.windSpeed / 3600;
-    gyro4->SetHeading(state.windDirection);
-    gyro4->SetWINDspeed(static_cast<int16_t>(roundToInt32(state.windSpeed)));
+    vorIndicator_->SetHeading(memory.obsCourse);
+    adfOverlayCheck_->setChecked(memory.switches.adfOverlay);
+    vorOnCheck_->setChecked(memory.switches.vorOn);
+    dmeCheck_->setChecked(memory.switches.dmeOn);
+    adfOnCheck_->setChecked(memory.switches.adfOn);
+    showPilotControls();
 }
 
-void MainWindow::windScrollChange()
+void InstrumentPanel::showTurnRate()
 {
-    setWind(static_cast<int16_t>(-windSpeedScroll->value()), static_cast<int16_t>(windDirScroll->value()));
+    turnRateReadout_->setText(rateCaption(state_.turnRateNumber));
 }
 
-void MainWindow::obsScrollChange()
+void InstrumentPanel::showAirspeed()
 {
-    state.obsCourse = static_cast<float>(obsScroll->value());
-    gyro2->SetHeading(state.obsCourse);
+    airspeedReadout_->setText(knotsCaption(state_.airspeed));
 }
 
-void MainWindow::vorChk1Click()
+void InstrumentPanel::turnClicked(TurnDirection direction)
 {
-    if (vorChk1->isChecked()) {
-        updateVorDeviation();
+    stepTurnRate(state_, direction);
+    showTurnRate();
+}
+
+void InstrumentPanel::speedBarMoved()
+{
+    setAirspeed(state_, static_cast<float>(-speedBar_->value()));
+    showAirspeed();
+}
+
+void InstrumentPanel::saveSpeedClicked()
+{
+    saveSpeed(state_);
+    savedSpeedReadout_->setText(knotsCaption(state_.airspeed));
+}
+
+void InstrumentPanel::recallSpeedClicked()
+{
+    recallSavedSpeed(state_);
+    speedBar_->setValue(-state_.savedSpeed);
+    savedSpeedReadout_->setText(knotsCaption(state_.airspeed));
+    showAirspeed();
+}
+
+void InstrumentPanel::obsBarMoved()
+{
+    state_.obsCourse = static_cast<float>(obsBar_->value());
+    vorIndicator_->SetHeading(state_.obsCourse);
+}
+
+void InstrumentPanel::vorSwitched()
+{
+    if (vorOnCheck_->isChecked()) {
+        computeVorDeviation(state_);
         return;
     }
-    gyro2->SetInstrumentFlag(NavFlag::Off);
-    gyro2->SetVORdelta(0);
+    vorIndicator_->SetInstrumentFlag(NavFlag::Off);
+    vorIndicator_->SetVORdelta(0);
 }
 
-void MainWindow::VORChk2Click()
+void InstrumentPanel::dmeSwitched()
 {
-    gyro2->SetDMEoverlay(VORChk2->isChecked());
+    vorIndicator_->SetDMEoverlay(dmeCheck_->isChecked());
 }
 
-void MainWindow::ADFChk1Click()
+void InstrumentPanel::adfSwitched()
 {
-    if (ADFChk1->isChecked()) {
-        gyro3->SetInstrumentFlag(NavFlag::On);
+    if (adfOnCheck_->isChecked()) {
+        adfIndicator_->SetInstrumentFlag(NavFlag::On);
         return;
     }
-    gyro3->SetInstrumentFlag(NavFlag::Off);
-    gyro3->SetADFbearing(0);
+    adfIndicator_->SetInstrumentFlag(NavFlag::Off);
+    adfIndicator_->SetADFbearing(0);
 }
 
-void MainWindow::diChk1Click()
+void InstrumentPanel::adfOverlaySwitched()
 {
-    gyro1->SetADFbearing(state.relativeBearing);
-    gyro1->SetADFoverlay(diChk1->isChecked());
+    headingIndicator_->SetADFbearing(state_.relativeBearing);
+    headingIndicator_->SetADFoverlay(adfOverlayCheck_->isChecked());
 }
 
-void MainWindow::diBtnClick()
+void InstrumentPanel::headingBugResetClicked()
 {
-    gyro1->SetHeadingBug(0);
+    headingIndicator_->SetHeadingBug(0);
 }
 
-void MainWindow::adfBtnClick()
+void InstrumentPanel::adfCardResetClicked()
 {
-    gyro3->SetHeading(0);
-    gyro3->SetHeadingBug(0);
-}
-
-void MainWindow::windChkClick()
-{
-    gyro4->SetWINDoverlay(windChk->isChecked());
-}
-
-void MainWindow::trailChkClick()
-{
-    state.trailOn = trailChk->isChecked();
-    if (state.trailOn)
-        startTrail(world, state);
-}
-
-void MainWindow::trailBtnClick()
-{
-    clearTrail(world);
-    trailChk->setChecked(false);
+    adfIndicator_->SetHeading(0);
+    adfIndicator_->SetHeadingBug(0);
 }

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
 
     const QImage logo = drawLogo().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     std::ofstream out(argv[1]);
-    out << "// Drawn by logo-source during the build.\n#include \"app/logoPicture.h\"\n\n"
+    out << "// Drawn by logo-source during the build.\n#include \"logoPicture.h\"\n\n"
            "const std::array<uint32_t, logoWidth * logoHeight> logoPixels = {\n";
     char word[16];
     for (int y = 0; y < logoHeight; ++y) {

@@ -5,12 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "aboutBox.h"
-#include "quickHints.h"
-#include "splashWindow.h"
 #include "mainWindow.h"
+#include "splashWindow.h"
 #include "trainerStyle.h"
-#include "fontConfigLoad.h"
 
 namespace {
 
@@ -51,7 +48,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", noDisplayMessage);
         return EXIT_FAILURE;
     }
-    FontConfigLoad fontConfig;
     qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
@@ -59,7 +55,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     QApplication::setStyle(new TrainerStyle);
 
-    fontConfig.wait();
     // Stands on the screen, painted, while the other windows are built. It paints when the
     // window system's expose is handled here; a repaint of its own would only paint it twice.
     auto* splash = new SplashWindow;
@@ -69,8 +64,7 @@ int main(int argc, char** argv)
 
     QApplication::setApplicationName("Quorvane - v5.0a");
     MainWindow mainWindow;
-    mainWindow.AboutBox = new AboutBox(&mainWindow);
-    mainWindow.helpForm = new QuickHintsDialog(&mainWindow);
+    mainWindow.createDialogs();
 
     splash->hide();
     delete splash;

@@ -1,101 +1,152 @@
 #include "mainWindow.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 
-#include "flightModel.h"
-#include "instrumentGauge.h"
-#include "imageView.h"
+#include "aboutBox.h"
+#include "dockPanel.h"
+#include "instrumentPanel.h"
 #include "keyMapping.h"
-#include "navigation.h"
-#include "randomGenerator.h"
-#include "bitmap.h"
-#include "canvas.h"
+#include "pilotControls.h"
+#include "positionMemories.h"
+#include "quickHints.h"
+#include "randomPositions.h"
+#include "rightColumn.h"
+#include "simulationView.h"
+#include "trainerMenus.h"
+#include "uiFonts.h"
+#include "viewArea.h"
 
 namespace {
+
 constexpr int tickMilliseconds = 50;
-constexpr int worldImageWidth = 854;
-constexpr int worldImageHeight = 460;
+constexpr QSize designClientSize{627, 429};
+
+SimulationServices simulationServices(const MachineServices& services)
+{
+    return {services.milliseconds, services.freeMemory};
+}
+
 } // namespace
 
-MainWindow::MainWindow(PlatformServices platformServices, QWidget* parent)
+MainWindow::MainWindow(MachineServices services, QWidget* parent)
     : QMainWindow(parent)
-    , services(std::move(platformServices))
-    , worldBitmap_(std::make_unique<Bitmap>(worldImageWidth, worldImageHeight))
+    , services_(std::move(services))
+    , simulation_(world_.segmentLists, simulationServices(services_), services_.timeOfDay())
 {
-    buildPanels();
-    buildViewControls();
-    buildRightColumn();
-    buildInstrumentPanel();
-    buildMenu();
+    initCamera(world_);
+    setClipRectangle(world_);
+    buildScene(world_);
+    buildAreas();
+    menus_ = new TrainerMenus(*menuBar());
+    connectMenus();
 
-    simulatorTimer = new QTimer(this);
-    simulatorTimer->setInterval(tickMilliseconds);
-    simulatorTimer->setTimerType(Qt::PreciseTimer);
-    connect(simulatorTimer, &QTimer::timeout, this, &MainWindow::simulatorTimerTick);
+    simulatorTimer_ = new QTimer(this);
+    simulatorTimer_->setObjectName("simulatorTimer");
+    simulatorTimer_->setInterval(tickMilliseconds);
+    simulatorTimer_->setTimerType(Qt::PreciseTimer);
+    connect(simulatorTimer_, &QTimer::timeout, this, &MainWindow::tick);
 
     qApp->installEventFilter(this);
-    FormCreate();
+    simulatorTimer_->start();
     placeAtDesignSize();
 }
 
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
-    FormDestroy();
 }
 
-void MainWindow::FormCreate()
+void MainWindow::buildAreas()
 {
-    world.worldImgRef = &worldBitmap_->canvas();
-    world.imageWidth = worldBitmap_->width();
-    world.imageHeight = worldBitmap_->height();
-    world.worldImgRef->setBrushColor(clBlack);
-    world.worldImgRef->setPenMode(PenMode::Copy);
-    initSimulationState(state);
-    initCamera(world, state);
-    setClipRectangle(world);
-    buildScene(world);
-    seedRandomFromClock(services.timeOfDay());
-    time.joyButtonLatch = false;
-    time.lastTimerMs = readTimerCount(time, services.milliseconds);
-    time.stepSeconds = 0;
-    time.clockSeconds = 0;
-    savedSpeed = 0;
-    simulatorTimer->start();
+    setWindowTitle("Quorvane - v5.0a");
+    setFont(uiFont(13));
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    silver.setColor(QPalette::WindowText, Qt::black);
+    setPalette(silver);
+    setAutoFillBackground(true);
+
+    auto* client = new DockPanel(this);
+    setCentralWidget(client);
+    auto* menuRule = new DockPanel(client);
+    auto* rule = new QFrame(menuRule);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    menuRule->dock(rule, Dock::Client);
+    // Made in this order, the controls keep the focus order they are seen in, left to right.
+    viewArea_ = new ViewArea(world_, simulation_.state(), client);
+    rightColumn_ = new RightColumn(simulation_, services_.readJoystick, client);
+    instrumentPanel_ = new InstrumentPanel(simulation_.state(), client);
+    client->dock(menuRule, Dock::Top, 2);
+    client->dock(instrumentPanel_, Dock::Bottom, 204);
+    client->dock(rightColumn_, Dock::Right, 137);
+    client->dock(viewArea_, Dock::Client);
 }
 
-void MainWindow::FormDestroy()
+void MainWindow::connectMenus()
 {
-    freeScene(world);
+    connect(menus_, &TrainerMenus::defaultSizeChosen, this, [this] {
+        showNormal();
+        placeAtDesignSize();
+    });
+    connect(menus_, &TrainerMenus::exitChosen, this, &QWidget::close);
+    connect(menus_, &TrainerMenus::stationChosen, this, &MainWindow::chooseStation);
+    connect(menus_, &TrainerMenus::randomStationChosen, this, &MainWindow::chooseRandomStation);
+    connect(menus_, &TrainerMenus::recallChosen, this, &MainWindow::recallMemory);
+    connect(menus_, &TrainerMenus::markChosen, this, &MainWindow::markMemory);
+    connect(menus_, &TrainerMenus::randomPositionChosen, this, [this] { startRandomPosition(false); });
+    connect(menus_, &TrainerMenus::randomPositionWithWindChosen, this, [this] { startRandomPosition(true); });
+    // Modal, while the window's timer keeps the simulation going.
+    connect(menus_, &TrainerMenus::quickHintsChosen, this, [this] {
+        if (quickHints_ != nullptr)
+            quickHints_->exec();
+    });
+    connect(menus_, &TrainerMenus::aboutChosen, this, [this] {
+        if (aboutBox_ != nullptr)
+            aboutBox_->exec();
+    });
 }
 
-void MainWindow::simulatorTimerTick()
+void MainWindow::createDialogs()
 {
-    simulationStep();
-    gaugePush();
+    aboutBox_ = new AboutBox(this);
+    quickHints_ = new QuickHintsDialog(this);
 }
 
-void MainWindow::simulationStep()
+void MainWindow::placeAtDesignSize()
 {
-    flightModelStep(state, time, services.milliseconds);
-    updateClockPanel();
-    if (joyChk->isChecked())
-        joystickStep();
-    updateStationBearing(state);
-    updateRelativeBearing(state);
-    updateVorDeviation();
-    sampleTrail(state, time, world.segmentLists, services.freeMemory);
-
-    // The world view: camera hand-over, black fill and, unless the view is "None", the scene.
-    drawFrame(world, state);
-    worldImg->update();
+    // The design's client area under the menu bar; the frame is the window manager's.
+    resize(designClientSize.width(), designClientSize.height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
-void MainWindow::updateVorDeviation()
+void MainWindow::tick()
 {
-    if (vorChk1->isChecked())
-        computeVorDeviation(state);
+    StepInputs inputs;
+    inputs.joystickOn = rightColumn_->joystickOn();
+    if (inputs.joystickOn)
+        inputs.stick = services_.readJoystick();
+    inputs.vorOn = instrumentPanel_->switches().vorOn;
+    const StepResult result = simulation_.step(inputs);
+    rightColumn_->showClock();
+    if (inputs.joystickOn) {
+        instrumentPanel_->showObsCourse();
+        if (result.omniDisplayToggled)
+            rightColumn_->toggleOmniDisplay();
+        instrumentPanel_->showPilotControls();
+    }
+    viewArea_->drawWorld(frameSituation(simulation_.state()));
+    instrumentPanel_->pushGauges();
+    rightColumn_->pushWind();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -104,9 +155,104 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->window() == this) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            FormKeyDown(virtualKeyFor(key->key(), key->modifiers()), key->modifiers());
+            keyPressed(virtualKeyFor(key->key(), key->modifiers()), key->modifiers());
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressed(uint16_t key, Qt::KeyboardModifiers modifiers)
+{
+    simulatorKey(key);
+    const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::AltModifier && key == vk::f4)
+        close();
+}
+
+void MainWindow::simulatorKey(uint16_t key)
+{
+    SimulationState& state = simulation_.state();
+    switch (key) {
+    case vk::numpad0:
+        cutSpeed(state);
+        break;
+    case vk::numpad0 + 8:
+        speedUp(state);
+        break;
+    case vk::numpad0 + 2:
+        slowDown(state);
+        break;
+    case vk::numpad0 + 4:
+        stepTurnRate(state, TurnDirection::Left);
+        break;
+    case vk::numpad0 + 6:
+        stepTurnRate(state, TurnDirection::Right);
+        break;
+    case vk::numpad0 + 5:
+        stepTurnRate(state, TurnDirection::Straight);
+        break;
+    case vk::up:
+        nudgeAircraft(state, Nudge::Forward);
+        break;
+    case vk::down:
+        nudgeAircraft(state, Nudge::Back);
+        break;
+    case vk::left:
+        nudgeAircraft(state, Nudge::Left);
+        break;
+    case vk::right:
+        nudgeAircraft(state, Nudge::Right);
+        break;
+    case vk::f9:
+        startRandomPosition(false);
+        return;
+    case vk::f10:
+        startRandomPosition(true);
+        return;
+    default:
+        if (key >= vk::f1 && key <= vk::f8)
+            recallMemory(key - vk::f1 + 1);
+        return;
+    }
+    instrumentPanel_->showPilotControls();
+}
+
+void MainWindow::startRandomPosition(bool withWind)
+{
+    if (withWind)
+        randomPositionWithWind(simulation_.state(), simulation_.random());
+    else
+        randomPosition(simulation_.state(), simulation_.random());
+    instrumentPanel_->showPilotControls();
+    instrumentPanel_->showNewObsCourse();
+    rightColumn_->showWind();
+}
+
+void MainWindow::chooseStation(int index)
+{
+    selectStation(simulation_.state(), index);
+    menus_->showSelectedStation(index);
+}
+
+void MainWindow::chooseRandomStation()
+{
+    randomStation(simulation_.state(), simulation_.random());
+    menus_->showSelectedStation(simulation_.state().stationIndex);
+}
+
+void MainWindow::markMemory(int number)
+{
+    markPosition(simulation_.state(), number, instrumentPanel_->switches(), viewArea_->markedView());
+}
+
+// Each control that moves raises its own handler at once, and later steps rely on what those
+// handlers left.
+void MainWindow::recallMemory(int number)
+{
+    const PositionMemory memory = simulation_.state().memory(number);
+    viewArea_->showRecalledView(memory.view);
+    recallPosition(simulation_.state(), number);
+    instrumentPanel_->showRecalled(memory);
+    rightColumn_->showRecalledWind(memory);
 }

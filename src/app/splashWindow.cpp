@@ -8,11 +8,10 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     prepareDialogWindow(*this, "Welcome to Quorvane", {308, 173});
-    Bevel1 = makeFrameBevel(this, {8, 6, 297, 157});
-    ProgramIcon = makePicture(this, logoPicture(), {16, 14, 144, 33});
-    ProductName = makeLabel(this, "Quorvane", {16, 52, 182, 24}, productFont(), Wrap::SingleLine,
-                            Sizing::FitText);
-    Version = makeLabel(this, "Version 5.0a", {16, 82, 87, 16}, versionFont(), Wrap::SingleLine, Sizing::FitText);
-    Comments = makeLabel(this, "For use with Microsoft Windows 95/98 and Windows 3.1", {16, 104, 273, 17},
-                         smallFont(), Wrap::WordWrap, Sizing::Fixed);
+    makeFrameBevel(this, "frame", {8, 6, 297, 157});
+    makePicture(this, "logo", logoPicture(), {16, 14, 144, 33});
+    makeLabel(this, "productName", "Quorvane", {16, 52, 182, 24}, productFont(), Wrap::SingleLine, Sizing::FitText);
+    makeLabel(this, "version", "Version 5.0a", {16, 82, 87, 16}, versionFont(), Wrap::SingleLine, Sizing::FitText);
+    makeLabel(this, "comments", "For use with Microsoft Windows 95/98 and Windows 3.1", {16, 104, 273, 17}, smallFont(),
+              Wrap::WordWrap, Sizing::Fixed);
 }

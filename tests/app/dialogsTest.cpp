@@ -1,3 +1,6 @@
+// The splash window, the about box and the quick hints, as a user sees them: every text shown
+// whole, nothing covering a text, everything inside the window, and the dialogs opening modally
+// over a simulation that goes on.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -17,19 +20,6 @@
 
 namespace {
 
-// Labels marked Fits may be larger than their place when our fonts need it, never smaller.
-enum class Size { Exact, Fits };
-
-struct ControlCase {
-    const char* name;
-    const QWidget* control;
-    QRect place; // inside the parent
-    QString text;
-    int fontPixels;
-    bool bold;
-    Size size = Size::Exact;
-};
-
 QString textOf(const QWidget* control)
 {
     if (const auto* label = qobject_cast<const QLabel*>(control))
@@ -39,54 +29,77 @@ QString textOf(const QWidget* control)
     return {};
 }
 
-void expectControls(const std::vector<ControlCase>& cases)
+// The controls that show something: texts, pictures, buttons and bars; frames only surround.
+std::vector<const QWidget*> shownControls(const QWidget& dialog)
 {
-    for (const ControlCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_NE(c.control, nullptr);
-        EXPECT_EQ(c.control->pos(), c.place.topLeft());
-        if (c.size == Size::Exact)
-            EXPECT_EQ(c.control->size(), c.place.size());
-        else
-            EXPECT_EQ(c.control->size().expandedTo(c.place.size()), c.control->size());
-        EXPECT_EQ(textOf(c.control), c.text);
-        if (c.fontPixels != 0) {
-            EXPECT_EQ(c.control->font().pixelSize(), c.fontPixels);
-            EXPECT_EQ(c.control->font().bold(), c.bold);
-        }
-    }
+    std::vector<const QWidget*> shown;
+    for (const QWidget* control : dialog.findChildren<QWidget*>())
+        if (qobject_cast<const QLabel*>(control) != nullptr || qobject_cast<const QAbstractButton*>(control) != nullptr
+            || qobject_cast<const QScrollBar*>(control) != nullptr)
+            shown.push_back(control);
+    return shown;
 }
 
-// Every label shows its whole text, and no two labels cover each other.
+QRect inDialog(const QWidget& dialog, const QWidget* control)
+{
+    return QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+}
+
+// Every label shows its whole text, no text is covered by another control, and every control lies
+// inside the window, so the dialog fits its texts.
 void expectLabelsReadable(const QWidget& dialog)
 {
-    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-    for (const QLabel* label : labels) {
-        if (label->text().isEmpty())
-            continue;
-        SCOPED_TRACE(label->text().toStdString());
-        if (label->wordWrap())
-            EXPECT_LE(label->heightForWidth(label->width()), label->height());
-        else
-            EXPECT_EQ(label->size().expandedTo(label->sizeHint()), label->size());
-        for (const QLabel* other : labels) {
-            if (other != label && other->parentWidget() == label->parentWidget() && !other->text().isEmpty()) {
-                EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->text().toStdString();
-            }
+    const std::vector<const QWidget*> controls = shownControls(dialog);
+    for (const QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(dialog.rect().contains(inDialog(dialog, control))) << "outside the window";
+        if (const auto* label = qobject_cast<const QLabel*>(control); label != nullptr && !label->text().isEmpty()) {
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            else
+                EXPECT_EQ(label->size().expandedTo(label->sizeHint()), label->size());
         }
+        if (textOf(control).isEmpty())
+            continue;
+        for (const QWidget* other : controls)
+            if (other != control) {
+                EXPECT_FALSE(inDialog(dialog, control).intersects(inDialog(dialog, other)))
+                    << "covered by " << other->objectName().toStdString();
+            }
     }
 }
 
-void expectDialogWindow(const QDialog& dialog, const QString& caption, QSize clientSize)
+// The texts a dialog shows, in any order.
+void expectTexts(const QWidget& dialog, QStringList expected)
+{
+    QStringList shown;
+    for (const QWidget* control : shownControls(dialog))
+        if (!textOf(control).isEmpty())
+            shown << textOf(control);
+    shown.sort();
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+}
+
+// Its caption, the window's font, a size that cannot change, and centred on the screen.
+void expectDialogWindow(const QDialog& dialog, const QString& caption)
 {
     SCOPED_TRACE(caption.toStdString());
     EXPECT_EQ(dialog.windowTitle(), caption);
-    EXPECT_EQ(dialog.minimumSize(), clientSize);
-    EXPECT_EQ(dialog.maximumSize(), clientSize);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.size(), dialog.minimumSize());
     EXPECT_EQ(dialog.font().pixelSize(), 13);
     EXPECT_EQ(dialog.font().family(), "Liberation Sans");
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((dialog.geometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+// The logo is shown at its own size, not stretched.
+void expectWholeLogo(const QWidget& dialog)
+{
+    const QLabel* logo = controlOf<QLabel>(dialog, "logo");
+    EXPECT_FALSE(logo->pixmap().isNull());
+    EXPECT_EQ(logo->pixmap().size(), logo->size());
 }
 
 int countPixels(const QImage& image, QRgb colour, QRect area)
@@ -103,136 +116,100 @@ QImage pictureOf(const QLabel* label)
     return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+const QString versionComment = "For use with Microsoft Windows 95/98 and Windows 3.1";
+
 struct Dialogs : TrainerFixture {
-    AboutBox* about = new AboutBox(form.get());
-    QuickHintsDialog* help = new QuickHintsDialog(form.get());
+    AboutBox* about = nullptr;
+    QuickHintsDialog* help = nullptr;
 
     Dialogs()
     {
-        form->AboutBox = about;
-        form->helpForm = help;
+        window->createDialogs();
+        about = window->findChild<AboutBox*>();
+        help = window->findChild<QuickHintsDialog*>();
     }
 };
 
 struct OpenCase {
     const char* name;
-    QAction* MainWindow::*menuItem;
+    const char* menuItem;
     std::function<QDialog*(Dialogs&)> dialog;
-    std::function<QPushButton*(Dialogs&)> okButton;
 };
 
 std::vector<OpenCase> openCases()
 {
     return {
-        {"about", &MainWindow::About2, [](Dialogs& d) -> QDialog* { return d.about; },
-         [](Dialogs& d) { return d.about->OKButton; }},
-        {"quick hints", &MainWindow::QuickHints1, [](Dialogs& d) -> QDialog* { return d.help; },
-         [](Dialogs& d) { return d.help->OKButton; }},
+        {"about", "aboutItem", [](Dialogs& d) -> QDialog* { return d.about; }},
+        {"quick hints", "quickHintsItem", [](Dialogs& d) -> QDialog* { return d.help; }},
     };
 }
 
 } // namespace
 
-TEST(Splash, EveryControlAtItsPlace)
+TEST(Splash, ShowsTheProductWithoutAWayToCloseIt)
 {
     SplashWindow splash;
-    expectDialogWindow(splash, "Welcome to Quorvane", {308, 173});
+    expectDialogWindow(splash, "Welcome to Quorvane");
     const Qt::WindowFlags flags = splash.windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
-    expectControls({
-        {"Bevel1", splash.Bevel1, {8, 6, 297, 157}, "", 0, false},
-        {"ProgramIcon", splash.ProgramIcon, {16, 14, 144, 33}, "", 0, false},
-        {"ProductName", splash.ProductName, {16, 52, 182, 24}, "Quorvane", 20, false, Size::Fits},
-        {"Version", splash.Version, {16, 82, 87, 16}, "Version 5.0a", 13, true, Size::Fits},
-        {"Comments", splash.Comments, {16, 104, 273, 17}, "For use with Microsoft Windows 95/98 and Windows 3.1", 11,
-         false},
-    });
-    EXPECT_EQ(splash.ProgramIcon->pixmap().size(), QSize(144, 33));
+    expectTexts(splash, {"Quorvane", "Version 5.0a", versionComment});
+    expectWholeLogo(splash);
     expectLabelsReadable(splash);
 }
 
-TEST_F(Dialogs, AboutBoxHasEveryControlAtItsPlace)
+TEST_F(Dialogs, AboutBoxShowsTheProductAndAnOkButton)
 {
-    expectDialogWindow(*about, "Quorvane - About", {313, 215});
-    expectControls({
-        {"Panel1", about->Panel1, {9, 8, 296, 198}, "", 0, false},
-        {"ProgramIcon", about->ProgramIcon, {8, 8, 144, 33}, "", 0, false},
-        {"ProductName", about->ProductName, {8, 46, 182, 24}, "Quorvane", 20, false, Size::Fits},
-        {"Version", about->Version, {8, 76, 87, 16}, "Version 5.0a", 13, true, Size::Fits},
-        {"Comments", about->Comments, {8, 98, 268, 13}, "For use with Microsoft Windows 95/98 and Windows 3.1", 11,
-         false, Size::Fits},
-        {"OKButton", about->OKButton, {215, 167, 77, 27}, "OK", 11, true},
-    });
-    for (const QWidget* inPanel : {static_cast<QWidget*>(about->ProgramIcon), static_cast<QWidget*>(about->ProductName),
-                                   static_cast<QWidget*>(about->Version), static_cast<QWidget*>(about->Comments)})
-        EXPECT_EQ(inPanel->parentWidget(), about->Panel1);
-    EXPECT_EQ(about->ProgramIcon->pixmap().size(), QSize(144, 33));
-    EXPECT_FALSE(about->OKButton->icon().isNull());
-    EXPECT_TRUE(about->OKButton->isDefault());
+    ASSERT_NE(about, nullptr);
+    expectDialogWindow(*about, "Quorvane - About");
+    expectTexts(*about, {"Quorvane", "Version 5.0a", versionComment, "OK"});
+    expectWholeLogo(*about);
+    const QPushButton* ok = controlOf<QPushButton>(*about, "okButton");
+    EXPECT_FALSE(ok->icon().isNull());
+    EXPECT_TRUE(ok->isDefault());
     expectLabelsReadable(*about);
 }
 
-TEST_F(Dialogs, QuickHintsHaveEveryControlAtItsPlace)
+TEST_F(Dialogs, QuickHintsShowEveryHint)
 {
-    expectDialogWindow(*help, "Quorvane - Quick Hints", {465, 393});
-    expectControls({
-        {"Bevel1", help->Bevel1, {10, 10, 446, 371}, "", 0, false},
-        {"ProductName", help->ProductName, {23, 15, 164, 25}, "Some quick hints...", 20, false, Size::Fits},
-        {"SpeedButton5", help->SpeedButton5, {37, 51, 25, 25}, "", 0, false},
-        {"SpeedButton1", help->SpeedButton1, {25, 75, 25, 25}, "", 0, false},
-        {"SpeedButton3", help->SpeedButton3, {49, 75, 25, 25}, "", 0, false},
-        {"Comments", help->Comments, {79, 56, 122, 50},
-         "Rate One turn left and right. The forward arrow cancels a turn.", 11, false, Size::Fits},
-        {"ScrollBar1", help->ScrollBar1, {42, 112, 17, 79}, "", 0, false},
-        {"Label2", help->Label2, {79, 121, 123, 55},
-         "Scroll Bars control various numeric functions like thrust, OBS setting, wind direction etc.", 11, false,
-         Size::Fits},
-        {"Image1", help->Image1, {23, 201, 174, 174}, "", 0, false},
-        {"Label1", help->Label1, {203, 270, 135, 52},
-         "Drag the heading bug and compass card on each instrument with the right and left mouse buttons.", 11, false,
-         Size::Fits},
-        {"Image2", help->Image2, {225, 51, 214, 94}, "", 0, false},
-        {"Label3", help->Label3, {225, 150, 213, 39},
-         "Drag the 3D viewport with the mouse to position the aircraft over the landscape. Alter the view with the "
-         "tabs below the display.",
-         11, false, Size::Fits},
-        {"Label4", help->Label4, {225, 195, 216, 52},
-         "Use the scroll bars on the side of the display to alter the PITCH and ALTITUDE of the view.", 11, false},
-        {"OKButton", help->OKButton, {355, 348, 77, 23}, "OK", 11, true},
-    });
-    EXPECT_EQ(help->ScrollBar1->orientation(), Qt::Vertical);
-    EXPECT_EQ(help->ScrollBar1->minimum(), 0);
-    EXPECT_EQ(help->ScrollBar1->maximum(), 20);
-    EXPECT_EQ(help->ScrollBar1->value(), 15);
-    EXPECT_EQ(help->ScrollBar1->pageStep(), 60);
-    EXPECT_EQ(help->Label3->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x80));
-    EXPECT_EQ(help->Label3->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_TRUE(help->Label3->autoFillBackground());
-    EXPECT_TRUE(help->OKButton->isDefault());
+    ASSERT_NE(help, nullptr);
+    expectDialogWindow(*help, "Quorvane - Quick Hints");
+    expectTexts(*help, {"Some quick hints...", "Rate One turn left and right. The forward arrow cancels a turn.",
+                        "Scroll Bars control various numeric functions like thrust, OBS setting, wind direction etc.",
+                        "Drag the heading bug and compass card on each instrument with the right and left mouse "
+                        "buttons.",
+                        "Drag the 3D viewport with the mouse to position the aircraft over the landscape. Alter the "
+                        "view with the tabs below the display.",
+                        "Use the scroll bars on the side of the display to alter the PITCH and ALTITUDE of the view.",
+                        "OK"});
+    const QLabel* viewHint = controlOf<QLabel>(*help, "worldViewHint");
+    EXPECT_EQ(viewHint->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x80));
+    EXPECT_EQ(viewHint->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_TRUE(viewHint->autoFillBackground());
+    EXPECT_TRUE(controlOf<QPushButton>(*help, "okButton")->isDefault());
     expectLabelsReadable(*help);
 }
 
 TEST_F(Dialogs, PicturedButtonsCarryTheMainWindowsGlyphsAndDoNothing)
 {
     const auto glyph = [](const QToolButton* button) { return button->icon().pixmap(16, 16).toImage(); };
-    EXPECT_EQ(glyph(help->SpeedButton5), glyph(form->SpeedButton5));
-    EXPECT_EQ(glyph(help->SpeedButton1), glyph(form->SpeedButton1));
-    EXPECT_EQ(glyph(help->SpeedButton3), glyph(form->SpeedButton2));
-
-    for (QToolButton* button : {help->SpeedButton5, help->SpeedButton1, help->SpeedButton3})
-        button->click();
-    help->ScrollBar1->setValue(3);
+    for (const char* name : {"straightButton", "turnLeftButton", "turnRightButton"}) {
+        SCOPED_TRACE(name);
+        QToolButton* pictured = controlOf<QToolButton>(*help, name);
+        EXPECT_EQ(glyph(pictured), glyph(controlOf<QToolButton>(*control<QWidget>("instrumentPanel"), name)));
+        pictured->click();
+    }
+    controlOf<QScrollBar>(*help, "scrollBar")->setValue(3);
     tick();
-    EXPECT_EQ(form->state.turnRateNumber, 0);
-    EXPECT_EQ(form->ratePanel->text(), "Rate 0");
-    EXPECT_FLOAT_EQ(form->state.airspeed, 0);
+    EXPECT_EQ(state().turnRateNumber, 0);
+    EXPECT_EQ(control<QLabel>("turnRateReadout")->text(), "Rate 0");
+    EXPECT_FLOAT_EQ(state().airspeed, 0);
     EXPECT_FALSE(help->isVisible());
 }
 
 TEST_F(Dialogs, HintPicturesComeFromTheInstrumentAndTheWorldView)
 {
     help->show();
-    const QImage dial = pictureOf(help->Image1);
+    const QImage dial = pictureOf(controlOf<QLabel>(*help, "headingIndicatorPicture"));
     ASSERT_EQ(dial.size(), QSize(174, 174));
     // Heading 0 with the bug at 0: the yellow bug sits at the top of the card and nowhere else.
     EXPECT_GT(countPixels(dial, qRgb(255, 255, 0), {60, 0, 54, 30}), 0);
@@ -241,7 +218,7 @@ TEST_F(Dialogs, HintPicturesComeFromTheInstrumentAndTheWorldView)
     EXPECT_GT(countPixels(dial, qRgb(255, 255, 255), dial.rect()), 0);
     EXPECT_GT(countPixels(dial, qRgb(0, 0, 0), dial.rect()), dial.width() * dial.height() / 2);
 
-    const QImage view = pictureOf(help->Image2);
+    const QImage view = pictureOf(controlOf<QLabel>(*help, "worldViewPicture"));
     ASSERT_EQ(view.size(), QSize(214, 94));
     EXPECT_GT(countPixels(view, qRgb(0, 128, 0), view.rect()), 200);             // the grid
     EXPECT_EQ(countPixels(view, qRgb(128, 128, 128), view.rect()), 0);           // in green only
@@ -255,7 +232,7 @@ TEST_F(Dialogs, OpeningTwiceShowsTheSameDialogWithOkFocused)
     for (const OpenCase& c : openCases()) {
         SCOPED_TRACE(c.name);
         QDialog* dialog = c.dialog(*this);
-        QPushButton* ok = c.okButton(*this);
+        QPushButton* ok = controlOf<QPushButton>(*dialog, "okButton");
         std::vector<QImage> shown;
 
         const auto closeWhenOpen = [&](std::function<void()> close) {
@@ -268,14 +245,14 @@ TEST_F(Dialogs, OpeningTwiceShowsTheSameDialogWithOkFocused)
             });
         };
         closeWhenOpen([ok] { ok->click(); });
-        (form.get()->*c.menuItem)->trigger();
+        control<QAction>(c.menuItem)->trigger();
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
         // Focus moved away before the second opening still starts at OK; the window's close closes it.
         dialog->findChild<QLabel*>()->setFocus();
         closeWhenOpen([dialog] { dialog->close(); });
-        (form.get()->*c.menuItem)->trigger();
+        control<QAction>(c.menuItem)->trigger();
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
 
@@ -294,20 +271,21 @@ TEST_F(Dialogs, SimulationGoesOnBehindAnOpenDialog)
     for (const OpenCase& c : openCases()) {
         SCOPED_TRACE(c.name);
         QDialog* dialog = c.dialog(*this);
-        form->ScrollBar1->setValue(static_cast<int>(-knots));
-        form->clcBtnClick();
+        control<QScrollBar>("speedBar")->setValue(static_cast<int>(-knots));
+        control<QPushButton>("clockResetButton")->click();
         tick();
-        const double startRunTime = form->time.runTime;
-        const float startX = form->state.aircraftX;
-        const float startY = form->state.aircraftY;
+        const double startRunTime = time().runTime;
+        const float startX = state().aircraftX;
+        const float startY = state().aircraftY;
 
         // The main window's own timer, made to fire on every pass of the dialog's loop; each tick
         // is followed by 50 ms on the fake clock.
-        form->simulatorTimer->setInterval(0);
-        form->simulatorTimer->start();
-        const QMetaObject::Connection afterTick = QObject::connect(form->simulatorTimer, &QTimer::timeout, [&] {
-            clock.advance(50);
-            if (form->time.runTime - startRunTime >= openSeconds - 1e-6)
+        QTimer* simulatorTimer = control<QTimer>("simulatorTimer");
+        simulatorTimer->setInterval(0);
+        simulatorTimer->start();
+        const QMetaObject::Connection afterTick = QObject::connect(simulatorTimer, &QTimer::timeout, [&] {
+            machine.advance(50);
+            if (time().runTime - startRunTime >= openSeconds - 1e-6)
                 dialog->accept();
         });
         int passes = 0;
@@ -319,17 +297,17 @@ TEST_F(Dialogs, SimulationGoesOnBehindAnOpenDialog)
         });
         guard.start();
 
-        (form.get()->*c.menuItem)->trigger();
+        control<QAction>(c.menuItem)->trigger();
         guard.stop();
-        form->simulatorTimer->stop();
+        simulatorTimer->stop();
         QObject::disconnect(afterTick);
 
         ASSERT_LE(passes, passLimit) << "the main window's timer stood still";
-        const float travelled = std::hypot(form->state.aircraftX - startX, form->state.aircraftY - startY);
-        const double seconds = form->time.runTime - startRunTime;
-        const auto expected = static_cast<float>(knots / 3600 * form->state.speedScale * seconds);
+        const float travelled = std::hypot(state().aircraftX - startX, state().aircraftY - startY);
+        const double seconds = time().runTime - startRunTime;
+        const auto expected = static_cast<float>(knots / 3600 * state().speedScale * seconds);
         EXPECT_NEAR(seconds, openSeconds, 0.06);
         EXPECT_NEAR(travelled, expected, distanceTolerance);
-        EXPECT_EQ(form->clkPnl->text(), "00:00:10");
+        EXPECT_EQ(control<QLabel>("clockReadout")->text(), "00:00:10");
     }
 }

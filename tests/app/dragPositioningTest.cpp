@@ -1,10 +1,27 @@
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "imageView.h"
 #include "trainerFixture.h"
 
-using DragPositioning = TrainerFixture;
+namespace {
+
+// The world image's own mouse events, delivered whatever the buttons, as the window system would
+// send them to a widget that is dragged.
+struct DragPositioning : TrainerFixture {
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        ImageView* image = control<ImageView>("worldImage");
+        QMouseEvent event(type, at, image->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(image, &event);
+    }
+    void press(QPoint at) { send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void move(QPoint at, Qt::MouseButtons held) { send(QEvent::MouseMove, at, Qt::NoButton, held); }
+    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+};
+
+} // namespace
 
 TEST_F(DragPositioning, FactorsFollowTheZoomAndTheView)
 {
@@ -25,56 +42,56 @@ TEST_F(DragPositioning, FactorsFollowTheZoomAndTheView)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form->zoomBar->setValue(c.zoom);
-        form->TabSet1->setCurrentIndex(c.tab);
-        form->state.heading = c.heading;
-        form->state.obsCourse = c.course;
-        form->state.aircraftX = 0;
-        form->state.aircraftY = 0;
-        form->worldImgMouseDown(100, 100);
-        form->worldImgMouseMove(100 + c.dx, 100 + c.dy);
-        form->worldImgMouseUp();
-        EXPECT_NEAR(form->state.aircraftX, c.expectX, 1e-3);
-        EXPECT_NEAR(form->state.aircraftY, c.expectY, 1e-3);
+        control<QScrollBar>("zoomBar")->setValue(c.zoom);
+        control<QTabBar>("viewTabs")->setCurrentIndex(c.tab);
+        state().heading = c.heading;
+        state().obsCourse = c.course;
+        state().aircraftX = 0;
+        state().aircraftY = 0;
+        press({100, 100});
+        move({100 + c.dx, 100 + c.dy}, Qt::LeftButton);
+        release({100 + c.dx, 100 + c.dy});
+        EXPECT_NEAR(state().aircraftX, c.expectX, 1e-3);
+        EXPECT_NEAR(state().aircraftY, c.expectY, 1e-3);
     }
 }
 
 TEST_F(DragPositioning, PressWithoutMoveChangesNothing)
 {
-    form->worldImgMouseDown(10, 10);
-    EXPECT_FALSE(form->state.dragging);
-    form->worldImgMouseUp();
-    form->worldImgMouseUp(); // a release with no press
-    form->worldImgMouseMove(50, 50);
-    EXPECT_FLOAT_EQ(form->state.aircraftX, 80);
-    EXPECT_FLOAT_EQ(form->state.aircraftY, 900);
-    EXPECT_FALSE(form->state.dragging);
+    press({10, 10});
+    EXPECT_FALSE(state().dragging);
+    release({10, 10});
+    release({10, 10}); // a release with no press
+    move({50, 50}, Qt::NoButton);
+    EXPECT_FLOAT_EQ(state().aircraftX, 80);
+    EXPECT_FLOAT_EQ(state().aircraftY, 900);
+    EXPECT_FALSE(state().dragging);
 }
 
 TEST_F(DragPositioning, AnyButtonDragsAndTheFlightModelWaits)
 {
-    form->state.heading = 0;
-    form->ScrollBar1->setValue(-360);
-    form->trailChk->setChecked(true);
+    state().heading = 0;
+    control<QScrollBar>("speedBar")->setValue(-360);
+    control<QCheckBox>("trackCheck")->setChecked(true);
     tick(1000);
-    ASSERT_EQ(form->world.segmentLists.nodeCount(trailList), 2);
-    const float sampledY = form->state.aircraftY;
+    ASSERT_EQ(world().segmentLists.nodeCount(trailList), 2);
+    const float sampledY = state().aircraftY;
 
-    QTest::mousePress(form->worldImg, Qt::RightButton, {}, {100, 100});
-    QTest::mouseMove(form->worldImg, {100, 140}); // 40 pixels down: 140 units north
-    EXPECT_TRUE(form->state.dragging);
-    const float draggedY = form->state.aircraftY;
+    QTest::mousePress(control<ImageView>("worldImage"), Qt::RightButton, {}, {100, 100});
+    QTest::mouseMove(control<ImageView>("worldImage"), {100, 140}); // 40 pixels down: 140 units north
+    EXPECT_TRUE(state().dragging);
+    const float draggedY = state().aircraftY;
     EXPECT_NEAR(draggedY, sampledY + 140, 1e-3);
     tick(5000);
-    EXPECT_FLOAT_EQ(form->state.aircraftY, draggedY);
-    EXPECT_EQ(form->clkPnl->text(), "00:00:01");
-    EXPECT_EQ(form->world.segmentLists.nodeCount(trailList), 2);
-    QTest::mouseRelease(form->worldImg, Qt::RightButton, {}, {3000, -500}); // let go outside
-    EXPECT_FALSE(form->state.dragging);
+    EXPECT_FLOAT_EQ(state().aircraftY, draggedY);
+    EXPECT_EQ(control<QLabel>("clockReadout")->text(), "00:00:01");
+    EXPECT_EQ(world().segmentLists.nodeCount(trailList), 2);
+    QTest::mouseRelease(control<ImageView>("worldImage"), Qt::RightButton, {}, {3000, -500}); // let go outside
+    EXPECT_FALSE(state().dragging);
 
     tick(1000);
-    EXPECT_FLOAT_EQ(form->time.stepSeconds, 1);
-    const Segment& joined = *form->world.segmentLists[trailList].tail;
+    EXPECT_FLOAT_EQ(time().stepSeconds, 1);
+    const Segment& joined = *world().segmentLists[trailList].tail;
     EXPECT_FLOAT_EQ(joined.worldZ1, sampledY);
     EXPECT_NEAR(joined.worldZ2, draggedY + 16, 1e-3);
 }

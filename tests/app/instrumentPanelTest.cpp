@@ -1,188 +1,188 @@
 #include <gtest/gtest.h>
 
-#include "instrumentGauge.h"
 #include "trainerFixture.h"
+#include "wind.h"
 
-using InstrumentPanel = TrainerFixture;
+using Instruments = TrainerFixture;
 
-TEST_F(InstrumentPanel, GaugesStartWithTheirDesignSettings)
+TEST_F(Instruments, GaugesStartWithTheirDesignSettings)
 {
-    EXPECT_EQ(form->gyro1->Instrument(), InstrumentKind::HeadingIndicator);
-    EXPECT_EQ(form->gyro1->AircraftColor(), clOrange);
-    EXPECT_EQ(form->gyro2->Instrument(), InstrumentKind::Vor);
-    EXPECT_EQ(form->gyro2->InstrumentFlag(), NavFlag::To);
-    EXPECT_TRUE(form->gyro2->VORoverlay());
-    EXPECT_TRUE(form->gyro2->DMEoverlay());
-    EXPECT_EQ(form->gyro3->Instrument(), InstrumentKind::Adf);
-    EXPECT_EQ(form->gyro3->InstrumentFlag(), NavFlag::On);
-    EXPECT_TRUE(form->gyro3->mouseRmovesHeading());
-    EXPECT_EQ(form->gyro4->Instrument(), InstrumentKind::Wind);
-    EXPECT_TRUE(form->gyro4->WINDoverlay());
-    EXPECT_EQ(form->gyro4->size(), QSize(100, 55));
-    EXPECT_EQ(form->gyro3->Hint(), "Left mouse - jeading bug, Right mouse - heading");
+    EXPECT_EQ(control<InstrumentGauge>("headingIndicator")->Instrument(), InstrumentKind::HeadingIndicator);
+    EXPECT_EQ(control<InstrumentGauge>("headingIndicator")->AircraftColor(), clOrange);
+    EXPECT_EQ(control<InstrumentGauge>("vorIndicator")->Instrument(), InstrumentKind::Vor);
+    EXPECT_EQ(control<InstrumentGauge>("vorIndicator")->InstrumentFlag(), NavFlag::To);
+    EXPECT_TRUE(control<InstrumentGauge>("vorIndicator")->VORoverlay());
+    EXPECT_TRUE(control<InstrumentGauge>("vorIndicator")->DMEoverlay());
+    EXPECT_EQ(control<InstrumentGauge>("adfIndicator")->Instrument(), InstrumentKind::Adf);
+    EXPECT_EQ(control<InstrumentGauge>("adfIndicator")->InstrumentFlag(), NavFlag::On);
+    EXPECT_TRUE(control<InstrumentGauge>("adfIndicator")->mouseRmovesHeading());
+    EXPECT_EQ(control<InstrumentGauge>("windIndicator")->Instrument(), InstrumentKind::Wind);
+    EXPECT_TRUE(control<InstrumentGauge>("windIndicator")->WINDoverlay());
+    EXPECT_EQ(control<InstrumentGauge>("windIndicator")->size(), QSize(100, 55));
+    EXPECT_EQ(control<InstrumentGauge>("adfIndicator")->Hint(), "Left mouse - jeading bug, Right mouse - heading");
 }
 
-TEST_F(InstrumentPanel, TickPushesTheStateIntoTheGauges)
+TEST_F(Instruments, TickPushesTheStateIntoTheGauges)
 {
-    form->state.aircraftX = 150;
-    form->state.aircraftY = 150 - 320; // two miles south of station 1
-    form->state.heading = 10;
+    state().aircraftX = 150;
+    state().aircraftY = 150 - 320; // two miles south of station 1
+    state().heading = 10;
     tick();
-    EXPECT_FLOAT_EQ(form->gyro1->Heading(), 10);
-    EXPECT_FLOAT_EQ(form->state.stationBearing, 0);
-    EXPECT_FLOAT_EQ(form->gyro3->ADFbearing(), 350);
-    EXPECT_FLOAT_EQ(form->gyro2->DMEdistance(), 2);
-    EXPECT_EQ(form->gyro2->InstrumentFlag(), NavFlag::To);
-    EXPECT_FLOAT_EQ(form->gyro1->ADFbearing(), 0); // no overlay: the DI gets no bearing
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("headingIndicator")->Heading(), 10);
+    EXPECT_FLOAT_EQ(state().stationBearing, 0);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("adfIndicator")->ADFbearing(), 350);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->DMEdistance(), 2);
+    EXPECT_EQ(control<InstrumentGauge>("vorIndicator")->InstrumentFlag(), NavFlag::To);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("headingIndicator")->ADFbearing(), 0); // no overlay: the DI gets no bearing
     // The wind gauge's card starts at 0 and leads: the state's 360 becomes 0.
-    EXPECT_FLOAT_EQ(form->state.windDirection, 0);
+    EXPECT_FLOAT_EQ(state().windDirection, 0);
 }
 
-TEST_F(InstrumentPanel, SwitchesGateThePush)
+TEST_F(Instruments, SwitchesGateThePush)
 {
-    form->state.aircraftX = 150;
-    form->state.aircraftY = -170;
-    form->obsScroll->setValue(20); // station bears 0: 20 degrees left of the course
+    state().aircraftX = 150;
+    state().aircraftY = -170;
+    control<QScrollBar>("obsBar")->setValue(20); // station bears 0: 20 degrees left of the course
     tick();
-    EXPECT_NEAR(form->gyro2->VORdelta(), 20, 1e-4);
+    EXPECT_NEAR(control<InstrumentGauge>("vorIndicator")->VORdelta(), 20, 1e-4);
 
-    form->vorChk1->setChecked(false);
-    EXPECT_EQ(form->gyro2->InstrumentFlag(), NavFlag::Off);
-    EXPECT_FLOAT_EQ(form->gyro2->VORdelta(), 0);
-    form->state.aircraftX = 300;
+    control<QCheckBox>("vorOnCheck")->setChecked(false);
+    EXPECT_EQ(control<InstrumentGauge>("vorIndicator")->InstrumentFlag(), NavFlag::Off);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->VORdelta(), 0);
+    state().aircraftX = 300;
     tick();
-    EXPECT_EQ(form->gyro2->InstrumentFlag(), NavFlag::Off);
-    EXPECT_FLOAT_EQ(form->gyro2->VORdelta(), 0);
-    form->vorChk1->setChecked(true);
+    EXPECT_EQ(control<InstrumentGauge>("vorIndicator")->InstrumentFlag(), NavFlag::Off);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->VORdelta(), 0);
+    control<QCheckBox>("vorOnCheck")->setChecked(true);
     tick();
-    EXPECT_NE(form->gyro2->InstrumentFlag(), NavFlag::Off);
+    EXPECT_NE(control<InstrumentGauge>("vorIndicator")->InstrumentFlag(), NavFlag::Off);
 
-    form->ADFChk1->setChecked(false);
-    EXPECT_EQ(form->gyro3->InstrumentFlag(), NavFlag::Off);
-    form->state.heading = 90;
+    control<QCheckBox>("adfOnCheck")->setChecked(false);
+    EXPECT_EQ(control<InstrumentGauge>("adfIndicator")->InstrumentFlag(), NavFlag::Off);
+    state().heading = 90;
     tick();
-    EXPECT_FLOAT_EQ(form->gyro3->ADFbearing(), 0);
-    form->ADFChk1->setChecked(true);
-    EXPECT_EQ(form->gyro3->InstrumentFlag(), NavFlag::On);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("adfIndicator")->ADFbearing(), 0);
+    control<QCheckBox>("adfOnCheck")->setChecked(true);
+    EXPECT_EQ(control<InstrumentGauge>("adfIndicator")->InstrumentFlag(), NavFlag::On);
     tick();
-    EXPECT_FLOAT_EQ(form->gyro3->ADFbearing(), form->state.relativeBearing);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("adfIndicator")->ADFbearing(), state().relativeBearing);
 
-    const float lastDme = form->gyro2->DMEdistance();
-    form->VORChk2->setChecked(false);
-    EXPECT_FALSE(form->gyro2->DMEoverlay());
-    form->state.aircraftY -= 800;
+    const float lastDme = control<InstrumentGauge>("vorIndicator")->DMEdistance();
+    control<QCheckBox>("dmeCheck")->setChecked(false);
+    EXPECT_FALSE(control<InstrumentGauge>("vorIndicator")->DMEoverlay());
+    state().aircraftY -= 800;
     tick();
-    EXPECT_FLOAT_EQ(form->gyro2->DMEdistance(), lastDme);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->DMEdistance(), lastDme);
 }
 
-TEST_F(InstrumentPanel, OverlayAdfShowsAtOnce)
+TEST_F(Instruments, OverlayAdfShowsAtOnce)
 {
-    form->state.heading = 0;
-    form->state.aircraftX = 150;
-    form->state.aircraftY = 300; // station due south
+    state().heading = 0;
+    state().aircraftX = 150;
+    state().aircraftY = 300; // station due south
     tick();
-    form->diChk1->setChecked(true);
-    EXPECT_TRUE(form->gyro1->ADFoverlay());
-    EXPECT_FLOAT_EQ(form->gyro1->ADFbearing(), 180);
+    control<QCheckBox>("adfOverlayCheck")->setChecked(true);
+    EXPECT_TRUE(control<InstrumentGauge>("headingIndicator")->ADFoverlay());
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("headingIndicator")->ADFbearing(), 180);
 }
 
-TEST_F(InstrumentPanel, TurnedVorCardBecomesTheCourseAfterTheNavigation)
+TEST_F(Instruments, TurnedVorCardBecomesTheCourseAfterTheNavigation)
 {
-    form->obsScroll->setValue(100);
-    form->state.aircraftX = 150;
-    form->state.aircraftY = -170; // station bears 0
+    control<QScrollBar>("obsBar")->setValue(100);
+    state().aircraftX = 150;
+    state().aircraftY = -170; // station bears 0
     tick();
-    form->gyro2->SetHeading(124); // as the mouse does
+    control<InstrumentGauge>("vorIndicator")->SetHeading(124); // as the mouse does
     tick();
-    EXPECT_FLOAT_EQ(form->state.obsCourse, 124);
-    EXPECT_EQ(form->obsScroll->value(), 124);
-    EXPECT_NEAR(form->state.vorDeviation, 80, 1e-4); // computed with the old course, 100
+    EXPECT_FLOAT_EQ(state().obsCourse, 124);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 124);
+    EXPECT_NEAR(state().vorDeviation, 80, 1e-4); // computed with the old course, 100
     tick();
-    EXPECT_NEAR(form->state.vorDeviation, 56, 1e-4);
+    EXPECT_NEAR(state().vorDeviation, 56, 1e-4);
 }
 
-TEST_F(InstrumentPanel, BarsRaiseTheirHandlersOnlyOnChangeInsideTheCaller)
+TEST_F(Instruments, BarsRaiseTheirHandlersOnlyOnChangeInsideTheCaller)
 {
-    form->obsScroll->setValue(45);
-    EXPECT_FLOAT_EQ(form->state.obsCourse, 45);
-    EXPECT_FLOAT_EQ(form->gyro2->Heading(), 45);
-    form->state.obsCourse = 7; // a handler run would overwrite this
-    form->obsScroll->setValue(45);
-    EXPECT_FLOAT_EQ(form->state.obsCourse, 7);
-    form->obsScroll->setValue(500);
-    EXPECT_EQ(form->obsScroll->value(), 359);
-    EXPECT_FLOAT_EQ(form->state.obsCourse, 359);
+    control<QScrollBar>("obsBar")->setValue(45);
+    EXPECT_FLOAT_EQ(state().obsCourse, 45);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->Heading(), 45);
+    state().obsCourse = 7; // a handler run would overwrite this
+    control<QScrollBar>("obsBar")->setValue(45);
+    EXPECT_FLOAT_EQ(state().obsCourse, 7);
+    control<QScrollBar>("obsBar")->setValue(500);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 359);
+    EXPECT_FLOAT_EQ(state().obsCourse, 359);
 }
 
-TEST_F(InstrumentPanel, WindBarsSetTheWindThroughBothBars)
+TEST_F(Instruments, WindBarsSetTheWindThroughBothBars)
 {
-    form->windSpeedScroll->setValue(-100);
-    EXPECT_FLOAT_EQ(form->state.windSpeed, 100);
-    EXPECT_FLOAT_EQ(form->state.windSpeedNmPerSec, 100.0f / 3600);
-    EXPECT_EQ(form->gyro4->WINDspeed(), 100);
-    form->windSpeedScroll->setValue(-250);
-    EXPECT_EQ(form->windSpeedScroll->value(), -100);
+    control<QScrollBar>("windSpeedBar")->setValue(-100);
+    EXPECT_FLOAT_EQ(state().windSpeed, 100);
+    EXPECT_FLOAT_EQ(state().windSpeedNmPerSec, 100.0f / 3600);
+    EXPECT_EQ(control<InstrumentGauge>("windIndicator")->WINDspeed(), 100);
+    control<QScrollBar>("windSpeedBar")->setValue(-250);
+    EXPECT_EQ(control<QScrollBar>("windSpeedBar")->value(), -100);
 
-    form->windDirScroll->setValue(270);
-    EXPECT_FLOAT_EQ(form->state.windDirection, 270);
-    EXPECT_FLOAT_EQ(form->gyro4->Heading(), 270);
-    EXPECT_FLOAT_EQ(form->state.windSpeed, 100);
+    control<QScrollBar>("windDirectionBar")->setValue(270);
+    EXPECT_FLOAT_EQ(state().windDirection, 270);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("windIndicator")->Heading(), 270);
+    EXPECT_FLOAT_EQ(state().windSpeed, 100);
 
-    form->setWind(25, 90); // set elsewhere: the bars keep their places
-    EXPECT_EQ(form->windSpeedScroll->value(), -100);
-    form->windDirScroll->setValue(200);
-    EXPECT_FLOAT_EQ(form->state.windSpeed, 100); // the bar's speed, not the one set
-    form->windSpeedScroll->setValue(0);
-    EXPECT_FLOAT_EQ(form->state.windSpeed, 0);
-    EXPECT_EQ(form->gyro4->WINDspeed(), 0);
+    setWind(state(), 25, 90); // set elsewhere: the bars keep their places
+    EXPECT_EQ(control<QScrollBar>("windSpeedBar")->value(), -100);
+    control<QScrollBar>("windDirectionBar")->setValue(200);
+    EXPECT_FLOAT_EQ(state().windSpeed, 100); // the bar's speed, not the one set
+    control<QScrollBar>("windSpeedBar")->setValue(0);
+    EXPECT_FLOAT_EQ(state().windSpeed, 0);
+    EXPECT_EQ(control<InstrumentGauge>("windIndicator")->WINDspeed(), 0);
 
-    form->windChk->setChecked(false);
-    EXPECT_FALSE(form->gyro4->WINDoverlay());
+    control<QCheckBox>("windDisplayCheck")->setChecked(false);
+    EXPECT_FALSE(control<InstrumentGauge>("windIndicator")->WINDoverlay());
 }
 
-TEST_F(InstrumentPanel, ResetButtons)
+TEST_F(Instruments, ResetButtons)
 {
-    form->gyro1->SetHeadingBug(120);
-    form->gyro3->SetHeading(40);
-    form->gyro3->SetHeadingBug(30);
-    form->diBtn->click();
-    EXPECT_EQ(form->gyro1->HeadingBug(), 0);
-    EXPECT_FLOAT_EQ(form->gyro3->Heading(), 40);
-    form->adfBtn->click();
-    EXPECT_FLOAT_EQ(form->gyro3->Heading(), 0);
-    EXPECT_EQ(form->gyro3->HeadingBug(), 0);
+    control<InstrumentGauge>("headingIndicator")->SetHeadingBug(120);
+    control<InstrumentGauge>("adfIndicator")->SetHeading(40);
+    control<InstrumentGauge>("adfIndicator")->SetHeadingBug(30);
+    control<QPushButton>("headingBugResetButton")->click();
+    EXPECT_EQ(control<InstrumentGauge>("headingIndicator")->HeadingBug(), 0);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("adfIndicator")->Heading(), 40);
+    control<QPushButton>("adfCardResetButton")->click();
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("adfIndicator")->Heading(), 0);
+    EXPECT_EQ(control<InstrumentGauge>("adfIndicator")->HeadingBug(), 0);
 }
 
-TEST_F(InstrumentPanel, TrackStartsAtTheAircraftAndClearRemovesIt)
+TEST_F(Instruments, TrackStartsAtTheAircraftAndClearRemovesIt)
 {
-    const SegmentList& trail = form->world.segmentLists[trailList];
-    form->trailChk->setChecked(true);
-    EXPECT_TRUE(form->state.trailOn);
-    ASSERT_EQ(form->world.segmentLists.nodeCount(trailList), 1);
+    const SegmentList& trail = world().segmentLists[trailList];
+    control<QCheckBox>("trackCheck")->setChecked(true);
+    EXPECT_TRUE(state().trailOn);
+    ASSERT_EQ(world().segmentLists.nodeCount(trailList), 1);
     EXPECT_TRUE(trail.visible);
     EXPECT_FLOAT_EQ(trail.head->worldX1, 80);
     EXPECT_FLOAT_EQ(trail.head->worldZ2, 900);
 
-    form->ScrollBar1->setValue(-360);
+    control<QScrollBar>("speedBar")->setValue(-360);
     for (int i = 0; i < 60; ++i)
         tick();
-    EXPECT_EQ(form->world.segmentLists.nodeCount(trailList), 4);
+    EXPECT_EQ(world().segmentLists.nodeCount(trailList), 4);
 
-    form->trailChk->setChecked(false);
-    EXPECT_FALSE(form->state.trailOn);
+    control<QCheckBox>("trackCheck")->setChecked(false);
+    EXPECT_FALSE(state().trailOn);
     tick(5000);
-    EXPECT_EQ(form->world.segmentLists.nodeCount(trailList), 4);
+    EXPECT_EQ(world().segmentLists.nodeCount(trailList), 4);
     EXPECT_TRUE(trail.visible);
 
-    form->trailBtn->click();
-    EXPECT_EQ(form->world.segmentLists.nodeCount(trailList), 0);
+    control<QPushButton>("clearTrackButton")->click();
+    EXPECT_EQ(world().segmentLists.nodeCount(trailList), 0);
     EXPECT_FALSE(trail.visible);
-    EXPECT_FALSE(form->trailChk->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("trackCheck")->isChecked());
 
-    form->trailChk->setChecked(true);
-    ASSERT_EQ(form->world.segmentLists.nodeCount(trailList), 1);
-    EXPECT_FLOAT_EQ(trail.head->worldZ1, form->state.aircraftY);
-    form->trailChk->setChecked(false);
-    form->trailBtn->click(); // clearing with the box already clear
-    EXPECT_EQ(form->world.segmentLists.nodeCount(trailList), 0);
+    control<QCheckBox>("trackCheck")->setChecked(true);
+    ASSERT_EQ(world().segmentLists.nodeCount(trailList), 1);
+    EXPECT_FLOAT_EQ(trail.head->worldZ1, state().aircraftY);
+    control<QCheckBox>("trackCheck")->setChecked(false);
+    control<QPushButton>("clearTrackButton")->click(); // clearing with the box already clear
+    EXPECT_EQ(world().segmentLists.nodeCount(trailList), 0);
 }

@@ -10,20 +10,18 @@ constexpr uint16_t restY = 240;
 
 // The main window flown by a scripted stick; the box is ticked with the stick at rest.
 struct Joystick : TrainerFixture {
-    JoystickReading stick{restX, restY};
-
-    Joystick() { form->services.readJoystick = [this] { return stick; }; }
+    Joystick() { machine.stick = {restX, restY}; }
 
     void engage(float knots = 0)
     {
-        stick = {restX, restY};
-        form->ScrollBar1->setValue(-static_cast<int>(knots));
-        form->joyChk->setChecked(true);
+        machine.stick = {restX, restY};
+        control<QScrollBar>("speedBar")->setValue(-static_cast<int>(knots));
+        control<QCheckBox>("joystickCheck")->setChecked(true);
     }
 
     void hold(JoystickReading reading, int ticks)
     {
-        stick = reading;
+        machine.stick = reading;
         for (int i = 0; i < ticks; ++i)
             tick();
     }
@@ -31,13 +29,13 @@ struct Joystick : TrainerFixture {
     // What every joystick step must leave behind, whatever the stick did.
     void expectConsistent() const
     {
-        const SimulationState& s = form->state;
-        EXPECT_EQ(form->ScrollBar1->value(), s.joyThrottle);
+        const SimulationState& s = state();
+        EXPECT_EQ(control<QScrollBar>("speedBar")->value(), s.joyThrottle);
         EXPECT_FLOAT_EQ(s.airspeed, -s.joyThrottle);
         EXPECT_FLOAT_EQ(s.airspeedNmPerSec, s.airspeed / 3600);
-        EXPECT_EQ(form->ktsPanel->text(), QString::number(-s.joyThrottle) + " kts");
+        EXPECT_EQ(control<QLabel>("airspeedReadout")->text(), QString::number(-s.joyThrottle) + " kts");
         EXPECT_FLOAT_EQ(s.turnRate, 3.0f * s.turnRateNumber);
-        EXPECT_EQ(form->ratePanel->text(), QString("Rate %1").arg(std::abs(s.turnRateNumber)));
+        EXPECT_EQ(control<QLabel>("turnRateReadout")->text(), QString("Rate %1").arg(std::abs(s.turnRateNumber)));
     }
 };
 
@@ -56,12 +54,12 @@ void pressKeypad(QWidget* target, Qt::Key key)
 TEST_F(Joystick, TickingTheBoxCentresTheStickAndKeepsTheSpeed)
 {
     engage(240);
-    EXPECT_EQ(form->state.joyCentreX, restX);
-    EXPECT_EQ(form->state.joyCentreY, restY);
-    EXPECT_EQ(form->state.joyThrottle, -240);
+    EXPECT_EQ(state().joyCentreX, restX);
+    EXPECT_EQ(state().joyCentreY, restY);
+    EXPECT_EQ(state().joyThrottle, -240);
     hold(at(0, 0), 3);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 240);
-    EXPECT_EQ(form->state.turnRateNumber, 0);
+    EXPECT_FLOAT_EQ(state().airspeed, 240);
+    EXPECT_EQ(state().turnRateNumber, 0);
     expectConsistent();
 }
 
@@ -80,7 +78,7 @@ TEST_F(Joystick, SidewaysStickTurnsAtRateOneBeyondTheDeadZone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hold(at(c.dx, 0), 1);
-        EXPECT_EQ(form->state.turnRateNumber, c.turnRateNumber);
+        EXPECT_EQ(state().turnRateNumber, c.turnRateNumber);
         expectConsistent();
     }
 }
@@ -104,10 +102,10 @@ TEST_F(Joystick, ForeAndAftStickMovesTheThrottleTenKnotsATick)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form->joyChk->setChecked(false);
+        control<QCheckBox>("joystickCheck")->setChecked(false);
         engage(c.startKnots);
         hold(at(0, c.dy), c.ticks);
-        EXPECT_FLOAT_EQ(form->state.airspeed, c.knots);
+        EXPECT_FLOAT_EQ(state().airspeed, c.knots);
         expectConsistent();
     }
 }
@@ -115,54 +113,54 @@ TEST_F(Joystick, ForeAndAftStickMovesTheThrottleTenKnotsATick)
 TEST_F(Joystick, SecondButtonTurnsTheObsInsteadAndStopsAtTheEnds)
 {
     engage(240);
-    form->obsScroll->setValue(5);
+    control<QScrollBar>("obsBar")->setValue(5);
     hold(at(0, -31, false, true), 1);
-    EXPECT_EQ(form->obsScroll->value(), 0);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 0);
     hold(at(0, -31, false, true), 3);
-    EXPECT_EQ(form->obsScroll->value(), 0);
-    EXPECT_FLOAT_EQ(form->state.obsCourse, 0);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 0);
+    EXPECT_FLOAT_EQ(state().obsCourse, 0);
 
-    form->obsScroll->setValue(355);
+    control<QScrollBar>("obsBar")->setValue(355);
     hold(at(0, 30, false, true), 3);
-    EXPECT_EQ(form->obsScroll->value(), 355);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 355);
     hold(at(0, 31, false, true), 1);
-    EXPECT_EQ(form->obsScroll->value(), 359);
-    EXPECT_FLOAT_EQ(form->state.obsCourse, 359);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 359);
+    EXPECT_FLOAT_EQ(state().obsCourse, 359);
 
-    EXPECT_FLOAT_EQ(form->state.airspeed, 240);
+    EXPECT_FLOAT_EQ(state().airspeed, 240);
     expectConsistent();
 }
 
 TEST_F(Joystick, FirstButtonTogglesTheOmniDisplayOncePerPress)
 {
     engage();
-    const auto omniVisible = [this] { return form->world.segmentLists[omniDisplayList].visible; };
+    const auto omniVisible = [this] { return world().segmentLists[omniDisplayList].visible; };
     hold(at(0, 0, true), 20);
-    EXPECT_TRUE(form->omniChk->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("omniCheck")->isChecked());
     EXPECT_TRUE(omniVisible());
     hold(at(0, 0), 1);
-    EXPECT_TRUE(form->omniChk->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("omniCheck")->isChecked());
     hold(at(0, 0, true), 5);
-    EXPECT_FALSE(form->omniChk->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("omniCheck")->isChecked());
     EXPECT_FALSE(omniVisible());
 }
 
 TEST_F(Joystick, KeysLastOnlyUntilTheNextTickButKeypadZeroHolds)
 {
     engage(240);
-    pressKeypad(form.get(), Qt::Key_8);
-    pressKeypad(form.get(), Qt::Key_6);
-    pressKeypad(form.get(), Qt::Key_6);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 300);
-    EXPECT_EQ(form->ratePanel->text(), "Rate 2");
+    pressKeypad(window.get(), Qt::Key_8);
+    pressKeypad(window.get(), Qt::Key_6);
+    pressKeypad(window.get(), Qt::Key_6);
+    EXPECT_FLOAT_EQ(state().airspeed, 300);
+    EXPECT_EQ(control<QLabel>("turnRateReadout")->text(), "Rate 2");
     hold(at(0, 0), 1);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 240);
-    EXPECT_EQ(form->state.turnRateNumber, 0);
+    EXPECT_FLOAT_EQ(state().airspeed, 240);
+    EXPECT_EQ(state().turnRateNumber, 0);
     expectConsistent();
 
-    pressKeypad(form.get(), Qt::Key_0);
+    pressKeypad(window.get(), Qt::Key_0);
     hold(at(0, 0), 3);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 0);
+    EXPECT_FLOAT_EQ(state().airspeed, 0);
     expectConsistent();
 }
 
@@ -170,16 +168,16 @@ TEST_F(Joystick, AStickThatVanishesMidFlightLeavesTheAircraftSteady)
 {
     engage(100);
     hold(at(60, -40, true), 5);
-    EXPECT_EQ(form->state.turnRateNumber, 1);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 150);
-    EXPECT_TRUE(form->omniChk->isChecked());
+    EXPECT_EQ(state().turnRateNumber, 1);
+    EXPECT_FLOAT_EQ(state().airspeed, 150);
+    EXPECT_TRUE(control<QCheckBox>("omniCheck")->isChecked());
 
     // The reader gives the scale's middle, which is near enough the rest position of this stick.
     hold({centredCounts, centredCounts}, 10);
-    EXPECT_EQ(form->state.turnRateNumber, 0);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 150);
-    EXPECT_TRUE(form->omniChk->isChecked());
-    EXPECT_FALSE(form->time.joyButtonLatch);
+    EXPECT_EQ(state().turnRateNumber, 0);
+    EXPECT_FLOAT_EQ(state().airspeed, 150);
+    EXPECT_TRUE(control<QCheckBox>("omniCheck")->isChecked());
+    EXPECT_FALSE(time().joyButtonLatch);
     expectConsistent();
 }
 
@@ -187,15 +185,15 @@ TEST_F(Joystick, UntickingLeavesSpeedAndTurnAndTickingAgainRecentres)
 {
     engage();
     hold(at(50, -31), 3);
-    form->joyChk->setChecked(false);
+    control<QCheckBox>("joystickCheck")->setChecked(false);
     hold(at(-100, -100), 3);
-    EXPECT_EQ(form->state.turnRateNumber, 1);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 30);
+    EXPECT_EQ(state().turnRateNumber, 1);
+    EXPECT_FLOAT_EQ(state().airspeed, 30);
 
-    form->joyChk->setChecked(true);
-    EXPECT_EQ(form->state.joyCentreX, restX - 100);
+    control<QCheckBox>("joystickCheck")->setChecked(true);
+    EXPECT_EQ(state().joyCentreX, restX - 100);
     hold(at(-100, -100), 3);
-    EXPECT_EQ(form->state.turnRateNumber, 0);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 30);
+    EXPECT_EQ(state().turnRateNumber, 0);
+    EXPECT_FLOAT_EQ(state().airspeed, 30);
     expectConsistent();
 }

@@ -17,90 +17,90 @@ using Trainer = TrainerFixture;
 
 TEST_F(Trainer, StartsWithItsStartValues)
 {
-    EXPECT_EQ(form->windowTitle(), "Quorvane - v5.0a");
-    const SimulationState& s = form->state;
+    EXPECT_EQ(window->windowTitle(), "Quorvane - v5.0a");
+    const SimulationState& s = state();
     EXPECT_FLOAT_EQ(s.heading, 200);
     EXPECT_FLOAT_EQ(s.aircraftX, 80);
     EXPECT_FLOAT_EQ(s.aircraftY, 900);
     EXPECT_FLOAT_EQ(s.airspeed, 0);
     EXPECT_FLOAT_EQ(s.windDirection, 360);
     EXPECT_EQ(s.stationIndex, 1);
-    EXPECT_EQ(s.vorFlag, 'f');
-    EXPECT_EQ(s.viewMode, 1);
+    EXPECT_EQ(s.vorFlag, NavFlag::From);
+    EXPECT_EQ(s.viewMode, ViewMode::Spot);
     EXPECT_FLOAT_EQ(s.station(3).x, 200);
     EXPECT_FLOAT_EQ(s.station(3).y, 225);
-    EXPECT_EQ(form->ratePanel->text(), "Rate 0");
-    EXPECT_EQ(form->ktsPanel->text(), "0 kts");
-    EXPECT_EQ(form->clkPnl->text(), "00:00:00");
-    EXPECT_EQ(form->centralWidget()->size(), QSize(627, 429));
+    EXPECT_EQ(control<QLabel>("turnRateReadout")->text(), "Rate 0");
+    EXPECT_EQ(control<QLabel>("airspeedReadout")->text(), "0 kts");
+    EXPECT_EQ(control<QLabel>("clockReadout")->text(), "00:00:00");
+    EXPECT_EQ(window->centralWidget()->size(), QSize(627, 429));
 }
 
 TEST_F(Trainer, FirstStepRunsFromTheCreationReading)
 {
     tick(730);
-    EXPECT_FLOAT_EQ(form->time.stepSeconds, 0.73f);
+    EXPECT_FLOAT_EQ(time().stepSeconds, 0.73f);
 }
 
 TEST_F(Trainer, ClockCountsSimulatedSecondsAcrossACounterWrap)
 {
-    clock.now = 0xFFFFFFFFu - 2000;
-    form->time.lastTimerMs = clock.now;
+    machine.now = 0xFFFFFFFFu - 2000;
+    time().lastTimerMs = machine.now;
     for (int i = 0; i < 3725 * 2; ++i)
         tick(500);
-    EXPECT_EQ(form->clkPnl->text(), "01:02:05");
+    EXPECT_EQ(control<QLabel>("clockReadout")->text(), "01:02:05");
 }
 
 TEST_F(Trainer, TurnKeysStepTheRateAndStopAtSixty)
 {
     for (int i = 0; i < 61; ++i)
-        pressKeypad(form.get(), Qt::Key_6);
-    EXPECT_EQ(form->state.turnRateNumber, 60);
-    EXPECT_FLOAT_EQ(form->state.turnRate, 180);
-    EXPECT_EQ(form->ratePanel->text(), "Rate 60");
+        pressKeypad(window.get(), Qt::Key_6);
+    EXPECT_EQ(state().turnRateNumber, 60);
+    EXPECT_FLOAT_EQ(state().turnRate, 180);
+    EXPECT_EQ(control<QLabel>("turnRateReadout")->text(), "Rate 60");
 
-    pressKeypad(form.get(), Qt::Key_5);
-    pressKeypad(form.get(), Qt::Key_4);
-    pressKeypad(form.get(), Qt::Key_4);
-    pressKeypad(form.get(), Qt::Key_6);
-    EXPECT_FLOAT_EQ(form->state.turnRate, -3);
-    EXPECT_EQ(form->ratePanel->text(), "Rate 1");
+    pressKeypad(window.get(), Qt::Key_5);
+    pressKeypad(window.get(), Qt::Key_4);
+    pressKeypad(window.get(), Qt::Key_4);
+    pressKeypad(window.get(), Qt::Key_6);
+    EXPECT_FLOAT_EQ(state().turnRate, -3);
+    EXPECT_EQ(control<QLabel>("turnRateReadout")->text(), "Rate 1");
 
-    form->SpeedButton2->click();
-    form->SpeedButton2->click();
-    EXPECT_EQ(form->state.turnRateNumber, 1);
-    form->SpeedButton5->click();
-    EXPECT_EQ(form->ratePanel->text(), "Rate 0");
-    form->SpeedButton1->click();
-    EXPECT_FLOAT_EQ(form->state.turnRate, -3);
+    control<QToolButton>("turnRightButton")->click();
+    control<QToolButton>("turnRightButton")->click();
+    EXPECT_EQ(state().turnRateNumber, 1);
+    control<QToolButton>("straightButton")->click();
+    EXPECT_EQ(control<QLabel>("turnRateReadout")->text(), "Rate 0");
+    control<QToolButton>("turnLeftButton")->click();
+    EXPECT_FLOAT_EQ(state().turnRate, -3);
 }
 
 TEST_F(Trainer, SpeedKeysMoveTheBarWhichClampsAtItsEnds)
 {
-    pressKeypad(form.get(), Qt::Key_8);
-    EXPECT_EQ(form->ktsPanel->text(), "60 kts");
-    EXPECT_EQ(form->ScrollBar1->value(), -60);
-    EXPECT_FLOAT_EQ(form->state.airspeedNmPerSec, 60.0f / 3600);
+    pressKeypad(window.get(), Qt::Key_8);
+    EXPECT_EQ(control<QLabel>("airspeedReadout")->text(), "60 kts");
+    EXPECT_EQ(control<QScrollBar>("speedBar")->value(), -60);
+    EXPECT_FLOAT_EQ(state().airspeedNmPerSec, 60.0f / 3600);
 
-    form->ScrollBar1->setValue(-590);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 590);
-    pressKeypad(form.get(), Qt::Key_8);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 600);
-    EXPECT_EQ(form->ktsPanel->text(), "600 kts");
-    pressKeypad(form.get(), Qt::Key_8);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 600);
+    control<QScrollBar>("speedBar")->setValue(-590);
+    EXPECT_FLOAT_EQ(state().airspeed, 590);
+    pressKeypad(window.get(), Qt::Key_8);
+    EXPECT_FLOAT_EQ(state().airspeed, 600);
+    EXPECT_EQ(control<QLabel>("airspeedReadout")->text(), "600 kts");
+    pressKeypad(window.get(), Qt::Key_8);
+    EXPECT_FLOAT_EQ(state().airspeed, 600);
 
-    form->ScrollBar1->setValue(-30);
-    pressKeypad(form.get(), Qt::Key_2);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 0);
-    EXPECT_EQ(form->ScrollBar1->value(), 0);
-    EXPECT_EQ(form->ktsPanel->text(), "0 kts");
+    control<QScrollBar>("speedBar")->setValue(-30);
+    pressKeypad(window.get(), Qt::Key_2);
+    EXPECT_FLOAT_EQ(state().airspeed, 0);
+    EXPECT_EQ(control<QScrollBar>("speedBar")->value(), 0);
+    EXPECT_EQ(control<QLabel>("airspeedReadout")->text(), "0 kts");
 
-    form->ScrollBar1->setValue(-240);
-    form->state.joyThrottle = -240;
-    pressKeypad(form.get(), Qt::Key_0);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 0);
-    EXPECT_EQ(form->state.joyThrottle, 0);
-    EXPECT_EQ(form->ktsPanel->text(), "0 kts");
+    control<QScrollBar>("speedBar")->setValue(-240);
+    state().joyThrottle = -240;
+    pressKeypad(window.get(), Qt::Key_0);
+    EXPECT_FLOAT_EQ(state().airspeed, 0);
+    EXPECT_EQ(state().joyThrottle, 0);
+    EXPECT_EQ(control<QLabel>("airspeedReadout")->text(), "0 kts");
 }
 
 TEST_F(Trainer, ArrowKeysStopTheAircraftAndMoveIt)
@@ -121,56 +121,56 @@ TEST_F(Trainer, ArrowKeysStopTheAircraftAndMoveIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form->state.aircraftX = 80;
-        form->state.aircraftY = 900;
-        form->state.heading = c.heading;
-        form->ScrollBar1->setValue(-300);
-        pressKeypad(form.get(), Qt::Key_6);
-        QTest::keyClick(form.get(), c.key, c.modifiers);
-        EXPECT_NEAR(form->state.aircraftX, c.x, 1e-3);
-        EXPECT_NEAR(form->state.aircraftY, c.y, 1e-3);
-        EXPECT_FLOAT_EQ(form->state.airspeed, 0);
-        EXPECT_EQ(form->ScrollBar1->value(), 0);
-        EXPECT_EQ(form->ratePanel->text(), "Rate 0");
+        state().aircraftX = 80;
+        state().aircraftY = 900;
+        state().heading = c.heading;
+        control<QScrollBar>("speedBar")->setValue(-300);
+        pressKeypad(window.get(), Qt::Key_6);
+        QTest::keyClick(window.get(), c.key, c.modifiers);
+        EXPECT_NEAR(state().aircraftX, c.x, 1e-3);
+        EXPECT_NEAR(state().aircraftY, c.y, 1e-3);
+        EXPECT_FLOAT_EQ(state().airspeed, 0);
+        EXPECT_EQ(control<QScrollBar>("speedBar")->value(), 0);
+        EXPECT_EQ(control<QLabel>("turnRateReadout")->text(), "Rate 0");
     }
 }
 
 TEST_F(Trainer, NoKeyReachesTheFocusedControl)
 {
-    form->ScrollBar1->setValue(-300);
-    form->ScrollBar1->setFocus();
-    QTest::keyClick(form->ScrollBar1, Qt::Key_PageUp);
-    QTest::keyClick(form->ScrollBar1, Qt::Key_Home);
-    EXPECT_EQ(form->ScrollBar1->value(), -300);
-    QTest::keyClick(form->ScrollBar1, Qt::Key_8); // main keyboard: nothing at all
-    EXPECT_FLOAT_EQ(form->state.airspeed, 300);
-    pressKeypad(form->ScrollBar1, Qt::Key_8);
-    EXPECT_FLOAT_EQ(form->state.airspeed, 360);
+    control<QScrollBar>("speedBar")->setValue(-300);
+    control<QScrollBar>("speedBar")->setFocus();
+    QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_PageUp);
+    QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_Home);
+    EXPECT_EQ(control<QScrollBar>("speedBar")->value(), -300);
+    QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_8); // main keyboard: nothing at all
+    EXPECT_FLOAT_EQ(state().airspeed, 300);
+    pressKeypad(control<QScrollBar>("speedBar"), Qt::Key_8);
+    EXPECT_FLOAT_EQ(state().airspeed, 360);
 }
 
 TEST_F(Trainer, AltF4ClosesCtrlF4DoesNot)
 {
-    QTest::keyClick(form.get(), Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_TRUE(form->isVisible());
-    QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(form->isVisible());
-    QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(form->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(Trainer, FlyingTheKeysMovesTheAircraftWithMeasuredTime)
 {
-    form->state.heading = 0;
-    pressKeypad(form.get(), Qt::Key_8); // 60 kts
-    pressKeypad(form.get(), Qt::Key_6); // rate one right
+    state().heading = 0;
+    pressKeypad(window.get(), Qt::Key_8); // 60 kts
+    pressKeypad(window.get(), Qt::Key_6); // rate one right
     tick(1000);
-    EXPECT_NEAR(form->state.heading, 3, 1e-4);
+    EXPECT_NEAR(state().heading, 3, 1e-4);
     // It turns first, then flies along the new whole-degree heading.
-    EXPECT_NEAR(form->state.aircraftY - 900, std::cos(3 * M_PI / 180) * 60 / 3600 * 160, 1e-4);
+    EXPECT_NEAR(state().aircraftY - 900, std::cos(3 * M_PI / 180) * 60 / 3600 * 160, 1e-4);
     tick(119000); // a stalled machine: one long step, heading folded back
-    EXPECT_GE(form->state.heading, 0);
-    EXPECT_LT(form->state.heading, 360);
-    EXPECT_NEAR(form->state.heading, 0, 1e-2);
+    EXPECT_GE(state().heading, 0);
+    EXPECT_LT(state().heading, 360);
+    EXPECT_NEAR(state().heading, 0, 1e-2);
 }
 
 TEST_F(Trainer, StateStaysInRangeWhateverTheKeys)
@@ -179,15 +179,15 @@ TEST_F(Trainer, StateStaysInRangeWhateverTheKeys)
     uint32_t pick = 12345;
     for (int i = 0; i < 3000; ++i) {
         pick = pick * 1103515245u + 12345u;
-        pressKeypad(form.get(), keys[(pick >> 16) % 6]);
+        pressKeypad(window.get(), keys[(pick >> 16) % 6]);
         if (i % 7 == 0)
             tick((pick >> 8) % 20000);
-        const SimulationState& s = form->state;
+        const SimulationState& s = state();
         ASSERT_GE(s.airspeed, 0);
         ASSERT_LE(s.airspeed, 600);
         ASSERT_GE(s.turnRateNumber, -60);
         ASSERT_LE(s.turnRateNumber, 60);
         ASSERT_FLOAT_EQ(s.turnRate, 3.0f * s.turnRateNumber);
-        ASSERT_EQ(form->ScrollBar1->value(), -static_cast<int>(s.airspeed));
+        ASSERT_EQ(control<QScrollBar>("speedBar")->value(), -static_cast<int>(s.airspeed));
     }
 }

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
+#include <string>
 
-#include "imageView.h"
-#include "instrumentGauge.h"
 #include "stateChecks.h"
 #include "trainerFixture.h"
 
@@ -32,13 +32,45 @@ uint32_t monkeySeed()
     return text != nullptr ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : 20261222u;
 }
 
+template <typename Control>
+std::vector<Control*> controlsNamed(const TrainerFixture& fixture, std::initializer_list<const char*> names)
+{
+    std::vector<Control*> found;
+    for (const char* name : names)
+        found.push_back(fixture.control<Control>(name));
+    return found;
+}
+
 struct Monkey : TrainerFixture {
     std::mt19937 random{monkeySeed()};
-    JoystickReading stick{256, 256, false, false};
+    JoystickReading& stick = machine.stick;
+
+    // Found once: the session acts on them many thousand times.
+    const std::vector<QAction*> menuItems = controlsNamed<QAction>(
+        *this, {"defaultSizeItem", "station1Item", "station2Item", "randomStationItem", "randomItem", "randomWithWindItem",
+                "recall1Item", "recall2Item", "recall3Item", "recall4Item", "recall5Item", "recall6Item", "recall7Item",
+                "recall8Item", "mark1Item", "mark2Item", "mark3Item", "mark4Item", "mark5Item", "mark6Item",
+                "mark7Item", "mark8Item"});
+    const std::vector<QAction*> dialogItems = controlsNamed<QAction>(*this, {"quickHintsItem", "aboutItem"});
+    const std::vector<QAbstractButton*> buttons = controlsNamed<QAbstractButton>(
+        *this, {"joystickCheck", "tiltCheck", "gridCheck", "omniCheck", "roseCheck", "trackCheck", "clearTrackButton",
+                "windDisplayCheck", "clockResetButton", "adfOverlayCheck", "headingBugResetButton", "vorOnCheck",
+                "dmeCheck", "adfOnCheck", "adfCardResetButton", "turnLeftButton", "turnRightButton", "straightButton",
+                "saveSpeedButton", "recallSpeedButton", "viewResetButton"});
+    const std::vector<QScrollBar*> bars = controlsNamed<QScrollBar>(
+        *this, {"speedBar", "obsBar", "windDirectionBar", "windSpeedBar", "pitchBar", "zoomBar"});
+    const std::vector<InstrumentGauge*> gauges = controlsNamed<InstrumentGauge>(
+        *this, {"headingIndicator", "vorIndicator", "adfIndicator", "windIndicator"});
+    ImageView* worldImage = control<ImageView>("worldImage");
+    QTabBar* viewTabs = control<QTabBar>("viewTabs");
+    QCheckBox* joystickCheck = control<QCheckBox>("joystickCheck");
+    TrainerChecks checks{*window};
+    std::set<std::string> dialogsSeen; // captions of the dialogs that opened
 
     Monkey()
     {
-        form->services.readJoystick = [this] { return stick; };
+        stick = {256, 256, false, false};
+        window->createDialogs();
     }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
@@ -56,13 +88,13 @@ struct Monkey : TrainerFixture {
         static const Qt::Key arrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
         switch (below(4)) {
         case 0:
-            QTest::keyClick(form.get(), tableKeys[below(6)], Qt::KeypadModifier);
+            QTest::keyClick(window.get(), tableKeys[below(6)], Qt::KeypadModifier);
             break;
         case 1:
-            QTest::keyClick(form.get(), arrows[below(4)], below(2) ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(window.get(), arrows[below(4)], below(2) ? Qt::KeypadModifier : Qt::NoModifier);
             break;
         case 2:
-            QTest::keyClick(form.get(), static_cast<Qt::Key>(Qt::Key_F1 + below(10)));
+            QTest::keyClick(window.get(), static_cast<Qt::Key>(Qt::Key_F1 + below(10)));
             break;
         default: {
             const int key = below(3) ? between(Qt::Key_Space, Qt::Key_AsciiTilde) : between(Qt::Key_Escape, Qt::Key_F12);
@@ -73,7 +105,7 @@ struct Monkey : TrainerFixture {
             if (key == Qt::Key_F4 && (modifiers & ~Qt::KeypadModifier) == Qt::AltModifier)
                 modifiers |= Qt::ShiftModifier;
             // Sent as plain events: QTest asserts on keys that have no text.
-            QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : form.get();
+            QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
             QKeyEvent press(QEvent::KeyPress, key, modifiers);
             QKeyEvent release(QEvent::KeyRelease, key, modifiers);
             QApplication::sendEvent(target, &press);
@@ -82,46 +114,37 @@ struct Monkey : TrainerFixture {
         }
     }
 
+    // With the dialogs, one choice in two opens one of them, which closes once it stands open.
     void chooseMenuItem(bool withDialogs)
     {
-        std::vector<QAction*> items = {form->ResetSize1, form->NDB11, form->NDB21, form->RandomNDB1, form->Random1,
-                                       form->RandomwithWind1};
-        items.insert(items.end(), form->recallItems.begin(), form->recallItems.end());
-        items.insert(items.end(), form->markItems.begin(), form->markItems.end());
-        if (withDialogs) {
-            items.push_back(form->QuickHints1);
-            items.push_back(form->About2);
-            QTimer::singleShot(0, [] {
-                if (QWidget* dialog = QApplication::activeModalWidget())
+        if (withDialogs && below(2) == 0) {
+            QTimer::singleShot(0, [this] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    dialogsSeen.insert(dialog->windowTitle().toStdString());
                     dialog->close();
+                }
             });
+            dialogItems[static_cast<size_t>(below(static_cast<int>(dialogItems.size())))]->trigger();
+            return;
         }
-        items[static_cast<size_t>(below(static_cast<int>(items.size())))]->trigger();
+        menuItems[static_cast<size_t>(below(static_cast<int>(menuItems.size())))]->trigger();
     }
 
     void pressButtonOrSwitch()
     {
-        QAbstractButton* controls[] = {form->joyChk, form->tiltChk, form->gridCheck, form->omniChk, form->roseCheck,
-                                       form->trailChk, form->trailBtn, form->windChk, form->clcBtn, form->diChk1,
-                                       form->diBtn, form->vorChk1, form->VORChk2, form->ADFChk1, form->adfBtn,
-                                       form->SpeedButton1, form->SpeedButton2, form->SpeedButton5, form->lrnBtn,
-                                       form->rclBtn, form->resetViewBtn};
-        controls[below(std::size(controls))]->click();
+        buttons[static_cast<size_t>(below(static_cast<int>(buttons.size())))]->click();
     }
 
     void moveABar()
     {
-        QScrollBar* bars[] = {form->ScrollBar1, form->obsScroll, form->windDirScroll, form->windSpeedScroll,
-                              form->pitchBar, form->zoomBar};
-        QScrollBar* bar = bars[below(std::size(bars))];
+        QScrollBar* bar = bars[static_cast<size_t>(below(static_cast<int>(bars.size())))];
         const int span = bar->maximum() - bar->minimum();
         bar->setValue(between(bar->minimum() - span, bar->maximum() + span));
     }
 
     void useAGauge()
     {
-        InstrumentGauge* gauges[] = {form->gyro1, form->gyro2, form->gyro3, form->gyro4};
-        InstrumentGauge* gauge = gauges[below(4)];
+        InstrumentGauge* gauge = gauges[static_cast<size_t>(below(static_cast<int>(gauges.size())))];
         const Qt::MouseButton button = anyButton();
         QTest::mousePress(gauge, button, {}, somewhere(gauge->width(), gauge->height()));
         for (int moves = below(4); moves > 0; --moves)
@@ -133,11 +156,11 @@ struct Monkey : TrainerFixture {
     void dragTheView()
     {
         const Qt::MouseButton button = anyButton();
-        QTest::mousePress(form->worldImg, button, {}, somewhere(466, 194));
+        QTest::mousePress(worldImage, button, {}, somewhere(466, 194));
         for (int moves = below(5); moves > 0; --moves)
-            QTest::mouseMove(form->worldImg, somewhere(466, 194));
+            QTest::mouseMove(worldImage, somewhere(466, 194));
         if (below(4) != 0)
-            QTest::mouseRelease(form->worldImg, button, {}, below(2) ? somewhere(466, 194) : QPoint(5000, -3000));
+            QTest::mouseRelease(worldImage, button, {}, below(2) ? somewhere(466, 194) : QPoint(5000, -3000));
     }
 
     void scriptTheStick()
@@ -175,7 +198,7 @@ struct Monkey : TrainerFixture {
             moveABar();
             break;
         case 7:
-            form->TabSet1->setCurrentIndex(between(-1, 4));
+            viewTabs->setCurrentIndex(between(-1, 4));
             break;
         case 8:
             useAGauge();
@@ -184,15 +207,15 @@ struct Monkey : TrainerFixture {
             dragTheView();
             break;
         case 10:
-            form->resize(between(1, 4000), between(1, 3000));
+            window->resize(between(1, 4000), between(1, 3000));
             break;
         default:
             scriptTheStick();
         }
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        if (!form->isVisible())
-            form->show();
+        if (!window->isVisible())
+            window->show();
     }
 
     uint32_t stepMilliseconds()
@@ -216,11 +239,11 @@ struct Monkey : TrainerFixture {
 
     void record()
     {
-        coverage.longestTrail = std::max(coverage.longestTrail, form->world.segmentLists.nodeCount(trailList));
-        coverage.flewWithTheStick |= form->joyChk->isChecked() && form->state.turnRateNumber != 0;
-        coverage.dragged |= form->state.dragging;
-        coverage.sawEveryView[(form->state.viewMode - 1) % 4] = true;
-        coverage.farthest = std::max({coverage.farthest, std::fabs(form->state.aircraftX), std::fabs(form->state.aircraftY)});
+        coverage.longestTrail = std::max(coverage.longestTrail, world().segmentLists.nodeCount(trailList));
+        coverage.flewWithTheStick |= joystickCheck->isChecked() && state().turnRateNumber != 0;
+        coverage.dragged |= state().dragging;
+        coverage.sawEveryView[tabIndexOf(state().viewMode)] = true;
+        coverage.farthest = std::max({coverage.farthest, std::fabs(state().aircraftX), std::fabs(state().aircraftY)});
     }
 
     void run(int actions, bool withDialogs)
@@ -230,10 +253,10 @@ struct Monkey : TrainerFixture {
         for (int i = 0; i < actions; ++i) {
             act(withDialogs);
             if (i == wrapAt)
-                clock.now = 0xFFFFFFFFu - 20; // the next ticks cross the counter's wrap
+                machine.now = 0xFFFFFFFFu - 20; // the next ticks cross the counter's wrap
             tick(stepMilliseconds());
             const bool fullCheck = i % trailCheckInterval == 0;
-            expectConsistentTrainer(*form, fullCheck);
+            checks.expectConsistent(fullCheck);
             if (fullCheck)
                 record();
             if (testing::Test::HasFailure()) {
@@ -260,4 +283,5 @@ TEST_F(Monkey, LongHostileSessionStaysConsistent)
 TEST_F(Monkey, ShortSessionWithTheDialogs)
 {
     run(dialogActionCount, true);
+    EXPECT_EQ(dialogsSeen, (std::set<std::string>{"Quorvane - About", "Quorvane - Quick Hints"}));
 }

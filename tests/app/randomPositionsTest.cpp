@@ -1,36 +1,34 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "randomGenerator.h"
-#include "instrumentGauge.h"
 #include "trainerFixture.h"
 
 using RandomPositions = TrainerFixture;
 
 TEST_F(RandomPositions, KnownSeedGivesAKnownSituation)
 {
-    setRandomSeed(0);
-    form->RandomwithWind1Click();
-    EXPECT_FLOAT_EQ(form->state.obsCourse, 2);
-    EXPECT_EQ(form->obsScroll->value(), 2);
-    EXPECT_FLOAT_EQ(form->gyro2->Heading(), 2);
-    EXPECT_FLOAT_EQ(form->state.heading, 12);
-    EXPECT_FLOAT_EQ(form->state.aircraftX, 688);
-    EXPECT_FLOAT_EQ(form->state.aircraftY, 162);
-    EXPECT_FLOAT_EQ(form->state.windSpeed, 5);
-    EXPECT_FLOAT_EQ(form->state.windDirection, 240);
+    window->simulation().random().setSeed(0);
+    control<QAction>("randomWithWindItem")->trigger();
+    EXPECT_FLOAT_EQ(state().obsCourse, 2);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 2);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->Heading(), 2);
+    EXPECT_FLOAT_EQ(state().heading, 12);
+    EXPECT_FLOAT_EQ(state().aircraftX, 688);
+    EXPECT_FLOAT_EQ(state().aircraftY, 162);
+    EXPECT_FLOAT_EQ(state().windSpeed, 5);
+    EXPECT_FLOAT_EQ(state().windDirection, 240);
 }
 
 TEST_F(RandomPositions, DrawsStayInTheirRanges)
 {
-    form->ScrollBar1->setValue(-300);
-    form->windSpeedScroll->setValue(-30);
-    form->windDirScroll->setValue(45);
-    form->stepTurnRate(+1);
+    control<QScrollBar>("speedBar")->setValue(-300);
+    control<QScrollBar>("windSpeedBar")->setValue(-30);
+    control<QScrollBar>("windDirectionBar")->setValue(45);
+    control<QToolButton>("turnRightButton")->click();
     for (int i = 0; i < 2000; ++i) {
         const bool withWind = i % 2 == 1;
-        QTest::keyClick(form.get(), withWind ? Qt::Key_F10 : Qt::Key_F9);
-        const SimulationState& s = form->state;
+        QTest::keyClick(window.get(), withWind ? Qt::Key_F10 : Qt::Key_F9);
+        const SimulationState& s = state();
         const int course = static_cast<int>(s.obsCourse);
         ASSERT_EQ(course % 2, 0);
         ASSERT_GE(course, 2);
@@ -42,7 +40,7 @@ TEST_F(RandomPositions, DrawsStayInTheirRanges)
         ASSERT_GE(s.aircraftY, 0);
         ASSERT_LE(s.aircraftY, 799);
         ASSERT_FLOAT_EQ(s.airspeed, 0);
-        ASSERT_EQ(form->ktsPanel->text(), "0 kts");
+        ASSERT_EQ(control<QLabel>("airspeedReadout")->text(), "0 kts");
         ASSERT_FLOAT_EQ(s.turnRate, 3); // a turning aircraft keeps turning
         if (withWind) {
             ASSERT_EQ(static_cast<int>(s.windSpeed) % 5, 0);
@@ -53,59 +51,59 @@ TEST_F(RandomPositions, DrawsStayInTheirRanges)
         } else {
             ASSERT_FLOAT_EQ(s.windSpeed, 0);
             ASSERT_FLOAT_EQ(s.windDirection, 360);
-            ASSERT_EQ(form->gyro4->WINDspeed(), 0);
+            ASSERT_EQ(control<InstrumentGauge>("windIndicator")->WINDspeed(), 0);
         }
     }
     // The speed bar follows the stop; the wind bars keep their places, and moving one re-applies
     // the wind the two bars show.
-    EXPECT_EQ(form->ScrollBar1->value(), 0);
-    EXPECT_EQ(form->windSpeedScroll->value(), -30);
-    form->windDirScroll->setValue(50);
-    EXPECT_FLOAT_EQ(form->state.windSpeed, 30);
-    EXPECT_FLOAT_EQ(form->state.windDirection, 50);
+    EXPECT_EQ(control<QScrollBar>("speedBar")->value(), 0);
+    EXPECT_EQ(control<QScrollBar>("windSpeedBar")->value(), -30);
+    control<QScrollBar>("windDirectionBar")->setValue(50);
+    EXPECT_FLOAT_EQ(state().windSpeed, 30);
+    EXPECT_FLOAT_EQ(state().windDirection, 50);
 }
 
 TEST_F(RandomPositions, ExactlyOneStationIsChecked)
 {
     const auto checks = [this] {
-        return QString("%1%2%3").arg(form->NDB11->isChecked()).arg(form->NDB21->isChecked()).arg(form->RandomNDB1->isChecked());
+        return QString("%1%2%3").arg(control<QAction>("station1Item")->isChecked()).arg(control<QAction>("station2Item")->isChecked()).arg(control<QAction>("randomStationItem")->isChecked());
     };
     EXPECT_EQ(checks(), "100");
-    form->NDB21->trigger();
+    control<QAction>("station2Item")->trigger();
     EXPECT_EQ(checks(), "010");
-    EXPECT_EQ(form->state.stationIndex, 2);
-    form->NDB21->trigger(); // choosing the checked item again keeps it checked
+    EXPECT_EQ(state().stationIndex, 2);
+    control<QAction>("station2Item")->trigger(); // choosing the checked item again keeps it checked
     EXPECT_EQ(checks(), "010");
 
-    setRandomSeed(7);
-    form->RandomNDB1->trigger();
+    window->simulation().random().setSeed(7);
+    control<QAction>("randomStationItem")->trigger();
     EXPECT_EQ(checks(), "001");
-    EXPECT_EQ(form->state.stationIndex, 3);
-    const StationPosition first = form->state.station(3);
-    form->NDB11->trigger();
-    form->RandomNDB1->trigger();
-    EXPECT_NE(form->state.station(3).x, first.x);
+    EXPECT_EQ(state().stationIndex, 3);
+    const StationPosition first = state().station(3);
+    control<QAction>("station1Item")->trigger();
+    control<QAction>("randomStationItem")->trigger();
+    EXPECT_NE(state().station(3).x, first.x);
     for (int i = 0; i < 500; ++i) {
-        form->RandomNDB1Click();
-        const StationPosition& s = form->state.station(3);
+        control<QAction>("randomStationItem")->trigger();
+        const StationPosition& s = state().station(3);
         ASSERT_GE(s.x, 200);
         ASSERT_LE(s.x, 2199);
         ASSERT_GE(s.y, 200);
         ASSERT_LE(s.y, 2199);
     }
     tick();
-    EXPECT_FLOAT_EQ(form->state.stationDistance,
-                    std::hypot(form->state.aircraftX - form->state.station(3).x, form->state.aircraftY - form->state.station(3).y));
+    EXPECT_FLOAT_EQ(state().stationDistance,
+                    std::hypot(state().aircraftX - state().station(3).x, state().aircraftY - state().station(3).y));
 }
 
 TEST_F(RandomPositions, ClockResetCountsOnFromZero)
 {
     for (int i = 0; i < 100; ++i)
         tick(100);
-    EXPECT_EQ(form->clkPnl->text(), "00:00:10");
-    form->clcBtn->click();
+    EXPECT_EQ(control<QLabel>("clockReadout")->text(), "00:00:10");
+    control<QPushButton>("clockResetButton")->click();
     tick(100);
-    EXPECT_EQ(form->clkPnl->text(), "00:00:00");
+    EXPECT_EQ(control<QLabel>("clockReadout")->text(), "00:00:00");
     tick(1000);
-    EXPECT_EQ(form->clkPnl->text(), "00:00:01");
+    EXPECT_EQ(control<QLabel>("clockReadout")->text(), "00:00:01");
 }

@@ -8,19 +8,17 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "imageView.h"
-#include "instrumentGauge.h"
 #include "trainerFixture.h"
 
 namespace {
 
-const std::filesystem::path referenceDir = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path referenceDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
 
-QImage worldViewImage(MainWindow& form)
+QImage worldViewImage(QWidget& image)
 {
-    QImage image(form.worldImg->size(), QImage::Format_RGB32);
-    form.worldImg->render(&image);
-    return image;
+    QImage rendered(image.size(), QImage::Format_RGB32);
+    image.render(&rendered);
+    return rendered;
 }
 
 void expectSamePixels(const QImage& rendered, const std::string& name)
@@ -49,19 +47,19 @@ using RenderedPixels = TrainerFixture;
 TEST_F(RenderedPixels, DefaultStartFrameAndInstruments)
 {
     tick();
-    expectSamePixels(worldViewImage(*form), "defaultFrame");
-    expectSamePixels(form->gyro1->faceImage(), "defaultDiFace");
-    expectSamePixels(form->gyro2->faceImage(), "defaultVorFace");
-    expectSamePixels(form->gyro3->faceImage(), "defaultAdfFace");
-    expectSamePixels(form->gyro4->faceImage(), "defaultWindFace");
+    expectSamePixels(worldViewImage(*control<ImageView>("worldImage")), "defaultFrame");
+    expectSamePixels(control<InstrumentGauge>("headingIndicator")->faceImage(), "defaultDiFace");
+    expectSamePixels(control<InstrumentGauge>("vorIndicator")->faceImage(), "defaultVorFace");
+    expectSamePixels(control<InstrumentGauge>("adfIndicator")->faceImage(), "defaultAdfFace");
+    expectSamePixels(control<InstrumentGauge>("windIndicator")->faceImage(), "defaultWindFace");
 }
 
 TEST_F(RenderedPixels, WindGaugeAfterTheWindIsSet)
 {
-    form->windDirScroll->setValue(135);
-    form->windSpeedScroll->setValue(-25);
+    control<QScrollBar>("windDirectionBar")->setValue(135);
+    control<QScrollBar>("windSpeedBar")->setValue(-25);
     tick();
-    expectSamePixels(form->gyro4->faceImage(), "setWindFace");
+    expectSamePixels(control<InstrumentGauge>("windIndicator")->faceImage(), "setWindFace");
 }
 
 // 300 knots at rate one with the track on and the ADF overlaid on the heading indicator, for a
@@ -69,17 +67,17 @@ TEST_F(RenderedPixels, WindGaugeAfterTheWindIsSet)
 TEST_F(RenderedPixels, TurningFlightWithTrackFrameAndHeadingIndicator)
 {
     for (int press = 0; press < 5; ++press)
-        QTest::keyClick(form.get(), Qt::Key_8, Qt::KeypadModifier);
-    QTest::keyClick(form.get(), Qt::Key_6, Qt::KeypadModifier);
-    form->trailChk->setChecked(true);
-    form->diChk1->setChecked(true);
-    ASSERT_FLOAT_EQ(form->state.airspeed, 300);
+        QTest::keyClick(window.get(), Qt::Key_8, Qt::KeypadModifier);
+    QTest::keyClick(window.get(), Qt::Key_6, Qt::KeypadModifier);
+    control<QCheckBox>("trackCheck")->setChecked(true);
+    control<QCheckBox>("adfOverlayCheck")->setChecked(true);
+    ASSERT_FLOAT_EQ(state().airspeed, 300);
     for (int second = 0; second < 90; ++second)
         tick(1000);
-    ASSERT_GT(form->world.segmentLists.nodeCount(trailList), 80);
+    ASSERT_GT(world().segmentLists.nodeCount(trailList), 80);
 
-    expectSamePixels(worldViewImage(*form), "turningTrailFrame");
-    expectSamePixels(form->gyro1->faceImage(), "turningDiFace");
+    expectSamePixels(worldViewImage(*control<ImageView>("worldImage")), "turningTrailFrame");
+    expectSamePixels(control<InstrumentGauge>("headingIndicator")->faceImage(), "turningDiFace");
 }
 
 } // namespace

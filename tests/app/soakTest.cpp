@@ -27,20 +27,20 @@ using Soak = TrainerFixture;
 
 TEST_F(Soak, DayOfTurningFlightWithTheTrackThenClearTwice)
 {
-    const int64_t sceneNodes = liveSegmentCount();
+    const int64_t sceneNodes = world().segmentLists.liveSegmentCount();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        form->ScrollBar1->setValue(-600);
-        form->stepTurnRate(+1);
-        form->trailChk->setChecked(true);
+        control<QScrollBar>("speedBar")->setValue(-600);
+        control<QToolButton>("turnRightButton")->click();
+        control<QCheckBox>("trackCheck")->setChecked(true);
         for (int second = 0; second < flightSeconds; ++second) {
-            form->TabSet1->setCurrentIndex(second % drawnFrameInterval == 0 ? spotTab : noneTab);
+            control<QTabBar>("viewTabs")->setCurrentIndex(second % drawnFrameInterval == 0 ? spotTab : noneTab);
             tick(1000);
         }
-        form->TabSet1->setCurrentIndex(spotTab);
-        EXPECT_EQ(form->world.segmentLists.nodeCount(trailList), flightSeconds + 1);
-        EXPECT_EQ(liveSegmentCount(), sceneNodes + flightSeconds + 1);
-        expectConsistentTrainer(*form, true);
+        control<QTabBar>("viewTabs")->setCurrentIndex(spotTab);
+        EXPECT_EQ(world().segmentLists.nodeCount(trailList), flightSeconds + 1);
+        EXPECT_EQ(world().segmentLists.liveSegmentCount(), sceneNodes + flightSeconds + 1);
+        TrainerChecks(*window).expectConsistent(true);
 
         const auto start = std::chrono::steady_clock::now();
         tick(1000);
@@ -48,29 +48,29 @@ TEST_F(Soak, DayOfTurningFlightWithTheTrackThenClearTwice)
         // Reported, never asserted: speed belongs to the benchmarks.
         std::printf("tick with a %d-segment trail: %.2f ms\n", flightSeconds + 1, cost.count());
 
-        form->trailBtn->click();
-        EXPECT_FALSE(form->trailChk->isChecked());
-        EXPECT_EQ(form->world.segmentLists.nodeCount(trailList), 0);
-        EXPECT_EQ(liveSegmentCount(), sceneNodes);
-        EXPECT_EQ(form->clkPnl->text(), clockCaption(round * (flightSeconds + 1)));
+        control<QPushButton>("clearTrackButton")->click();
+        EXPECT_FALSE(control<QCheckBox>("trackCheck")->isChecked());
+        EXPECT_EQ(world().segmentLists.nodeCount(trailList), 0);
+        EXPECT_EQ(world().segmentLists.liveSegmentCount(), sceneNodes);
+        EXPECT_EQ(control<QLabel>("clockReadout")->text(), clockCaption(round * (flightSeconds + 1)));
     }
 }
 
 TEST_F(Soak, TrailWaitsWhileMemoryIsShortAndResumes)
 {
-    form->ScrollBar1->setValue(-600);
-    form->trailChk->setChecked(true);
+    control<QScrollBar>("speedBar")->setValue(-600);
+    control<QCheckBox>("trackCheck")->setChecked(true);
     tick(1000);
-    ASSERT_EQ(form->world.segmentLists.nodeCount(trailList), 2);
-    clock.freeBytes = 16384;
+    ASSERT_EQ(world().segmentLists.nodeCount(trailList), 2);
+    machine.freeBytes = 16384;
     for (int second = 0; second < 10; ++second)
         tick(1000);
-    EXPECT_EQ(form->world.segmentLists.nodeCount(trailList), 2);
-    EXPECT_TRUE(form->trailChk->isChecked());
-    clock.freeBytes = 16385;
+    EXPECT_EQ(world().segmentLists.nodeCount(trailList), 2);
+    EXPECT_TRUE(control<QCheckBox>("trackCheck")->isChecked());
+    machine.freeBytes = 16385;
     tick(1000);
-    ASSERT_EQ(form->world.segmentLists.nodeCount(trailList), 3);
+    ASSERT_EQ(world().segmentLists.nodeCount(trailList), 3);
     // The first segment after the wait joins the last sample to where the aircraft is now.
-    const Segment& joined = *form->world.segmentLists[trailList].tail;
+    const Segment& joined = *world().segmentLists[trailList].tail;
     EXPECT_NEAR(std::hypot(joined.worldX2 - joined.worldX1, joined.worldZ2 - joined.worldZ1), 11 * 600.0 / 3600 * 160, 1e-2);
 }

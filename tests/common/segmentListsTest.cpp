@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "recordingCanvas.h"
 #include "segmentLists.h"
 
 namespace {
@@ -105,8 +104,8 @@ TEST(SegmentLists, ClearTouchesOnlyAVisibleList)
 // back, and another list's nodes are left alone.
 TEST(SegmentLists, MillionSegmentTrailAppendsAndFrees)
 {
-    const int64_t before = liveSegmentCount();
     SegmentLists lists;
+    const int64_t before = lists.liveSegmentCount();
     lists.createList(gridList, 32);
     lists[gridList].head->worldX1 = 3;
     lists.resetList(trailList, clYellow);
@@ -115,7 +114,7 @@ TEST(SegmentLists, MillionSegmentTrailAppendsAndFrees)
         lists[trailList].tail->worldX1 = static_cast<float>(i);
     }
     EXPECT_EQ(lists.nodeCount(trailList), 1'000'001);
-    EXPECT_EQ(liveSegmentCount(), before + 32 + 1'000'001);
+    EXPECT_EQ(lists.liveSegmentCount(), before + 32 + 1'000'001);
     float expected = 0;
     bool inOrder = true;
     for (const Segment* s = lists[trailList].head->next; s != nullptr; s = s->next, ++expected)
@@ -123,58 +122,13 @@ TEST(SegmentLists, MillionSegmentTrailAppendsAndFrees)
     EXPECT_TRUE(inOrder);
     lists.freeList(trailList);
     EXPECT_EQ(lists[trailList].head, nullptr);
-    EXPECT_EQ(liveSegmentCount(), before + 32);
+    EXPECT_EQ(lists.liveSegmentCount(), before + 32);
     EXPECT_EQ(lists[gridList].head->worldX1, 3);
     EXPECT_EQ(lists.nodeCount(gridList), 32);
     lists.resetList(trailList, clYellow);
     for (int i = 0; i < 1'000'000; ++i)
         lists.appendSegment(trailList, clYellow);
     // The destructor frees this one.
-}
-
-TEST(SegmentLists, DrawListDrawsVisibleOnScreenSegmentsInItsStyleAndEndsSolid)
-{
-    SegmentLists lists;
-    lists.createList(omniDisplayList, 3);
-    Segment* s = lists[omniDisplayList].head;
-    s->onScreen = true;
-    s->screenX1 = 10;
-    s->screenY1 = 20;
-    s->screenX2 = 30;
-    s->screenY2 = 40;
-    s->colour = clRed;
-    s->next->screenX1 = 99; // not on the screen: skipped whatever it holds
-    s->next->next->onScreen = true;
-    s->next->next->colour = clBlue;
-    lists[omniDisplayList].lineStyle = LineStyle::Dotted;
-
-    RecordingCanvas hidden;
-    drawList(hidden, lists[omniDisplayList]);
-    ASSERT_EQ(hidden.calls().size(), 1u);
-    EXPECT_EQ(hidden.calls()[0].op, CanvasOp::SetPenStyle);
-    EXPECT_EQ(hidden.state().pen.style, PenStyle::Solid);
-
-    lists[omniDisplayList].visible = true;
-    RecordingCanvas canvas;
-    drawList(canvas, lists[omniDisplayList]);
-    const std::vector<RecordedLine> expected{
-        {{10, 20}, {30, 40}, {clRed, 1, PenStyle::Dot}},
-        {{0, 0}, {0, 0}, {clBlue, 1, PenStyle::Dot}},
-    };
-    EXPECT_EQ(canvas.lines(), expected);
-    EXPECT_EQ(canvas.state().pen.style, PenStyle::Solid);
-}
-
-TEST(SegmentLists, LineStyleOneIsSolidTwoDottedOthersNothing)
-{
-    RecordingCanvas canvas;
-    for (uint8_t style : {uint8_t{0}, uint8_t{3}, uint8_t{255}})
-        setLineStyle(canvas, style);
-    EXPECT_TRUE(canvas.calls().empty());
-    setLineStyle(canvas, LineStyle::Dotted);
-    EXPECT_EQ(canvas.state().pen.style, PenStyle::Dot);
-    setLineStyle(canvas, LineStyle::Solid);
-    EXPECT_EQ(canvas.state().pen.style, PenStyle::Solid);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ struct DefaultFont {
     int height() { return canvas.TextHeight("0"); }
 };
 
-TEST(GyroFace, HeadingIndicatorDigitsLabelsAndLubberLine)
+TEST(InstrumentFace, HeadingIndicatorDigitsLabelsAndLubberLine)
 {
     GaugeAt gauge(InstrumentKind::HeadingIndicator, 175, 175);
     gauge.core.SetAircraftColor(clOrange);
@@ -72,7 +72,7 @@ TEST(GyroFace, HeadingIndicatorDigitsLabelsAndLubberLine)
     EXPECT_EQ(face.calls().back().op, CanvasOp::SetPenWidth);
 }
 
-TEST(GyroFace, BugStandsOnTheShortTickRadiusPointingInward)
+TEST(InstrumentFace, BugStandsOnTheShortTickRadiusPointingInward)
 {
     GaugeAt gauge(InstrumentKind::HeadingIndicator, 175, 175);
     gauge.core.SetHeadingBug(90);
@@ -91,7 +91,7 @@ TEST(GyroFace, BugStandsOnTheShortTickRadiusPointingInward)
     EXPECT_TRUE(compose(gauge).callsOf(CanvasOp::Polygon).empty());
 }
 
-TEST(GyroFace, AdfNeedleAndOffFlag)
+TEST(InstrumentFace, AdfNeedleAndOffFlag)
 {
     GaugeAt gauge(InstrumentKind::Adf, 175, 175);
     gauge.core.SetHeadingBugVisible(false);
@@ -124,7 +124,7 @@ TEST(GyroFace, AdfNeedleAndOffFlag)
     EXPECT_FALSE(textOut(compose(gauge), "OFF"));
 }
 
-TEST(GyroFace, VorFlags)
+TEST(InstrumentFace, VorFlags)
 {
     struct Case {
         NavFlag flag;
@@ -153,7 +153,7 @@ TEST(GyroFace, VorFlags)
     EXPECT_EQ(face.callsOf(CanvasOp::Draw).size(), 1u);
 }
 
-TEST(GyroFace, VorNeedleSlidesAndStopsAtItsLimit)
+TEST(InstrumentFace, VorNeedleSlidesAndStopsAtItsLimit)
 {
     struct Case {
         float delta;
@@ -175,7 +175,7 @@ TEST(GyroFace, VorNeedleSlidesAndStopsAtItsLimit)
     }
 }
 
-TEST(GyroFace, ObsAndDmeReadouts)
+TEST(InstrumentFace, ObsAndDmeReadouts)
 {
     GaugeAt gauge(InstrumentKind::Vor, 175, 175);
     gauge.core.SetVORoverlay(true);
@@ -203,7 +203,7 @@ TEST(GyroFace, ObsAndDmeReadouts)
     EXPECT_EQ(face.state().font.color, clWhite);
 }
 
-TEST(GyroFace, ReadoutTexts)
+TEST(InstrumentFace, ReadoutTexts)
 {
     EXPECT_EQ(ThreeDigitText(0), "000");
     EXPECT_EQ(ThreeDigitText(5), "005");
@@ -215,7 +215,7 @@ TEST(GyroFace, ReadoutTexts)
     EXPECT_EQ(DistanceText(1e9f), "1000000000.0");
 }
 
-TEST(GyroFace, WindArrowPointsDownwind)
+TEST(InstrumentFace, WindArrowPointsDownwind)
 {
     GaugeAt gauge(InstrumentKind::Wind, 100, 55);
     gauge.core.SetWINDoverlay(true);
@@ -237,7 +237,7 @@ TEST(GyroFace, WindArrowPointsDownwind)
     EXPECT_EQ(face.state().pen.width, 2);
 }
 
-TEST(GyroFace, TestFaceDrawsTheOpenBugAndItsOwnOffPlace)
+TEST(InstrumentFace, TestFaceDrawsTheOpenBugAndItsOwnOffPlace)
 {
     GaugeAt gauge(InstrumentKind::Vor, 175, 175);
     gauge.core.SetInstrument(InstrumentKind::Test);
@@ -257,7 +257,7 @@ QRgb rgb(Color color)
     return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-TEST(GyroFace, RenderedLubberLineAndFilledBug)
+TEST(InstrumentFace, RenderedLubberLineAndFilledBug)
 {
     GaugeAt gauge(InstrumentKind::HeadingIndicator, 175, 175);
     gauge.core.SetAircraftColor(clOrange);

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(GyroMouse, PointerBearingAroundTheCentre)
+TEST(InstrumentMouse, PointerBearingAroundTheCentre)
 {
     struct Case {
         int x;
@@ -20,7 +20,7 @@ TEST(GyroMouse, PointerBearingAroundTheCentre)
         EXPECT_NEAR(pointerBearing(87, 87, c.x, c.y), c.bearing, 1e-4) << c.x << ", " << c.y;
 }
 
-TEST(GyroMouse, ActionsByKindAndButton)
+TEST(InstrumentMouse, ActionsByKindAndButton)
 {
     using Target = MouseAction::Target;
     struct Case {
@@ -63,7 +63,7 @@ TEST(GyroMouse, ActionsByKindAndButton)
     }
 }
 
-TEST(GyroMouse, APressTakesOverFromTheOtherButton)
+TEST(InstrumentMouse, APressTakesOverFromTheOtherButton)
 {
     DragState drag;
     drag.press(GaugeButton::Left);

@@ -40,7 +40,7 @@ constexpr auto accepted = PropertyChange::Accepted;
 constexpr auto refused = PropertyChange::Refused;
 
 INSTANTIATE_TEST_SUITE_P(
-    Gyro, HeadingFolding,
+    InstrumentProperties, HeadingFolding,
     testing::Values(
         HeadingCase{"RoundsUpToNorthThenIgnoresTheSameDegree", InstrumentKind::HeadingIndicator,
                     {{10, accepted}, {359.6f, accepted}, {0.4f, refused}}, 359.6f, 0},

@@ -1,23 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "flightModel.h"
-#include "simulationState.h"
-#include "fakeClock.h"
+#include "randomGenerator.h"
 #include "segmentLists.h"
+#include "simulationState.h"
+#include "timeKeeping.h"
+#include "trail.h"
 
 namespace {
 
 constexpr float positionTolerance = 1e-3f;
 
+// A millisecond counter and free memory that change only when the test says so.
+struct FakeClock {
+    uint32_t now = 100000;
+    uint64_t freeBytes = 1u << 30;
+
+    void advance(uint32_t milliseconds) { now += milliseconds; }
+};
+
 struct FlightModel : testing::Test {
     SimulationState state;
     TimeKeeping time;
+    RandomGenerator random;
     FakeClock clock;
     MillisecondCounter counter = [this] { return clock.now; };
 
     FlightModel()
     {
-        initSimulationState(state);
+        initSimulationState(state, random);
         time.lastTimerMs = clock.now;
     }
 
@@ -53,7 +64,7 @@ TEST_F(FlightModel, MovesAlongTheWholeDegreeHeadingAndDriftsWithTheWind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        initSimulationState(state);
+        initSimulationState(state, random);
         state.heading = c.heading;
         setSpeed(c.knots);
         setWind(c.windKnots, c.windFrom);

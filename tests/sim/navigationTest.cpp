@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "navigation.h"
+#include "randomGenerator.h"
 #include "simulationState.h"
 
 namespace {
@@ -10,7 +11,8 @@ constexpr float angleTolerance = 1e-3f;
 SimulationState stateAt(float x, float y, StationPosition station = {150, 150})
 {
     SimulationState state;
-    initSimulationState(state);
+    RandomGenerator fromTheStart;
+    initSimulationState(state, fromTheStart);
     state.station(1) = station;
     state.aircraftX = x;
     state.aircraftY = y;
@@ -99,17 +101,17 @@ TEST(VorDeviation, SignAndFlagByQuadrant)
     struct Case {
         const char* name;
         float bearing, course, deviation;
-        char flag;
+        NavFlag flag;
     };
     const Case cases[] = {
-        {"on course, TO", 90, 90, 0, 't'},
-        {"station right of course, TO", 100, 90, -10, 't'},
-        {"station left of course, TO", 80, 90, 10, 't'},
-        {"a = 190 folds to -170, FROM", 280, 90, 10, 'f'},
-        {"a = 90 takes the FROM rule", 180, 90, -90, 'f'},
-        {"a = -90 takes the FROM rule", 0, 90, 90, 'f'},
-        {"reciprocal, FROM", 270, 90, 0, 'f'},
-        {"across north", 350, 10, 20, 't'},
+        {"on course, TO", 90, 90, 0, NavFlag::To},
+        {"station right of course, TO", 100, 90, -10, NavFlag::To},
+        {"station left of course, TO", 80, 90, 10, NavFlag::To},
+        {"a = 190 folds to -170, FROM", 280, 90, 10, NavFlag::From},
+        {"a = 90 takes the FROM rule", 180, 90, -90, NavFlag::From},
+        {"a = -90 takes the FROM rule", 0, 90, 90, NavFlag::From},
+        {"reciprocal, FROM", 270, 90, 0, NavFlag::From},
+        {"across north", 350, 10, 20, NavFlag::To},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +133,7 @@ TEST(VorDeviation, NoSignalInsideFifteenUnits)
         state.obsCourse = 90;
         state.stationDistance = distance;
         computeVorDeviation(state);
-        EXPECT_EQ(state.vorFlag, distance < 15 ? 'n' : 't') << distance;
+        EXPECT_EQ(state.vorFlag, distance < 15 ? NavFlag::Nav : NavFlag::To) << distance;
         EXPECT_FLOAT_EQ(state.vorDeviation, -10);
     }
 }

@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "segmentLists.h"
 #include "simulationState.h"
-#include "worldView.h"
+#include "trail.h"
 
 namespace {
 
 TEST(Trail, StartsAfreshAtTheAircraftAndClears)
 {
-    WorldView world;
+    SegmentLists lists;
     SimulationState state;
-    buildScene(world);
-    const SegmentList& trail = world.segmentLists[trailList];
+    lists.createList(gridList, 32);
+    const SegmentList& trail = lists[trailList];
 
-    startTrail(world, state);
-    ASSERT_EQ(world.segmentLists.nodeCount(trailList), 1);
+    startTrail(lists, state);
+    ASSERT_EQ(lists.nodeCount(trailList), 1);
     EXPECT_TRUE(trail.visible);
     EXPECT_EQ(trail.head->colour, clYellow);
     EXPECT_EQ(trail.head->worldX1, 80);
@@ -25,22 +26,22 @@ TEST(Trail, StartsAfreshAtTheAircraftAndClears)
     EXPECT_EQ(state.trailPrevX, 80);
     EXPECT_EQ(state.trailPrevY, 900);
 
-    world.segmentLists.appendSegment(trailList, clYellow);
-    world.segmentLists.appendSegment(trailList, clYellow);
+    lists.appendSegment(trailList, clYellow);
+    lists.appendSegment(trailList, clYellow);
     state.aircraftX = -40;
     state.aircraftY = 12.5f;
-    startTrail(world, state);
-    ASSERT_EQ(world.segmentLists.nodeCount(trailList), 1);
+    startTrail(lists, state);
+    ASSERT_EQ(lists.nodeCount(trailList), 1);
     EXPECT_EQ(trail.head->worldX1, -40);
     EXPECT_EQ(trail.head->worldZ2, 12.5f);
     EXPECT_EQ(state.trailPrevX, -40);
     EXPECT_EQ(state.trailPrevY, 12.5f);
 
-    clearTrail(world);
+    clearTrail(lists);
     EXPECT_EQ(trail.head, nullptr);
     EXPECT_EQ(trail.tail, nullptr);
     EXPECT_FALSE(trail.visible);
-    EXPECT_EQ(world.segmentLists.nodeCount(gridList), 32);
+    EXPECT_EQ(lists.nodeCount(gridList), 32);
 }
 
 } // namespace

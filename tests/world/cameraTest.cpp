@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "angles.h"
-#include "simulationState.h"
 #include "worldView.h"
 
 namespace {
@@ -9,17 +8,15 @@ namespace {
 constexpr float worldTolerance = 0.01f;  // world units
 constexpr float pixelTolerance = 0.001f; // pixels
 
-enum ViewMode : uint8_t { spot = 1, cockpit = 2, navaid = 3, none = 4 };
-
 struct CameraFixture : testing::Test {
     WorldView world;
-    SimulationState state;
+    // The start: station 1 selected, at (150, 150).
+    FrameSituation situation{.stationX = 150, .stationY = 150};
 
     CameraFixture()
     {
-        initSimulationState(state);
-        initCamera(world, state);
-        state.tiltOverStation = false;
+        initCamera(world);
+        situation.tiltOverStation = false;
         // The first tick, from the start position: until then the current camera is the
         // requested one, and a frame that changes none of the compared fields would not rebuild it.
         frame(80, 900, 200);
@@ -27,11 +24,11 @@ struct CameraFixture : testing::Test {
 
     void frame(float x, float y, float heading)
     {
-        state.aircraftX = x;
-        state.aircraftY = y;
-        state.heading = heading;
-        handAircraftToCamera(world, state);
-        updateCamera(world, state);
+        situation.aircraftX = x;
+        situation.aircraftY = y;
+        situation.heading = heading;
+        handAircraftToCamera(world, situation);
+        updateCamera(world, situation);
         computeCameraTrig(world);
     }
 
@@ -54,11 +51,9 @@ struct CameraFixture : testing::Test {
 
 using Camera = CameraFixture;
 
-TEST_F(Camera, StartsInSpotModeAboveTheImageCentre)
+TEST_F(Camera, StartsAboveTheImageCentre)
 {
-    state.viewMode = 3;
-    initCamera(world, state);
-    EXPECT_EQ(state.viewMode, spot);
+    initCamera(world);
     EXPECT_EQ(world.currentCamera.screenCentreX, 427);
     EXPECT_EQ(world.currentCamera.screenCentreY, 410);
     EXPECT_EQ(world.currentCamera.viewPitch, 167);
@@ -103,25 +98,25 @@ TEST_F(Camera, TiltsTowardStraightDownNearTheStationInSpotModeOnly)
 {
     struct Case {
         const char* name;
-        uint8_t mode;
+        ViewMode mode;
         bool tilt;
         float stationDistance;
         float viewPitch;
     };
     const Case cases[] = {
-        {"close", spot, true, 10, 100},
-        {"exactly 77 keeps the setting", spot, true, 77, 167},
-        {"just inside 77", spot, true, 76.5f, 166.5f},
-        {"far", spot, true, 500, 167},
-        {"over the station", spot, true, 0, 90},
-        {"switched off", spot, false, 10, 167},
-        {"cockpit", cockpit, true, 10, 167},
-        {"navaid", navaid, true, 10, 167},
+        {"close", ViewMode::Spot, true, 10, 100},
+        {"exactly 77 keeps the setting", ViewMode::Spot, true, 77, 167},
+        {"just inside 77", ViewMode::Spot, true, 76.5f, 166.5f},
+        {"far", ViewMode::Spot, true, 500, 167},
+        {"over the station", ViewMode::Spot, true, 0, 90},
+        {"switched off", ViewMode::Spot, false, 10, 167},
+        {"cockpit", ViewMode::Cockpit, true, 10, 167},
+        {"navaid", ViewMode::Navaid, true, 10, 167},
     };
     for (const Case& c : cases) {
-        state.viewMode = c.mode;
-        state.tiltOverStation = c.tilt;
-        state.stationDistance = c.stationDistance;
+        situation.viewMode = c.mode;
+        situation.tiltOverStation = c.tilt;
+        situation.stationDistance = c.stationDistance;
         frame(0, 0, 0);
         EXPECT_EQ(world.currentCamera.viewPitch, c.viewPitch) << c.name;
         EXPECT_EQ(world.requestedCamera.viewPitch, 167) << c.name;
@@ -130,8 +125,8 @@ TEST_F(Camera, TiltsTowardStraightDownNearTheStationInSpotModeOnly)
 
 TEST_F(Camera, TiltFollowsThePitchSettingNotTheRequestedPitch)
 {
-    state.tiltOverStation = true;
-    state.stationDistance = 500;
+    situation.tiltOverStation = true;
+    situation.stationDistance = 500;
     world.requestedCamera.viewPitch = 120;
     world.requestedCamera.pitchSetting = 150;
     frame(0, 0, 0);
@@ -140,7 +135,7 @@ TEST_F(Camera, TiltFollowsThePitchSettingNotTheRequestedPitch)
 
 TEST_F(Camera, CockpitEyeIsAFifthOfTheDistanceAboveTheAircraft)
 {
-    state.viewMode = cockpit;
+    situation.viewMode = ViewMode::Cockpit;
     frame(200, 300, 45);
     const CameraState& c = world.currentCamera;
     EXPECT_EQ(c.horizontalDistance, 70);
@@ -161,8 +156,8 @@ TEST_F(Camera, CockpitEyeIsAFifthOfTheDistanceAboveTheAircraft)
 
 TEST_F(Camera, NavaidAimsAtTheSelectedStationAlongTheCourse)
 {
-    state.viewMode = navaid;
-    state.obsCourse = 0;
+    situation.viewMode = ViewMode::Navaid;
+    situation.obsCourse = 0;
     frame(80, 900, 200);
     const CameraState& c = world.currentCamera;
     EXPECT_EQ(c.focusX, 150);
@@ -172,8 +167,8 @@ TEST_F(Camera, NavaidAimsAtTheSelectedStationAlongTheCourse)
     EXPECT_NEAR(screen(150, -30, 150).sx, 427, pixelTolerance);
     EXPECT_NEAR(screen(150, -30, 150).sy, 410, pixelTolerance);
 
-    state.stationIndex = 2;
-    state.obsCourse = 90;
+    situation.stationX = situation.stationY = 450; // station 2
+    situation.obsCourse = 90;
     frame(80, 900, 200);
     EXPECT_EQ(c.focusX, 450);
     EXPECT_EQ(c.focusZ, 450);
@@ -184,13 +179,13 @@ TEST_F(Camera, NavaidAimsAtTheSelectedStationAlongTheCourse)
 
 TEST_F(Camera, ScreenKeepsUpAndTheWestSideOnTheRight)
 {
-    for (uint8_t mode : {spot, cockpit, navaid}) {
-        state.viewMode = mode;
+    for (ViewMode mode : {ViewMode::Spot, ViewMode::Cockpit, ViewMode::Navaid}) {
+        situation.viewMode = mode;
         frame(0, -600, 0);
         const ScreenPoint ground = screen(0, 0, 200);
         const ScreenPoint above = screen(0, -50, 200);
-        EXPECT_LT(above.sy, ground.sy) << "mode " << int(mode);
-        EXPECT_GT(screen(-50, 0, 200).sx, screen(50, 0, 200).sx) << "mode " << int(mode);
+        EXPECT_LT(above.sy, ground.sy) << "mode " << static_cast<int>(mode);
+        EXPECT_GT(screen(-50, 0, 200).sx, screen(50, 0, 200).sx) << "mode " << static_cast<int>(mode);
     }
 }
 
@@ -208,14 +203,14 @@ TEST_F(Camera, RebuildsEveryTickInViewModesButNotWhenNothingChanged)
 {
     frame(0, 0, 0);
     world.requestedCamera.viewDistance = 700; // not one of the compared fields
-    updateCamera(world, state);
+    updateCamera(world, situation);
     EXPECT_EQ(world.currentCamera.viewDistance, 700);
 
-    state.viewMode = none;
-    updateCamera(world, state);
+    situation.viewMode = ViewMode::None;
+    updateCamera(world, situation);
     EXPECT_EQ(world.currentCamera.horizontalDistance, 0);
     world.requestedCamera.viewDistance = 900;
-    updateCamera(world, state);
+    updateCamera(world, situation);
     EXPECT_EQ(world.currentCamera.viewDistance, 700);
 }
 

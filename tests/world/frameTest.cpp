@@ -4,14 +4,15 @@
 #include <array>
 #include <vector>
 
-#include "simulationState.h"
 #include "bitmap.h"
 #include "recordingCanvas.h"
 #include "worldView.h"
 
 namespace {
 
-enum ViewMode : uint8_t { spot = 1, cockpit = 2, none = 4 };
+// The start situation: heading 200 at (80, 900), station 1 at (150, 150) selected.
+constexpr FrameSituation startSituation{.heading = 200, .aircraftX = 80, .aircraftY = 900, .stationX = 150,
+                                        .stationY = 150};
 
 // The lines that a list's segments left on the screen, with the pen its style gives.
 std::vector<RecordedLine> expectedLines(const WorldView& world, int list)
@@ -37,30 +38,36 @@ std::vector<RecordedLine> expectedFrame(const WorldView& world, std::initializer
 
 struct FrameFixture : testing::Test {
     WorldView world;
-    SimulationState state;
+    FrameSituation situation = startSituation;
     RecordingCanvas canvas;
 
     FrameFixture()
     {
-        initSimulationState(state);
-        initCamera(world, state);
+        initCamera(world);
         setClipRectangle(world);
         buildScene(world);
-        world.worldImgRef = &canvas;
-        state.stationDistance = 753; // from the start position to station 1
+        situation.stationDistance = 753; // from the start position to station 1
     }
 
+    // A shown trail from the aircraft through three more samples.
     void recordTrail()
     {
-        startTrail(world, state);
+        SegmentLists& lists = world.segmentLists;
+        lists.resetList(trailList, clYellow);
+        lists[trailList].visible = true;
+        float x = situation.aircraftX;
+        float z = situation.aircraftY;
+        Segment& first = *lists[trailList].tail;
+        first.worldX1 = first.worldX2 = x;
+        first.worldZ1 = first.worldZ2 = z;
         const float path[][2] = {{80, 800}, {150, 700}, {300, 650}};
         for (const auto& point : path) {
-            world.segmentLists.appendSegment(trailList, clYellow);
-            Segment& tail = *world.segmentLists[trailList].tail;
-            tail.worldX1 = state.trailPrevX;
-            tail.worldZ1 = state.trailPrevY;
-            tail.worldX2 = state.trailPrevX = point[0];
-            tail.worldZ2 = state.trailPrevY = point[1];
+            lists.appendSegment(trailList, clYellow);
+            Segment& tail = *lists[trailList].tail;
+            tail.worldX1 = x;
+            tail.worldZ1 = z;
+            tail.worldX2 = x = point[0];
+            tail.worldZ2 = z = point[1];
         }
     }
 
@@ -79,11 +86,11 @@ TEST_F(Frame, DrawsBackToFrontWithTheAircraftOnTop)
 {
     world.segmentLists[compassRoseList].visible = true;
     world.segmentLists[omniDisplayList].visible = true;
-    state.aircraftX = 300;
-    state.aircraftY = -200;
-    state.heading = 10;
+    situation.aircraftX = 300;
+    situation.aircraftY = -200;
+    situation.heading = 10;
     recordTrail();
-    drawFrame(world, state);
+    drawFrame(world, canvas, situation);
 
     const auto& calls = canvas.calls();
     ASSERT_GE(calls.size(), 2u);
@@ -105,7 +112,7 @@ TEST_F(Frame, HiddenListsAreNeitherRebuiltNorTransformed)
     Segment& grid = *world.segmentLists[gridList].head;
     grid.onScreen = true;
     grid.screenX1 = 777;
-    drawFrame(world, state);
+    drawFrame(world, canvas, situation);
 
     EXPECT_EQ(canvas.lines(), expectedFrame(world, {towerList, trailList, aircraftList}));
     EXPECT_EQ(grid.screenX1, 777);
@@ -117,13 +124,13 @@ TEST_F(Frame, HiddenListsAreNeitherRebuiltNorTransformed)
 
 TEST_F(Frame, NoneLeavesTheViewBlackAndTheCameraAlone)
 {
-    drawFrame(world, state);
+    drawFrame(world, canvas, situation);
     const CameraState before = world.currentCamera;
     canvas.clear();
-    state.viewMode = none;
-    state.aircraftX = -300;
-    state.heading = 45;
-    drawFrame(world, state);
+    situation.viewMode = ViewMode::None;
+    situation.aircraftX = -300;
+    situation.heading = 45;
+    drawFrame(world, canvas, situation);
 
     ASSERT_EQ(canvas.calls().size(), 2u);
     EXPECT_EQ(canvas.calls()[0].op, CanvasOp::SetBrushColor);
@@ -135,11 +142,11 @@ TEST_F(Frame, NoneLeavesTheViewBlackAndTheCameraAlone)
 
 TEST_F(Frame, CockpitCutsGridLinesAtTheNearPlane)
 {
-    state.viewMode = cockpit;
-    state.aircraftX = 100;
-    state.aircraftY = 200;
-    state.heading = 0;
-    drawFrame(world, state);
+    situation.viewMode = ViewMode::Cockpit;
+    situation.aircraftX = 100;
+    situation.aircraftY = 200;
+    situation.heading = 0;
+    drawFrame(world, canvas, situation);
 
     // Grid line x = 100 runs along the heading right under the eye and on behind it: only the part
     // ahead shows, as a vertical line from the bottom edge up to short of the horizon.
@@ -165,11 +172,11 @@ TEST_F(Frame, CockpitCutsGridLinesAtTheNearPlane)
 
 TEST_F(Frame, OffScreenSegmentsKeepTheirOldScreenFields)
 {
-    drawFrame(world, state);
-    state.aircraftX = 0;
-    state.aircraftY = 0;
-    state.heading = 0;
-    drawFrame(world, state);
+    drawFrame(world, canvas, situation);
+    situation.aircraftX = 0;
+    situation.aircraftY = 0;
+    situation.heading = 0;
+    drawFrame(world, canvas, situation);
     world.segmentLists.createList(7, 2);
     Segment& ahead = *world.segmentLists[7].head;
     Segment& behindEye = *world.segmentLists[7].tail;
@@ -196,7 +203,7 @@ TEST_F(Frame, OffScreenSegmentsKeepTheirOldScreenFields)
 TEST_F(Frame, StoresTheCameraPointsOfBothEndsOfEverySegment)
 {
     recordTrail();
-    drawFrame(world, state);
+    drawFrame(world, canvas, situation);
     for (int list : {trailList, aircraftList, gridList, towerList}) {
         transformList(world, list);
         for (const Segment* s = world.segmentLists[list].head; s != nullptr; s = s->next) {
@@ -235,8 +242,8 @@ WorldPoint worldPointAt(const WorldView& world, double vx, double vy, double vz)
 // the screen fields, that the two clip stages give on their own.
 TEST_F(Frame, SkipsOnlySegmentsTheClipWouldRejectAndKeepsTheExactFields)
 {
-    state.heading = 37;
-    drawFrame(world, state);
+    situation.heading = 37;
+    drawFrame(world, canvas, situation);
     const CameraState& camera = world.currentCamera;
     const float offsets[] = {-40, -3, -2.01f, -2, -1.99f, -1, -1e-2f, -1e-4f, -1e-6f, 0, 1e-6f, 1e-4f, 1, 2, 3};
     const float depths[] = {-0.5f, -1, -1.0001f, -1.5f, -7, -350, -4000, -3e5f};
@@ -310,18 +317,16 @@ TEST_F(Frame, SkipsOnlySegmentsTheClipWouldRejectAndKeepsTheExactFields)
 TEST(RenderedFrame, TowerApexOverTheFocusMeetsAtTheScreenCentre)
 {
     WorldView world;
-    SimulationState state;
-    Bitmap bitmap(854, 460);
-    initSimulationState(state);
-    initCamera(world, state);
+    Bitmap bitmap(worldImageWidth, worldImageHeight);
+    initCamera(world);
     setClipRectangle(world);
     buildScene(world);
-    world.worldImgRef = &bitmap.canvas();
-    state.tiltOverStation = false;
-    state.aircraftX = 150;
-    state.aircraftY = 150;
-    state.heading = 30;
-    drawFrame(world, state);
+    FrameSituation situation = startSituation;
+    situation.tiltOverStation = false;
+    situation.aircraftX = 150;
+    situation.aircraftY = 150;
+    situation.heading = 30;
+    drawFrame(world, bitmap.canvas(), situation);
 
     const QImage& image = bitmap.image();
     auto rgb = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };

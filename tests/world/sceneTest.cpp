@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "angles.h"
-#include "simulationState.h"
 #include "worldView.h"
 
 namespace {
@@ -21,7 +20,6 @@ std::vector<const Segment*> segmentsOf(const WorldView& world, int list)
 
 struct SceneFixture : testing::Test {
     WorldView world;
-    SimulationState state;
 
     SceneFixture() { buildScene(world); }
 };
@@ -117,10 +115,8 @@ TEST_F(Scene, AircraftNosePointsAlongTheHeading)
     };
     const Case cases[] = {{0, 0, 23.2f}, {90, -23.2f, 0}, {180, 0, -23.2f}, {270, 23.2f, 0}, {360, 0, 23.2f}};
     for (const Case& c : cases) {
-        state.aircraftX = 0;
-        state.aircraftY = 0;
         world.currentCamera.viewYaw = c.heading;
-        buildAircraftSymbol(world, state);
+        buildAircraftSymbol(world, 0, 0);
         const auto symbol = segmentsOf(world, aircraftList);
         EXPECT_NEAR(symbol.front()->worldX1, c.noseX, worldTolerance) << c.heading;
         EXPECT_NEAR(symbol.front()->worldZ1, c.noseZ, worldTolerance) << c.heading;
@@ -129,10 +125,8 @@ TEST_F(Scene, AircraftNosePointsAlongTheHeading)
         for (size_t k = 1; k < symbol.size(); ++k)
             EXPECT_EQ(symbol[k]->worldX1, symbol[k - 1]->worldX2) << "closed outline, " << c.heading;
     }
-    state.aircraftX = 80;
-    state.aircraftY = 900;
     world.currentCamera.viewYaw = 0;
-    buildAircraftSymbol(world, state);
+    buildAircraftSymbol(world, 80, 900);
     // Point 2 is 351 degrees round, radius 30: to the right of the nose, looking north.
     const Segment& first = *world.segmentLists[aircraftList].head;
     EXPECT_NEAR(first.worldX1, 80, worldTolerance);

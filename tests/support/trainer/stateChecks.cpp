@@ -1,9 +1,9 @@
 #include "stateChecks.h"
 
-#include <QAction>
 #include <cmath>
 
 #include "readouts.h"
+#include "trainerFixture.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ void expectFiniteCamera(const CameraState& c, const char* what)
                  what);
 }
 
-void expectSegmentsInside(const MainWindow& form, int list)
+void expectSegmentsInside(const WorldView& world, int list)
 {
-    const ClipRectangle& clip = form.world.clip;
-    for (const Segment* s = form.world.segmentLists[list].head; s != nullptr; s = s->next) {
+    const ClipRectangle& clip = world.clip;
+    for (const Segment* s = world.segmentLists[list].head; s != nullptr; s = s->next) {
         if (!s->onScreen)
             continue;
         for (int x : {s->screenX1, s->screenX2})
@@ -36,28 +36,38 @@ void expectSegmentsInside(const MainWindow& form, int list)
 
 } // namespace
 
-void expectConsistentTrainer(const MainWindow& form, bool includeTrail)
+TrainerChecks::TrainerChecks(MainWindow& window)
+    : window_(window)
+    , speedBar_(controlOf<QScrollBar>(window, "speedBar"))
+    , airspeedReadout_(controlOf<QLabel>(window, "airspeedReadout"))
+    , turnRateReadout_(controlOf<QLabel>(window, "turnRateReadout"))
+    , stationItems_{controlOf<QAction>(window, "station1Item"), controlOf<QAction>(window, "station2Item"),
+                    controlOf<QAction>(window, "randomStationItem")}
 {
-    const SimulationState& s = form.state;
+}
+
+void TrainerChecks::expectConsistent(bool includeTrail) const
+{
+    const SimulationState& s = window_.simulation().state();
     EXPECT_GE(s.airspeed, 0);
     EXPECT_LE(s.airspeed, 600);
-    EXPECT_EQ(form.ScrollBar1->value(), -static_cast<int>(std::lround(s.airspeed)));
-    EXPECT_EQ(form.ktsPanel->text(), knotsCaption(s.airspeed));
+    EXPECT_EQ(speedBar_->value(), -static_cast<int>(std::lround(s.airspeed)));
+    EXPECT_EQ(airspeedReadout_->text(), knotsCaption(s.airspeed));
     EXPECT_FLOAT_EQ(s.airspeedNmPerSec, s.airspeed / 3600);
     EXPECT_GE(s.turnRateNumber, -60);
     EXPECT_LE(s.turnRateNumber, 60);
     EXPECT_FLOAT_EQ(s.turnRate, 3.0f * s.turnRateNumber);
-    EXPECT_EQ(form.ratePanel->text(), rateCaption(s.turnRateNumber));
+    EXPECT_EQ(turnRateReadout_->text(), rateCaption(s.turnRateNumber));
     EXPECT_GE(s.heading, 0);
     EXPECT_LT(s.heading, 360);
     EXPECT_GE(s.stationIndex, 1);
     EXPECT_LE(s.stationIndex, 3);
-    const QAction* stations[] = {form.NDB11, form.NDB21, form.RandomNDB1};
     int checked = 0;
-    for (int i = 0; i < 3; ++i) {
-        checked += stations[i]->isChecked() ? 1 : 0;
-        if (stations[i]->isChecked())
+    for (int i = 0; i < stationCount; ++i) {
+        checked += stationItems_[static_cast<size_t>(i)]->isChecked() ? 1 : 0;
+        if (stationItems_[static_cast<size_t>(i)]->isChecked()) {
             EXPECT_EQ(s.stationIndex, i + 1);
+        }
     }
     EXPECT_EQ(checked, 1);
 
@@ -68,13 +78,16 @@ void expectConsistentTrainer(const MainWindow& form, bool includeTrail)
     for (const StationPosition& station : s.stations)
         expectFinite({station.x, station.y}, "station");
     for (const PositionMemory& m : s.positionMemories)
-        expectFinite({m.viewDistance, m.viewPitch, m.airspeed, m.obsCourse, m.heading, m.aircraftX, m.aircraftY},
+        expectFinite({m.view.viewDistance, m.view.viewPitch, m.airspeed, m.obsCourse, m.heading, m.aircraftX,
+                      m.aircraftY},
                      "memory");
-    expectFinite({form.time.stepSeconds, form.time.runTime, form.time.clockSeconds}, "time");
-    expectFiniteCamera(form.world.requestedCamera, "requested camera");
-    expectFiniteCamera(form.world.currentCamera, "current camera");
+    const TimeKeeping& time = window_.simulation().time();
+    expectFinite({time.stepSeconds, time.runTime, time.clockSeconds}, "time");
+    const WorldView& world = window_.world();
+    expectFiniteCamera(world.requestedCamera, "requested camera");
+    expectFiniteCamera(world.currentCamera, "current camera");
 
     for (int list = 1; list <= segmentListCount; ++list)
         if (list != trailList || includeTrail)
-            expectSegmentsInside(form, list);
+            expectSegmentsInside(world, list);
 }

@@ -2,21 +2,24 @@
 
 #include <cstdint>
 
-#include "platformServices.h"
+#include "machineServices.h"
 
-// A millisecond counter that moves only when the test says so.
-struct FakeClock {
+// The machine as a test sets it: a millisecond counter that moves only when the test says so,
+// free memory, the time of day and a scripted joystick.
+struct FakeMachine {
     uint32_t now = 100000;
     uint64_t freeBytes = 1u << 30;
+    JoystickReading stick{};
 
     void advance(uint32_t milliseconds) { now += milliseconds; }
 
-    PlatformServices services()
+    MachineServices services()
     {
-        PlatformServices result;
+        MachineServices result;
         result.milliseconds = [this] { return now; };
         result.freeMemory = [this] { return freeBytes; };
         result.timeOfDay = [] { return TimeOfDay{12, 0, 0, 0}; };
+        result.readJoystick = [this] { return stick; };
         return result;
     }
 };

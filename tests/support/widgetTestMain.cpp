@@ -1,5 +1,5 @@
-// Every test program runs inside a QApplication on the offscreen platform, so fonts, images and
-// widgets work without a display.
+// Test programs of the windows run inside a QApplication on the offscreen platform, so widgets
+// work without a display.
 #include <QApplication>
 #include <gtest/gtest.h>
 

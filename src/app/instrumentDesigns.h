@@ -1,0 +1,9 @@
+#pragma once
+
+#include "instrumentGauge.h"
+
+// The design settings of the main window's four instruments, at their places in their panels.
+InstrumentSettings headingIndicatorDesign();
+InstrumentSettings vorIndicatorDesign();
+InstrumentSettings adfIndicatorDesign();
+InstrumentSettings windIndicatorDesign();

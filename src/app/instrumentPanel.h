@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QWidget>
+
+#include "pilotControls.h"
+#include "simulationState.h"
+
+class InstrumentGauge;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+// The instrument panel along the bottom of the window: the heading indicator, VOR and ADF with
+// their switches, the OBS bar, the turn buttons, the speed readouts and bar, and "save" and
+// "recall" for the speed.
+class InstrumentPanel : public QWidget {
+public:
+    InstrumentPanel(SimulationState& state, QWidget* parent);
+
+    InstrumentSwitches switches() const;
+    // The speed bar, the airspeed and the turn rate as the state has them; the bar's handler runs
+    // when it moves.
+    void showPilotControls();
+    // The OBS bar at the state's course; when it moves, its handler turns the VOR card.
+    void showObsCourse();
+    // A new OBS course set from outside: the VOR card and the bar follow.
+    void showNewObsCourse();
+    // The tick's push: heading, bearings, flag, deviation and DME into the gauges, each gated by
+    // its switch; the VOR card, which the mouse turns, leads the OBS course.
+    void pushGauges();
+    // A recalled memory: the VOR card at its course, then its switches, each raising its handler.
+    void showRecalled(const PositionMemory& memory);
+
+private:
+    void buildGauges();
+    void buildSwitches();
+    void buildPilotControls();
+
+    void showTurnRate();
+    void showAirspeed();
+    void turnClicked(TurnDirection direction);
+    void speedBarMoved();
+    void saveSpeedClicked();
+    void recallSpeedClicked();
+    void obsBarMoved();
+    void vorSwitched();
+    void dmeSwitched();
+    void adfSwitched();
+    void adfOverlaySwitched();
+    void headingBugResetClicked();
+    void adfCardResetClicked();
+
+    SimulationState& state_;
+
+    InstrumentGauge* headingIndicator_ = nullptr;
+    InstrumentGauge* vorIndicator_ = nullptr;
+    InstrumentGauge* adfIndicator_ = nullptr;
+    QCheckBox* adfOverlayCheck_ = nullptr;
+    QPushButton* headingBugResetButton_ = nullptr;
+    QCheckBox* vorOnCheck_ = nullptr;
+    QCheckBox* dmeCheck_ = nullptr;
+    QScrollBar* obsBar_ = nullptr; // 0..359 degrees
+    QCheckBox* adfOnCheck_ = nullptr;
+    QPushButton* adfCardResetButton_ = nullptr;
+    QToolButton* straightButton_ = nullptr;
+    QToolButton* turnLeftButton_ = nullptr;
+    QToolButton* turnRightButton_ = nullptr;
+    QLabel* turnRateReadout_ = nullptr;
+    QLabel* airspeedReadout_ = nullptr;
+    QLabel* savedSpeedReadout_ = nullptr;
+    QPushButton* saveSpeedButton_ = nullptr;
+    QPushButton* recallSpeedButton_ = nullptr;
+    QScrollBar* speedBar_ = nullptr; // -600 at the top .. 0: the airspeed is minus the position
+};

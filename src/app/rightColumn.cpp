@@ -1,0 +1,112 @@
+#include "rightColumn.h"
+
+#include <QFrame>
+
+#include "instrumentDesigns.h"
+#include "joystickControl.h"
+#include "readouts.h"
+#include "segmentLists.h"
+#include "trail.h"
+#include "wholeNumbers.h"
+#include "wind.h"
+#include "windowControls.h"
+
+RightColumn::RightColumn(Simulation& simulation, JoystickReader readJoystick, QWidget* parent)
+    : QWidget(parent)
+    , simulation_(simulation)
+    , state_(simulation.state())
+    , readJoystick_(std::move(readJoystick))
+{
+    setObjectName("rightColumn");
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(10, 3, 126, 220);
+
+    joystickCheck_ = makeCheck(this, "joystickCheck", "joystick", {15, 6, 110, 17}, false);
+    tiltCheck_ = makeCheck(this, "tiltCheck", "&tilt over station", {15, 22, 110, 17}, true);
+    gridCheck_ = makeCheck(this, "gridCheck", "grid", {15, 38, 110, 17}, true);
+    omniCheck_ = makeCheck(this, "omniCheck", "omni display", {15, 55, 110, 17}, false);
+    roseCheck_ = makeCheck(this, "roseCheck", "compass rose", {15, 71, 110, 17}, false);
+    trackCheck_ = makeCheck(this, "trackCheck", "track", {15, 87, 110, 17}, false);
+    clearTrackButton_ = makeButton(this, "clearTrackButton", "clear", {82, 87, 49, 18});
+    windDisplayCheck_ = makeCheck(this, "windDisplayCheck", "display wind", {15, 103, 110, 17}, true);
+    windIndicator_ = makeGauge(this, "windIndicator", windIndicatorDesign());
+    windSpeedBar_ = makeBar(this, "windSpeedBar", Qt::Vertical, {116, 123, 14, 70}, -100, 0, 0, 10, 1);
+    windDirectionBar_ = makeBar(this, "windDirectionBar", Qt::Horizontal, {16, 178, 100, 15}, 0, 359, 0, 10, 1);
+    clockReadout_ = makeReadout(this, "clockReadout", {15, 198, 61, 20}, "00:00:00");
+    clockResetButton_ = makeButton(this, "clockResetButton", "reset", {82, 199, 49, 18});
+
+    SegmentLists& lists = simulation_.segmentLists();
+    const auto showList = [this, &lists](QCheckBox* box, int list) {
+        connect(box, &QCheckBox::toggled, this, [&lists, list](bool on) { lists[list].visible = on; });
+    };
+    connect(joystickCheck_, &QCheckBox::toggled, this, &RightColumn::joystickSwitched);
+    connect(tiltCheck_, &QCheckBox::toggled, this, [this](bool on) { state_.tiltOverStation = on; });
+    showList(gridCheck_, gridList);
+    showList(omniCheck_, omniDisplayList);
+    showList(roseCheck_, compassRoseList);
+    connect(clockResetButton_, &QPushButton::clicked, this, [this] { simulation_.time().clockSeconds = 0; });
+    connect(trackCheck_, &QCheckBox::toggled, this, [this, &lists](bool on) { switchTrack(lists, state_, on); });
+    connect(clearTrackButton_, &QPushButton::clicked, this, &RightColumn::clearTrackClicked);
+    connect(windDisplayCheck_, &QCheckBox::toggled, this, [this](bool on) { windIndicator_->SetWINDoverlay(on); });
+    connect(windSpeedBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);
+    connect(windDirectionBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);
+}
+
+bool RightColumn::joystickOn() const
+{
+    return joystickCheck_->isChecked();
+}
+
+void RightColumn::toggleOmniDisplay()
+{
+    omniCheck_->setChecked(!omniCheck_->isChecked());
+}
+
+void RightColumn::showClock()
+{
+    const int32_t second = truncateToInt32(simulation_.time().clockSeconds);
+    if (second == shownClockSecond_)
+        return;
+    shownClockSecond_ = second;
+    clockReadout_->setText(clockCaption(second));
+}
+
+void RightColumn::showWind()
+{
+    windIndicator_->SetHeading(state_.windDirection);
+    windIndicator_->SetWINDspeed(static_cast<int16_t>(roundToInt32(state_.windSpeed)));
+}
+
+void RightColumn::pushWind()
+{
+    if (windIndicator_->Heading() != state_.windDirection) {
+        state_.windDirection = windIndicator_->Heading();
+        windDirectionBar_->setValue(roundToInt32(windIndicator_->Heading()));
+    }
+}
+
+void RightColumn::showRecalledWind(const PositionMemory& memory)
+{
+    showWind();
+    windDirectionBar_->setValue(memory.windDirection);
+    windSpeedBar_->setValue(-memory.windSpeed);
+}
+
+void RightColumn::joystickSwitched()
+{
+    if (joystickCheck_->isChecked())
+        centreJoystick(state_, readJoystick_());
+}
+
+void RightColumn::windBarMoved()
+{
+    setWind(state_, static_cast<int16_t>(-windSpeedBar_->value()), static_cast<int16_t>(windDirectionBar_->value()));
+    showWind();
+}
+
+void RightColumn::clearTrackClicked()
+{
+    clearTrail(simulation_.segmentLists());
+    trackCheck_->setChecked(false);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "joystickReading.h"
+#include "simulation.h"
+
+class InstrumentGauge;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// The column right of the world view: the joystick and view switches, the track, the wind gauge
+// with its bars, and the clock.
+class RightColumn : public QWidget {
+public:
+    RightColumn(Simulation& simulation, JoystickReader readJoystick, QWidget* parent);
+
+    bool joystickOn() const;
+    // The joystick's first button flips the "omni display" switch.
+    void toggleOmniDisplay();
+    // The clock readout, rewritten only when its whole second changes.
+    void showClock();
+    // The wind gauge at the state's wind, as after every setWind.
+    void showWind();
+    // The tick's push: the wind card, which the mouse turns, leads the wind direction.
+    void pushWind();
+    // A recalled memory's wind: the gauge, then the direction bar and the speed bar, each of which
+    // sets the wind the two bars show when it moves.
+    void showRecalledWind(const PositionMemory& memory);
+
+private:
+    void joystickSwitched();
+    void windBarMoved();
+    void clearTrackClicked();
+
+    Simulation& simulation_;
+    SimulationState& state_;
+    JoystickReader readJoystick_;
+    int32_t shownClockSecond_ = 0; // the whole second the clock readout shows
+
+    QCheckBox* joystickCheck_ = nullptr;
+    QCheckBox* tiltCheck_ = nullptr;
+    QCheckBox* gridCheck_ = nullptr;
+    QCheckBox* omniCheck_ = nullptr;
+    QCheckBox* roseCheck_ = nullptr;
+    QCheckBox* trackCheck_ = nullptr;
+    QPushButton* clearTrackButton_ = nullptr;
+    QCheckBox* windDisplayCheck_ = nullptr;
+    InstrumentGauge* windIndicator_ = nullptr;
+    QScrollBar* windSpeedBar_ = nullptr;     // -100 at the top .. 0: the wind speed is minus the position
+    QScrollBar* windDirectionBar_ = nullptr; // 0..359 degrees
+    QLabel* clockReadout_ = nullptr;
+    QPushButton* clockResetButton_ = nullptr;
+};

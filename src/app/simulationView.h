@@ -1,0 +1,7 @@
+#pragma once
+
+#include "frameSituation.h"
+#include "simulationState.h"
+
+// What the world view draws of the simulation's state.
+FrameSituation frameSituation(const SimulationState& state);

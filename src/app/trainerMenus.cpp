@@ -1,0 +1,66 @@
+#include "trainerMenus.h"
+
+#include <QMenuBar>
+
+namespace {
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, QKeySequence keys = {})
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    return action;
+}
+
+} // namespace
+
+TrainerMenus::TrainerMenus(QMenuBar& menuBar)
+    : QObject(&menuBar)
+{
+    QMenu* options = menuBar.addMenu("&Options");
+    connect(addItem(options, "defaultSizeItem", "&Default Screen Size"), &QAction::triggered, this,
+            &TrainerMenus::defaultSizeChosen);
+    options->addSeparator();
+    connect(addItem(options, "exitItem", "E&xit"), &QAction::triggered, this, &TrainerMenus::exitChosen);
+
+    QMenu* navaid = menuBar.addMenu("&Navaid");
+    stationItems_ = {addItem(navaid, "station1Item", "Station &1"), addItem(navaid, "station2Item", "Station &2"),
+                     addItem(navaid, "randomStationItem", "&Random Station")};
+    for (QAction* station : stationItems_)
+        station->setCheckable(true);
+    stationItems_[0]->setChecked(true);
+    connect(stationItems_[0], &QAction::triggered, this, [this] { emit stationChosen(1); });
+    connect(stationItems_[1], &QAction::triggered, this, [this] { emit stationChosen(2); });
+    connect(stationItems_[2], &QAction::triggered, this, &TrainerMenus::randomStationChosen);
+
+    QMenu* position = menuBar.addMenu("&Position");
+    QMenu* recall = position->addMenu("&Recall");
+    QMenu* mark = position->addMenu("&Mark");
+    for (int n = 1; n <= positionMemoryCount; ++n) {
+        const QString caption = QString("&%1").arg(n);
+        const QByteArray recallName = "recall" + QByteArray::number(n) + "Item";
+        const QByteArray markName = "mark" + QByteArray::number(n) + "Item";
+        QAction* recallItem = addItem(recall, recallName, caption, QKeySequence(Qt::Key_F1 + (n - 1)));
+        connect(recallItem, &QAction::triggered, this, [this, n] { emit recallChosen(n); });
+        QAction* markItem = addItem(mark, markName, caption);
+        connect(markItem, &QAction::triggered, this, [this, n] { emit markChosen(n); });
+    }
+    position->addSeparator();
+    connect(addItem(position, "randomItem", "R&andom", QKeySequence(Qt::Key_F9)), &QAction::triggered, this,
+            &TrainerMenus::randomPositionChosen);
+    connect(addItem(position, "randomWithWindItem", "Random with &Wind", QKeySequence(Qt::Key_F10)),
+            &QAction::triggered, this, &TrainerMenus::randomPositionWithWindChosen);
+
+    QMenu* help = menuBar.addMenu("&Help");
+    connect(addItem(help, "quickHintsItem", "Quick &Hints..."), &QAction::triggered, this,
+            &TrainerMenus::quickHintsChosen);
+    help->addSeparator();
+    connect(addItem(help, "aboutItem", "&About..."), &QAction::triggered, this, &TrainerMenus::aboutChosen);
+}
+
+void TrainerMenus::showSelectedStation(int index)
+{
+    for (size_t i = 0; i < stationItems_.size(); ++i)
+        stationItems_[i]->setChecked(static_cast<int>(i) + 1 == index);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "simulationState.h"
+
+class QAction;
+class QMenuBar;
+
+// The main window's menus. Each item's choice is a signal; the window acts on it. Shortcuts are
+// shown in the menus, but the window's key handler acts on the keys, so that one press acts once:
+// they only fire through a menu while it is open.
+class TrainerMenus : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TrainerMenus(QMenuBar& menuBar);
+
+    // Checks the item of the selected station, 1..3, and only that one.
+    void showSelectedStation(int index);
+
+signals:
+    void defaultSizeChosen();
+    void exitChosen();
+    void stationChosen(int index);
+    void randomStationChosen();
+    void recallChosen(int number);
+    void markChosen(int number);
+    void randomPositionChosen();
+    void randomPositionWithWindChosen();
+    void quickHintsChosen();
+    void aboutChosen();
+
+private:
+    std::array<QAction*, stationCount> stationItems_{};
+};

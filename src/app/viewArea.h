@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "dockPanel.h"
+#include "simulationState.h"
+#include "worldView.h"
+
+class Bitmap;
+class ImageView;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+
+// The world view with its controls: the pitch bar beside it, the view tabs, the zoom bar and
+// "view reset" under it. The image is larger than its panel, which shows the part that fits. A
+// drag on the image moves the aircraft.
+class ViewArea : public DockPanel {
+public:
+    ViewArea(WorldView& world, SimulationState& state, QWidget* parent);
+    ~ViewArea() override;
+
+    // The tick's frame, drawn and shown.
+    void drawWorld(const FrameSituation& situation);
+    // The view a memory keeps: the camera of the frame drawn last and the chosen tab.
+    MarkedView markedView() const;
+    // A recalled memory's view: camera, pitch and zoom bars, then the tab, each bar and the tab
+    // raising its handler when it moves.
+    void showRecalledView(const MarkedView& view);
+
+private:
+    void buildViewport();
+    void buildViewControls();
+
+    void pitchBarMoved();
+    void zoomBarMoved();
+    void viewResetClicked();
+    void viewTabChosen();
+    void placePitchBar();
+    void placeZoomControls();
+    void centreProjection();
+    void imagePressed(int x, int y);
+    void imageDragged(int x, int y);
+    void imageReleased();
+
+    WorldView& world_;
+    SimulationState& state_;
+    std::unique_ptr<Bitmap> worldBitmap_;
+    bool mouseIsDown_ = false; // a button went down on the world view and is not yet up
+    int16_t lastMouseX_ = 0;   // image pixels at the last press or move
+    int16_t lastMouseY_ = 0;
+
+    DockPanel* pitchPanel_ = nullptr;    // right of the view
+    DockPanel* controlsPanel_ = nullptr; // under the view
+    DockPanel* viewport_ = nullptr;      // the rest: the part of the image that fits
+    ImageView* worldImage_ = nullptr;
+    QScrollBar* pitchBar_ = nullptr; // 90 straight down .. 180 level
+    QTabBar* viewTabs_ = nullptr;    // "Spot", "Cockpit", "Navaid", "None"
+    QScrollBar* zoomBar_ = nullptr;  // 10..10000 world units
+    QPushButton* viewResetButton_ = nullptr;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "fakeMachine.h"
+#include "imageView.h"
+#include "instrumentGauge.h"
+#include "mainWindow.h"
+
+// A real main window on the offscreen platform, shown at its design size, with its timer stopped:
+// the test moves the fake clock and calls the tick itself. Controls are found by object name.
+template <typename Control>
+Control* controlOf(const QObject& parent, const char* name)
+{
+    auto* found = parent.findChild<Control*>(name);
+    if (found == nullptr)
+        throw std::logic_error(std::string("no control named ") + name);
+    return found;
+}
+
+struct TrainerFixture : testing::Test {
+    FakeMachine machine;
+    std::unique_ptr<MainWindow> window;
+
+    TrainerFixture()
+        : window(std::make_unique<MainWindow>(machine.services()))
+    {
+        control<QTimer>("simulatorTimer")->stop();
+        window->show();
+    }
+
+    void tick(uint32_t milliseconds = 50)
+    {
+        machine.advance(milliseconds);
+        window->tick();
+    }
+
+    // The window's control of that name and type; a test that asks for one there is not fails.
+    template <typename Control>
+    Control* control(const char* name) const
+    {
+        return controlOf<Control>(*window, name);
+    }
+
+    SimulationState& state() const { return window->simulation().state(); }
+    TimeKeeping& time() const { return window->simulation().time(); }
+    WorldView& world() const { return window->world(); }
+};
