@@ -7,8 +7,10 @@
 #include <random>
 
 #include "angles.h"
-#include "simulationState.h"
 #include "bitmap.h"
+#include "listDrawing.h"
+#include "simulationState.h"
+#include "trail.h"
 #include "worldView.h"
 
 namespace {
@@ -18,20 +20,19 @@ constexpr float sampleDistance = 5.33f; // world units flown in one second at 12
 
 struct Scene {
     WorldView world;
-    SimulationState state;
-    Bitmap bitmap{854, 460};
+    // The start: heading 200 at (80, 900), 753 units from station 1 at (150, 150).
+    FrameSituation situation{.heading = 200, .aircraftX = 80, .aircraftY = 900, .stationX = 150, .stationY = 150,
+                             .stationDistance = 753};
+    Bitmap bitmap{worldImageWidth, worldImageHeight};
 
     explicit Scene(int64_t trailSegments)
     {
-        initSimulationState(state);
-        initCamera(world, state);
+        initCamera(world);
         setClipRectangle(world);
         buildScene(world);
-        world.worldImgRef = &bitmap.canvas();
-        state.stationDistance = 753; // the start position's distance to station 1
         if (trailSegments > 0)
             recordTrail(trailSegments);
-        drawFrame(world, state);
+        drawFrame(world, bitmap.canvas(), situation);
     }
 
     // A student's hours of practice over the grid: rate-one turns now and then, one sample a
@@ -39,11 +40,12 @@ struct Scene {
     void recordTrail(int64_t segments)
     {
         std::minstd_rand random(7);
-        float x = state.aircraftX;
-        float z = state.aircraftY;
-        float heading = state.heading;
+        float x = situation.aircraftX;
+        float z = situation.aircraftY;
+        float heading = situation.heading;
         float turn = 0;
-        startTrail(world, state);
+        SimulationState start;
+        startTrail(world.segmentLists, start);
         for (int64_t recorded = 1; recorded < segments;) {
             if (random() % 30 == 0)
                 turn = static_cast<float>(static_cast<int>(random() % 3) - 1) * 3;
@@ -77,7 +79,7 @@ void BM_DefaultFrame(benchmark::State& run)
 {
     Scene scene(0);
     for (auto _ : run) {
-        drawFrame(scene.world, scene.state);
+        drawFrame(scene.world, scene.bitmap.canvas(), scene.situation);
         benchmark::ClobberMemory();
     }
 }
@@ -88,7 +90,7 @@ void BM_FrameWithTrail(benchmark::State& run)
     Scene scene(run.range(0));
     const int64_t segments = scene.world.segmentLists.nodeCount(trailList);
     for (auto _ : run) {
-        drawFrame(scene.world, scene.state);
+        drawFrame(scene.world, scene.bitmap.canvas(), scene.situation);
         benchmark::ClobberMemory();
     }
     setTrailCounters(run, segments);
@@ -111,7 +113,7 @@ void BM_DrawTrail(benchmark::State& run)
     const int64_t segments = scene.world.segmentLists.nodeCount(trailList);
     transformList(scene.world, trailList);
     for (auto _ : run) {
-        drawList(*scene.world.worldImgRef, scene.world.segmentLists[trailList]);
+        drawList(scene.bitmap.canvas(), scene.world.segmentLists[trailList]);
         benchmark::ClobberMemory();
     }
     setTrailCounters(run, segments);

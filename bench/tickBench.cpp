@@ -8,22 +8,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
+#include <QToolButton>
 #include <cstdint>
 #include <map>
 #include <random>
 
-#include "mainWindow.h"
-#include "imageView.h"
 #include "angles.h"
-#include "instrumentGauge.h"
+#include "mainWindow.h"
 
 namespace {
 
-constexpr int viewWidth = 854;
-constexpr int viewHeight = 460;
 constexpr uint32_t timerMs = 50;
 // At 3 degrees a second a tick this long turns the heading by a little over one whole degree, so
 // the heading indicator and the ADF redraw on every tick; at 50 ms they redraw on one tick in seven.
@@ -67,23 +66,23 @@ private:
 // The real main window, shown, its timer stopped: the loop moves the counter and calls the tick.
 struct Trainer {
     uint32_t now = 100000;
-    MainWindow form{services()};
+    MainWindow window{services()};
     PaintCounter paints;
 
     Trainer()
     {
-        form.simulatorTimer->stop();
-        form.show();
+        window.findChild<QTimer*>("simulatorTimer")->stop();
+        window.show();
         QApplication::processEvents();
-        paints.watch(form.worldImg, "world_paints");
-        paints.watch(form.gyro1, "di_paints");
-        paints.watch(form.gyro3, "adf_paints");
+        paints.watch(window.findChild<QWidget*>("worldImage"), "world_paints");
+        paints.watch(window.findChild<QWidget*>("headingIndicator"), "di_paints");
+        paints.watch(window.findChild<QWidget*>("adfIndicator"), "adf_paints");
         tick(timerMs);
     }
 
-    PlatformServices services()
+    MachineServices services()
     {
-        PlatformServices result;
+        MachineServices result;
         result.milliseconds = [this] { return now; };
         result.timeOfDay = [] { return TimeOfDay{12, 0, 0, 0}; };
         return result;
@@ -92,9 +91,12 @@ struct Trainer {
     void tick(uint32_t milliseconds)
     {
         now += milliseconds;
-        form.simulatorTimerTick();
+        window.tick();
         QCoreApplication::sendPostedEvents();
     }
+
+    // Rate one, as the turn button sets it.
+    void turnRight() { window.findChild<QToolButton*>("turnRightButton")->click(); }
 
     void run(benchmark::State& state, uint32_t milliseconds)
     {
@@ -112,11 +114,11 @@ struct Trainer {
         constexpr float low = -2500;
         constexpr float high = 3000;
         std::minstd_rand random(11);
-        form.trailChk->setChecked(true);
-        SegmentLists& lists = form.world.segmentLists;
-        float x = form.state.aircraftX;
-        float z = form.state.aircraftY;
-        float heading = form.state.heading;
+        window.findChild<QCheckBox*>("trackCheck")->setChecked(true);
+        SegmentLists& lists = window.world().segmentLists;
+        float x = window.simulation().state().aircraftX;
+        float z = window.simulation().state().aircraftY;
+        float heading = window.simulation().state().heading;
         float turn = 0;
         for (int64_t count = lists.nodeCount(trailList); count < segments;) {
             if (random() % 40 == 0)
@@ -151,7 +153,7 @@ BENCHMARK(BM_TickDefaultScene)->Unit(benchmark::kMicrosecond);
 void BM_TickTurning(benchmark::State& run)
 {
     Trainer trainer;
-    trainer.form.stepTurnRate(1);
+    trainer.turnRight();
     trainer.run(run, timerMs);
 }
 BENCHMARK(BM_TickTurning)->Unit(benchmark::kMicrosecond);
@@ -161,7 +163,7 @@ BENCHMARK(BM_TickTurning)->Unit(benchmark::kMicrosecond);
 void BM_TickTurningGaugesEveryTick(benchmark::State& run)
 {
     Trainer trainer;
-    trainer.form.stepTurnRate(1);
+    trainer.turnRight();
     trainer.run(run, wholeDegreeTickMs);
 }
 BENCHMARK(BM_TickTurningGaugesEveryTick)->Unit(benchmark::kMicrosecond);
@@ -171,14 +173,14 @@ void BM_TickWithTrail(benchmark::State& run)
     Trainer trainer;
     trainer.recordTrail(run.range(0));
     trainer.run(run, timerMs);
-    run.counters["segments"] = static_cast<double>(trainer.form.world.segmentLists.nodeCount(trailList));
+    run.counters["segments"] = static_cast<double>(trainer.window.world().segmentLists.nodeCount(trailList));
 }
 BENCHMARK(BM_TickWithTrail)->ArgsProduct({{trailLengths[0], trailLengths[1]}})->Unit(benchmark::kMicrosecond);
 
 void BM_FloorFillAndCopy(benchmark::State& run)
 {
-    QImage view(viewWidth, viewHeight, QImage::Format_RGB32);
-    QImage screen(viewWidth, viewHeight, QImage::Format_RGB32);
+    QImage view(worldImageWidth, worldImageHeight, QImage::Format_RGB32);
+    QImage screen(worldImageWidth, worldImageHeight, QImage::Format_RGB32);
     for (auto _ : run) {
         view.fill(Qt::black);
         QPainter painter(&screen);

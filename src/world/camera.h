@@ -68,17 +68,3 @@ inline ScreenPoint projectToScreen(const CameraState& camera, const ViewPoint& p
     return {focalFactor * point.vx / point.vz + camera.screenCentreX,
             focalFactor * point.vy / point.vz + camera.screenCentreY};
 }
-
-// Both ends of a segment as projectToScreen gives them, with the four divisions in one packed
-// division: each lane rounds as its scalar would, so the values are the same to the bit.
-inline void projectBothToScreen(const CameraState& camera, const ViewPoint& start, const ViewPoint& end,
-                                ScreenPoint& p1, ScreenPoint& p2)
-{
-    using Lanes = float __attribute__((vector_size(16)));
-    const Lanes numerators = Lanes{start.vx, start.vy, end.vx, end.vy} * focalFactor;
-    const Lanes depths{start.vz, start.vz, end.vz, end.vz};
-    const Lanes centres{camera.screenCentreX, camera.screenCentreY, camera.screenCentreX, camera.screenCentreY};
-    const Lanes screen = numerators / depths + centres;
-    p1 = {screen[0], screen[1]};
-    p2 = {screen[2], screen[3]};
-}

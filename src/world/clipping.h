@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -64,9 +64,8 @@ inline bool nearClipAndProject(const CameraState& camera, ViewPoint start, ViewP
     } else {
         return false;
     }
-    ScreenPoint p1;
-    ScreenPoint p2;
-    projectBothToScreen(camera, start, end, p1, p2);
+    const ScreenPoint p1 = projectToScreen(camera, start);
+    const ScreenPoint p2 = projectToScreen(camera, end);
     screen = {p1.sx, p1.sy, p2.sx, p2.sy};
     return true;
 }
@@ -82,62 +81,42 @@ inline ClipBounds clipBounds(const ClipRectangle& clip)
             static_cast<float>(clip.clipBottom)};
 }
 
+namespace clipping {
+
+// The cutting part of clipToScreen, for a segment ordered by x that crosses an edge of the
+// rectangle: the cut values, or false when nothing of it lies inside.
+bool cutAcrossEdges(const ClipBounds& bounds, ScreenSegment& ordered);
+
+} // namespace clipping
+
 // Cuts a projected segment to the rectangle in place. Returns onScreen: false when nothing of it
 // lies inside, and then the values are left as they were. When true, every value lies inside the
-// rectangle. Inlined into the frame's loop, where the values stay in registers.
-[[gnu::always_inline]] inline bool clipToScreen(const ClipBounds& bounds, ScreenSegment& screen)
+// rectangle, the ends ordered by x, then by y. Most segments of a frame lie wholly inside or
+// wholly beyond one edge: those are settled here, in a part small enough to be inlined into the
+// frame's loop; the others are cut out of line.
+inline bool clipToScreen(const ClipBounds& bounds, ScreenSegment& screen)
 {
-    const float left = bounds.left;
-    const float top = bounds.top;
-    const float right = bounds.right;
-    const float bottom = bounds.bottom;
-    float x1 = screen.sx1;
-    float y1 = screen.sy1;
-    float x2 = screen.sx2;
-    float y2 = screen.sy2;
-
-    if (x1 > x2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
+    ScreenSegment ordered = screen;
+    if (ordered.sx1 > ordered.sx2) {
+        std::swap(ordered.sx1, ordered.sx2);
+        std::swap(ordered.sy1, ordered.sy2);
     }
-    if ((x1 < left && x2 < left) || (x1 > right && x2 > right) || clipping::bothAbove(y1, y2, top)
-        || clipping::bothBelow(y1, y2, bottom))
+    const float x1 = ordered.sx1;
+    const float x2 = ordered.sx2;
+    const float highest = std::min(ordered.sy1, ordered.sy2);
+    const float lowest = std::max(ordered.sy1, ordered.sy2);
+    if (x2 < bounds.left || x1 > bounds.right || lowest < bounds.top || highest > bounds.bottom)
         return false;
-
-    // Reached only when the two x differ, so the slopes never divide by zero.
-    if (x1 < left) {
-        const float m = (y2 - y1) / (x2 - x1);
-        y1 = y2 - m * (x2 - left);
-        x1 = left;
-        if (clipping::bothAbove(y1, y2, top) || clipping::bothBelow(y1, y2, bottom))
-            return false;
+    // NaN fails every comparison, so it takes the cut, which rejects it.
+    const bool inside = x1 >= bounds.left && x2 <= bounds.right && highest >= bounds.top && lowest <= bounds.bottom;
+    if (!inside && !clipping::cutAcrossEdges(bounds, ordered))
+        return false;
+    if (ordered.sy1 > ordered.sy2) {
+        std::swap(ordered.sx1, ordered.sx2);
+        std::swap(ordered.sy1, ordered.sy2);
     }
-    if (x2 > right) {
-        const float m = (y2 - y1) / (x2 - x1);
-        y2 = y1 + m * (right - x1);
-        x2 = right;
-        if (clipping::bothAbove(y1, y2, top) || clipping::bothBelow(y1, y2, bottom))
-            return false;
-    }
-
-    if (y1 > y2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    if (y1 < top) {
-        const float k = (x2 - x1) / (y2 - y1);
-        x1 = clipping::keepWithin(x2 - k * (y2 - top), left, right);
-        y1 = top;
-    }
-    if (y2 > bottom) {
-        const float k = (x2 - x1) / (y2 - y1);
-        x2 = clipping::keepWithin(x1 + k * (bottom - y1), left, right);
-        y2 = bottom;
-    }
-    screen = {x1, y1, x2, y2};
-    // Every other value now lies inside. NaN, which only camera points that are not finite give,
-    // fails every test above and must not reach the truncation.
-    return !std::isnan(x1 + y1 + x2 + y2);
+    screen = ordered;
+    return true;
 }
 
 inline bool clipToScreen(const ClipRectangle& clip, ScreenSegment& screen)

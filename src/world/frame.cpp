@@ -55,13 +55,10 @@ void transformSegments(WorldView& world, Segment* head, Each&& each)
         segment->viewZ2 = end.view.vz;
         // Both ends in front project as the near clip would project them, so the common case
         // skips it.
-        ScreenSegment screen;
-        if (start.inFront && end.inFront) {
-            screen = {start.screen.sx, start.screen.sy, end.screen.sx, end.screen.sy};
-            segment->onScreen = clipToScreen(bounds, screen);
-        } else {
-            segment->onScreen = nearClipAndProject(camera, start.view, end.view, screen) && clipToScreen(bounds, screen);
-        }
+        ScreenSegment screen{start.screen.sx, start.screen.sy, end.screen.sx, end.screen.sy};
+        const bool projected =
+            (start.inFront && end.inFront) || nearClipAndProject(camera, start.view, end.view, screen);
+        segment->onScreen = projected && clipToScreen(bounds, screen);
         if (segment->onScreen) {
             segment->screenX1 = static_cast<int16_t>(screen.sx1);
             segment->screenY1 = static_cast<int16_t>(screen.sy1);

@@ -139,8 +139,11 @@ std::set<Pixel> definedLine(int x0, int y0, int x1, int y1, int width, int heigh
         const int64_t i = (c - a.majorStart) * a.majorStep;
         if (i < 0 || i >= a.n)
             continue;
-        const __int128 twice = __int128{2} * i * a.span;  // 2 * i * span / n, halves down
-        const int64_t steps = static_cast<int64_t>((twice + a.n - 1) / (__int128{2} * a.n));
+        // (2 i span + n - 1) / (2 n), with i span = whole n + rest; i and span are below 2^32.
+        const uint64_t product = static_cast<uint64_t>(i) * static_cast<uint64_t>(a.span);
+        const auto whole = static_cast<int64_t>(product / static_cast<uint64_t>(a.n));
+        const auto rest = static_cast<int64_t>(product % static_cast<uint64_t>(a.n));
+        const int64_t steps = whole + (2 * rest + a.n - 1) / (2 * a.n);
         const int64_t minor = a.minorStart + a.minorStep * steps;
         const int64_t x = a.xMajor ? c : minor;
         const int64_t y = a.xMajor ? minor : c;

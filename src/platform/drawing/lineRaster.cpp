@@ -6,19 +6,30 @@
 
 namespace {
 
-// Products of two coordinate differences overflow 64 bits.
-using Wide = __int128;
-
-Wide floorDiv(Wide a, Wide b)  // b > 0
+int64_t floorDiv(int64_t a, int64_t b)  // b > 0
 {
-    const Wide q = a / b;
+    const int64_t q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-Wide ceilDiv(Wide a, Wide b)  // b > 0
+int64_t ceilDiv(int64_t a, int64_t b)  // b > 0
 {
-    const Wide q = a / b;
+    const int64_t q = a / b;
     return (a % b != 0 && a > 0) ? q + 1 : q;
+}
+
+// a * b / divisor as a whole quotient and a remainder, for a and b below 2^32: the product fits
+// 64 unsigned bits.
+struct Quotient {
+    int64_t whole = 0;
+    int64_t rest = 0;  // in [0, divisor)
+};
+
+Quotient divideProduct(int64_t a, int64_t b, int64_t divisor)
+{
+    const uint64_t product = static_cast<uint64_t>(a) * static_cast<uint64_t>(b);
+    const auto d = static_cast<uint64_t>(divisor);
+    return {static_cast<int64_t>(product / d), static_cast<int64_t>(product % d)};
 }
 
 struct Axis {
@@ -51,6 +62,7 @@ void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, ui
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const Axis& major = xMajor ? xAxis : yAxis;
     const Axis& minor = xMajor ? yAxis : xAxis;
+    // Both below 2^32, as the differences of two ints are.
     const int64_t n = std::max(std::abs(dx), std::abs(dy));
     const int64_t span = std::min(std::abs(dx), std::abs(dy));
     if (n == 0)
@@ -58,36 +70,43 @@ void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, ui
 
     const auto [majorLo, majorHi] = major.offsetsInside();
     const auto [minorLo, minorHi] = minor.offsetsInside();
-    Wide first = std::max<Wide>(0, majorLo);
-    Wide last = std::min<Wide>(n - 1, majorHi);
-    const Wide twoN = Wide{2} * n;
-    const Wide twoSpan = Wide{2} * span;
-    if (span == 0) {
-        if (minorLo > 0 || minorHi < 0)
-            return;
-    } else {
-        first = std::max(first, ceilDiv(twoN * minorLo - (n - 1), twoSpan));
-        last = std::min(last, floorDiv(twoN * (Wide{minorHi} + 1) - (n - 1) - 1, twoSpan));
+    // The minor offsets of the line run from 0 to span.
+    if (minorLo > span || minorHi < 0)
+        return;
+    int64_t first = std::max<int64_t>(0, majorLo);
+    int64_t last = std::min<int64_t>(n - 1, majorHi);
+    if (minorLo > 0) {
+        // The first i at minor offset minorLo: ceil((2 n minorLo - (n - 1)) / (2 span)), with
+        // n minorLo = whole span + rest.
+        const Quotient q = divideProduct(n, minorLo, span);
+        first = std::max(first, q.whole + ceilDiv(2 * q.rest - (n - 1), 2 * span));
+    }
+    if (minorHi < span) {
+        // The last i before minor offset minorHi + 1: floor((2 n (minorHi + 1) - n) / (2 span)).
+        const Quotient q = divideProduct(n, minorHi + 1, span);
+        last = std::min(last, q.whole + floorDiv(2 * q.rest - n, 2 * span));
     }
     if (first > last)
         return;
 
-    const Wide numerator = twoSpan * first + (n - 1);
-    const auto i = static_cast<int64_t>(first);
-    const int64_t majorAt = major.start + major.step * i;
-    const int64_t minorAt = minor.start + minor.step * static_cast<int64_t>(numerator / twoN);
+    // Pixel first lies floor((2 span first + n - 1) / (2 n)) along the minor axis, with
+    // span first = whole n + rest.
+    const Quotient along = divideProduct(span, first, n);
+    const int64_t numerator = 2 * along.rest + (n - 1);
+    const int64_t majorAt = major.start + major.step * first;
+    const int64_t minorAt = minor.start + minor.step * (along.whole + numerator / (2 * n));
     const int64_t x = xMajor ? majorAt : minorAt;
     const int64_t y = xMajor ? minorAt : majorAt;
     Walk w;
     w.offset = static_cast<ptrdiff_t>(y * surface.stride + x);
     w.majorStep = xMajor ? major.step : major.step * surface.stride;
     w.minorStep = xMajor ? minor.step * surface.stride : minor.step;
-    w.count = static_cast<int64_t>(last) - i + 1;
-    w.error = static_cast<int64_t>(numerator % twoN);
+    w.count = last - first + 1;
+    w.error = numerator % (2 * n);
     w.errorStep = 2 * span;
     w.errorLimit = 2 * n;
     if (pattern.off > 0)
-        w.phase = static_cast<int>(i % (pattern.on + pattern.off));
+        w.phase = static_cast<int>(first % (pattern.on + pattern.off));
     walkPattern(surface.pixels, w, pixel, pattern);
 }
 

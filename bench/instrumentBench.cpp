@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "hintPictures.h"
+#include "instrumentDesigns.h"
 #include "instrumentGauge.h"
 
 namespace {
@@ -44,17 +45,19 @@ void BM_RefusedHeadingWrite(benchmark::State& state)
 }
 BENCHMARK(BM_RefusedHeadingWrite);
 
-// What building the main window pays for its heading indicator, up to its first paint.
-void BM_NewGaugeFromDesignSettings(benchmark::State& state)
+// What building the main window pays for its four instruments, up to their first paint.
+void BM_NewInstrumentsFromTheirDesigns(benchmark::State& state)
 {
     for (auto _ : state) {
-        InstrumentGauge gauge;
-        gauge.applyDesignSettings({.Width = gaugeSize, .Height = gaugeSize, .Instrument = InstrumentKind::HeadingIndicator,
-                                   .AircraftColor = clOrange, .mouseLmovesBug = true});
-        benchmark::DoNotOptimize(gauge.faceImage().constBits());
+        for (const InstrumentSettings& design :
+             {headingIndicatorDesign(), vorIndicatorDesign(), adfIndicatorDesign(), windIndicatorDesign()}) {
+            InstrumentGauge gauge;
+            gauge.applyDesignSettings(design);
+            benchmark::DoNotOptimize(gauge.faceImage().constBits());
+        }
     }
 }
-BENCHMARK(BM_NewGaugeFromDesignSettings);
+BENCHMARK(BM_NewInstrumentsFromTheirDesigns)->Unit(benchmark::kMicrosecond);
 
 void BM_HeadingIndicatorPicture(benchmark::State& state)
 {
