@@ -33,8 +33,7 @@ std::vector<Segment> segmentsOfLength(int length)
 }
 
 // One iteration draws every segment once; items are lines.
-void lineTo(benchmark::State& state, PenStyle style, int width,
-            const std::vector<Segment>& segments)
+void lineTo(benchmark::State& state, PenStyle style, int width, const std::vector<Segment>& segments)
 {
     Bitmap bitmap(worldWidth, worldHeight);
     Canvas& canvas = bitmap.canvas();
@@ -52,11 +51,9 @@ void lineTo(benchmark::State& state, PenStyle style, int width,
     }
     const auto passes = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(segments.size()));
-    state.counters["ns_per_line"] =
-        benchmark::Counter(static_cast<double>(segments.size()) * passes,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["pixels_per_line"] =
-        static_cast<double>(pixelsPerPass) / static_cast<double>(segments.size());
+    state.counters["ns_per_line"] = benchmark::Counter(static_cast<double>(segments.size()) * passes,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pixels_per_line"] = static_cast<double>(pixelsPerPass) / static_cast<double>(segments.size());
 }
 
 void BM_LineToSolid(benchmark::State& state)
@@ -170,4 +167,4 @@ BENCHMARK(BM_TextOutNewTexts);
 BENCHMARK(BM_TextWidth);
 BENCHMARK(BM_Polygon);
 
-}  // namespace
+} // namespace

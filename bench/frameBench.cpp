@@ -21,8 +21,8 @@ constexpr float sampleDistance = 5.33f; // world units flown in one second at 12
 struct Scene {
     WorldView world;
     // The start: heading 200 at (80, 900), 753 units from station 1 at (150, 150).
-    FrameSituation situation{.heading = 200, .aircraftX = 80, .aircraftY = 900, .stationX = 150, .stationY = 150,
-                             .stationDistance = 753};
+    FrameSituation situation{
+        .heading = 200, .aircraftX = 80, .aircraftY = 900, .stationX = 150, .stationY = 150, .stationDistance = 753};
     Bitmap bitmap{worldImageWidth, worldImageHeight};
 
     explicit Scene(int64_t trailSegments)
@@ -70,9 +70,8 @@ struct Scene {
 void setTrailCounters(benchmark::State& run, int64_t segments)
 {
     run.counters["segments"] = static_cast<double>(segments);
-    run.counters["per_segment"] =
-        benchmark::Counter(static_cast<double>(segments), benchmark::Counter::kIsIterationInvariantRate
-                                                              | benchmark::Counter::kInvert);
+    run.counters["per_segment"] = benchmark::Counter(
+        static_cast<double>(segments), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_DefaultFrame(benchmark::State& run)

@@ -14,8 +14,11 @@ constexpr int gaugeSize = 175;
 struct ShownHeadingIndicator {
     ShownHeadingIndicator()
     {
-        gauge.applyDesignSettings({.Width = gaugeSize, .Height = gaugeSize, .HeadingBug = 90,
-                                   .Instrument = InstrumentKind::HeadingIndicator, .AircraftColor = clOrange});
+        gauge.applyDesignSettings({.Width = gaugeSize,
+                                   .Height = gaugeSize,
+                                   .HeadingBug = 90,
+                                   .Instrument = InstrumentKind::HeadingIndicator,
+                                   .AircraftColor = clOrange});
         gauge.show();
         QCoreApplication::processEvents();
     }

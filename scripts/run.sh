@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake --preset release >/dev/null
+cmake --preset release -DQUORVANE_WARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build --preset release --target quorvane
 exec build/release/src/app/quorvane

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once optimised, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+# Installs what is missing, checks the formatting, builds everything with warnings as errors and
+# runs every test: once optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# where any report fails the run. Each test program also runs whole, shuffled, three times over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 # Any sanitizer report, a leak at exit included, fails the run.
 export ASAN_OPTIONS="detect_leaks=1"
@@ -13,7 +15,7 @@ jobs=$(nproc)
 
 for preset in release sanitize; do
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DQUORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"

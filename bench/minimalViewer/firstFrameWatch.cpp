@@ -28,7 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto timeLimit = std::chrono::seconds(30);
 constexpr auto pollPause = std::chrono::microseconds(500);
-constexpr int bytesPerPixel = 4; // 24- and 32-bit depths are stored in 32 bits
+constexpr int bytesPerPixel = 4;  // 24- and 32-bit depths are stored in 32 bits
 constexpr size_t colourBytes = 3; // the fourth is padding, which a client may fill as it likes
 
 struct Area {
@@ -39,8 +39,8 @@ struct Area {
 // Rows of pixels as the server stores them, for a rectangle of the root window.
 std::vector<uint8_t> readPixels(xcb_connection_t* connection, xcb_window_t root, const Area& area)
 {
-    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, area.x, area.y, area.width,
-                                      area.height, ~0u);
+    const auto cookie
+        = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, area.x, area.y, area.width, area.height, ~0u);
     xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
     if (reply == nullptr)
         return {};
@@ -74,8 +74,8 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
 // The on-screen rectangle of a root child, cut to the screen.
 Area screenArea(xcb_connection_t* connection, xcb_window_t window, const xcb_screen_t& screen)
 {
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    xcb_get_geometry_reply_t* geometry
+        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     if (geometry == nullptr)
         return {};
     const int left = std::max<int>(0, geometry->x + geometry->border_width);
@@ -97,7 +97,8 @@ bool differsFromBaseline(const std::vector<uint8_t>& now, const std::vector<uint
         return false;
     for (size_t row = 0; row < area.height; ++row) {
         const uint8_t* pixel = now.data() + row * rowBytes;
-        const uint8_t* bare = baseline.data() + ((area.y + row) * static_cast<size_t>(screenWidth) + area.x) * bytesPerPixel;
+        const uint8_t* bare
+            = baseline.data() + ((area.y + row) * static_cast<size_t>(screenWidth) + area.x) * bytesPerPixel;
         for (size_t x = 0; x < area.width; ++x, pixel += bytesPerPixel, bare += bytesPerPixel)
             if (std::memcmp(pixel, bare, colourBytes) != 0)
                 return true;
@@ -165,8 +166,8 @@ int main(int argc, char** argv)
     xcb_clear_area(connection, 0, screen.root, 0, 0, 0, 0);
     const uint32_t eventMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, screen.root, XCB_CW_EVENT_MASK, &eventMask);
-    const std::vector<uint8_t> baseline =
-        readPixels(connection, screen.root, {0, 0, screen.width_in_pixels, screen.height_in_pixels});
+    const std::vector<uint8_t> baseline
+        = readPixels(connection, screen.root, {0, 0, screen.width_in_pixels, screen.height_in_pixels});
     if (baseline.size() != size_t{screen.width_in_pixels} * screen.height_in_pixels * bytesPerPixel) {
         std::fprintf(stderr, "firstFrameWatch: the screen is not 32 bits a pixel\n");
         return 2;

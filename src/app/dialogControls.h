@@ -20,7 +20,8 @@ enum class Wrap { SingleLine, WordWrap };
 enum class Sizing { Fixed, FitText };
 
 // Text from the top-left corner of its place.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font, Wrap wrap, Sizing sizing);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font, Wrap wrap,
+                  Sizing sizing);
 // The picture is stretched to the place.
 QLabel* makePicture(QWidget* parent, const char* name, const QImage& picture, QRect place);
 // A lowered frame line around the place.
@@ -29,6 +30,6 @@ QFrame* makeFrameBevel(QWidget* parent, const char* name, QRect place);
 QPushButton* makeOkButton(QWidget* parent, QRect place);
 
 // The dialogs' fonts, "MS Sans Serif" in pixels.
-QFont smallFont();     // 11 pixels
-QFont versionFont();   // 13 pixels bold
-QFont productFont();   // 20 pixels
+QFont smallFont();   // 11 pixels
+QFont versionFont(); // 13 pixels bold
+QFont productFont(); // 20 pixels

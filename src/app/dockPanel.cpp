@@ -49,7 +49,8 @@ void DockPanel::placeDocked()
                 break;
             }
             case Dock::Client:
-                entry.child->setGeometry(rest.left(), rest.top(), std::max(0, rest.width()), std::max(0, rest.height()));
+                entry.child->setGeometry(rest.left(), rest.top(), std::max(0, rest.width()),
+                                         std::max(0, rest.height()));
                 break;
             }
         }

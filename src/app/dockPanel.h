@@ -4,8 +4,7 @@
 #include <functional>
 #include <vector>
 
-// Where a docked child sits; children are placed top, bottom, right, then the rest, in that order,
-// as the old aligned panels did.
+// Where a docked child sits; children are placed top, bottom, right, then the rest, in that order.
 enum class Dock { Top, Bottom, Right, Client };
 
 // A borderless panel that places its docked children on every resize and then raises its own

@@ -30,17 +30,8 @@ void forward(const std::function<void(int, int)>& handler, const QMouseEvent* ev
 
 } // namespace
 
-void ImageView::mousePressEvent(QMouseEvent* event)
-{
-    forward(onMouseDown, event);
-}
+void ImageView::mousePressEvent(QMouseEvent* event) { forward(onMouseDown, event); }
 
-void ImageView::mouseMoveEvent(QMouseEvent* event)
-{
-    forward(onMouseMove, event);
-}
+void ImageView::mouseMoveEvent(QMouseEvent* event) { forward(onMouseMove, event); }
 
-void ImageView::mouseReleaseEvent(QMouseEvent* event)
-{
-    forward(onMouseUp, event);
-}
+void ImageView::mouseReleaseEvent(QMouseEvent* event) { forward(onMouseUp, event); }

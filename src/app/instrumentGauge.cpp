@@ -8,26 +8,34 @@ namespace {
 std::optional<GaugeButton> gaugeButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return GaugeButton::Left;
-    case Qt::RightButton: return GaugeButton::Right;
-    case Qt::MiddleButton: return GaugeButton::Middle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+        return GaugeButton::Left;
+    case Qt::RightButton:
+        return GaugeButton::Right;
+    case Qt::MiddleButton:
+        return GaugeButton::Middle;
+    default:
+        return std::nullopt;
     }
 }
 
 Qt::MouseButton qtButton(GaugeButton button)
 {
     switch (button) {
-    case GaugeButton::Left: return Qt::LeftButton;
-    case GaugeButton::Right: return Qt::RightButton;
-    case GaugeButton::Middle: break;
+    case GaugeButton::Left:
+        return Qt::LeftButton;
+    case GaugeButton::Right:
+        return Qt::RightButton;
+    case GaugeButton::Middle:
+        break;
     }
     return Qt::MiddleButton;
 }
 
 } // namespace
 
-InstrumentGauge::InstrumentGauge(QWidget* parent) : QWidget(parent)
+InstrumentGauge::InstrumentGauge(QWidget* parent)
+    : QWidget(parent)
 {
     // The face covers the whole control, and hovering moves fire onMouseMove as well.
     setAttribute(Qt::WA_OpaquePaintEvent);

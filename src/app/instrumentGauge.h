@@ -7,7 +7,7 @@
 #include "instrumentCore.h"
 #include "instrumentKind.h"
 
-// The stored settings of one gauge on a form. applyDesignSettings applies them in this order:
+// The stored settings of one gauge in a window. applyDesignSettings applies them in this order:
 // geometry and hint first, then the properties in declaration order through their setters, each
 // accepted write redrawing at once; a new gauge composes its face once, after the last write,
 // exactly as that write would have shown it. A float property is stored only when it is not zero.

@@ -80,10 +80,7 @@ void InstrumentPanel::showPilotControls()
     showTurnRate();
 }
 
-void InstrumentPanel::showObsCourse()
-{
-    obsBar_->setValue(roundToInt32(state_.obsCourse));
-}
+void InstrumentPanel::showObsCourse() { obsBar_->setValue(roundToInt32(state_.obsCourse)); }
 
 void InstrumentPanel::showNewObsCourse()
 {
@@ -121,15 +118,9 @@ void InstrumentPanel::showRecalled(const PositionMemory& memory)
     showPilotControls();
 }
 
-void InstrumentPanel::showTurnRate()
-{
-    turnRateReadout_->setText(rateCaption(state_.turnRateNumber));
-}
+void InstrumentPanel::showTurnRate() { turnRateReadout_->setText(rateCaption(state_.turnRateNumber)); }
 
-void InstrumentPanel::showAirspeed()
-{
-    airspeedReadout_->setText(knotsCaption(state_.airspeed));
-}
+void InstrumentPanel::showAirspeed() { airspeedReadout_->setText(knotsCaption(state_.airspeed)); }
 
 void InstrumentPanel::turnClicked(TurnDirection direction)
 {
@@ -173,10 +164,7 @@ void InstrumentPanel::vorSwitched()
     vorIndicator_->SetVORdelta(0);
 }
 
-void InstrumentPanel::dmeSwitched()
-{
-    vorIndicator_->SetDMEoverlay(dmeCheck_->isChecked());
-}
+void InstrumentPanel::dmeSwitched() { vorIndicator_->SetDMEoverlay(dmeCheck_->isChecked()); }
 
 void InstrumentPanel::adfSwitched()
 {
@@ -194,10 +182,7 @@ void InstrumentPanel::adfOverlaySwitched()
     headingIndicator_->SetADFoverlay(adfOverlayCheck_->isChecked());
 }
 
-void InstrumentPanel::headingBugResetClicked()
-{
-    headingIndicator_->SetHeadingBug(0);
-}
+void InstrumentPanel::headingBugResetClicked() { headingIndicator_->SetHeadingBug(0); }
 
 void InstrumentPanel::adfCardResetClicked()
 {

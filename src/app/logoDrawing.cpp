@@ -5,10 +5,10 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "logoPicture.h"
-#include "uiFonts.h"
 #include "aircraftOutline.h"
 #include "angles.h"
+#include "logoPicture.h"
+#include "uiFonts.h"
 
 namespace {
 

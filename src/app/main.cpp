@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* noDisplayMessage =
-    "quorvane: no display to open a window on; start it from a desktop session, or under xvfb-run";
+constexpr const char* noDisplayMessage
+    = "quorvane: no display to open a window on; start it from a desktop session, or under xvfb-run";
 
 bool displayConfigured()
 {

@@ -57,10 +57,7 @@ MainWindow::MainWindow(MachineServices services, QWidget* parent)
     placeAtDesignSize();
 }
 
-MainWindow::~MainWindow()
-{
-    qApp->removeEventFilter(this);
-}
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::buildAreas()
 {

@@ -43,7 +43,8 @@ QuickHintsDialog::QuickHintsDialog(QWidget* parent)
 {
     prepareDialogWindow(*this, "Quorvane - Quick Hints", {465, 393});
     makeFrameBevel(this, "frame", {10, 10, 446, 371});
-    makeLabel(this, "title", "Some quick hints...", {23, 15, 164, 25}, productFont(), Wrap::SingleLine, Sizing::FitText);
+    makeLabel(this, "title", "Some quick hints...", {23, 15, 164, 25}, productFont(), Wrap::SingleLine,
+              Sizing::FitText);
 
     makePicturedButton(this, "straightButton", {37, 51, 25, 25}, ArrowDirection::Up);
     makePicturedButton(this, "turnLeftButton", {25, 75, 25, 25}, ArrowDirection::Left);
@@ -76,7 +77,8 @@ QuickHintsDialog::QuickHintsDialog(QWidget* parent)
     tealGround.setColor(QPalette::WindowText, Qt::white);
     viewHint->setPalette(tealGround);
     viewHint->setAutoFillBackground(true);
-    makeHint(this, "pitchHint", "Use the scroll bars on the side of the display to alter the PITCH and ALTITUDE of the view.",
+    makeHint(this, "pitchHint",
+             "Use the scroll bars on the side of the display to alter the PITCH and ALTITUDE of the view.",
              {225, 195, 216, 52}, Sizing::Fixed);
 
     okButton_ = makeOkButton(this, {355, 348, 77, 23});

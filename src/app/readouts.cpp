@@ -2,15 +2,9 @@
 
 #include <cstdlib>
 
-QString rateCaption(int turnRateNumber)
-{
-    return QString("Rate %1").arg(std::abs(turnRateNumber));
-}
+QString rateCaption(int turnRateNumber) { return QString("Rate %1").arg(std::abs(turnRateNumber)); }
 
-QString knotsCaption(float knots)
-{
-    return QString::number(knots, 'f', 0) + " kts";
-}
+QString knotsCaption(float knots) { return QString::number(knots, 'f', 0) + " kts"; }
 
 QString clockCaption(int32_t seconds)
 {

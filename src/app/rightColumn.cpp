@@ -53,15 +53,9 @@ RightColumn::RightColumn(Simulation& simulation, JoystickReader readJoystick, QW
     connect(windDirectionBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);
 }
 
-bool RightColumn::joystickOn() const
-{
-    return joystickCheck_->isChecked();
-}
+bool RightColumn::joystickOn() const { return joystickCheck_->isChecked(); }
 
-void RightColumn::toggleOmniDisplay()
-{
-    omniCheck_->setChecked(!omniCheck_->isChecked());
-}
+void RightColumn::toggleOmniDisplay() { omniCheck_->setChecked(!omniCheck_->isChecked()); }
 
 void RightColumn::showClock()
 {

@@ -93,7 +93,8 @@ void ViewArea::drawWorld(const FrameSituation& situation)
 MarkedView ViewArea::markedView() const
 {
     // The camera of the last frame drawn, so a pitch tipped over the station is what comes back.
-    return {world_.currentCamera.viewPitch, world_.currentCamera.viewDistance, viewModeOfTab(viewTabs_->currentIndex())};
+    return {world_.currentCamera.viewPitch, world_.currentCamera.viewDistance,
+            viewModeOfTab(viewTabs_->currentIndex())};
 }
 
 void ViewArea::showRecalledView(const MarkedView& view)
@@ -112,10 +113,7 @@ void ViewArea::pitchBarMoved()
     world_.requestedCamera.pitchSetting = world_.requestedCamera.viewPitch;
 }
 
-void ViewArea::zoomBarMoved()
-{
-    world_.requestedCamera.viewDistance = static_cast<float>(zoomBar_->value());
-}
+void ViewArea::zoomBarMoved() { world_.requestedCamera.viewDistance = static_cast<float>(zoomBar_->value()); }
 
 void ViewArea::viewResetClicked()
 {
@@ -134,10 +132,7 @@ void ViewArea::viewTabChosen()
     }
 }
 
-void ViewArea::placePitchBar()
-{
-    pitchBar_->resize(pitchBar_->width(), std::max(0, pitchPanel_->height() - 9));
-}
+void ViewArea::placePitchBar() { pitchBar_->resize(pitchBar_->width(), std::max(0, pitchPanel_->height() - 9)); }
 
 void ViewArea::placeZoomControls()
 {
@@ -166,8 +161,11 @@ void ViewArea::imageDragged(int x, int y)
 {
     if (!mouseIsDown_)
         return;
-    const ViewDrag drag{.dx = x - lastMouseX_, .dy = y - lastMouseY_, .viewDistance = world_.requestedCamera.viewDistance,
-                        .imageWidth = world_.imageWidth, .imageHeight = world_.imageHeight};
+    const ViewDrag drag{.dx = x - lastMouseX_,
+                        .dy = y - lastMouseY_,
+                        .viewDistance = world_.requestedCamera.viewDistance,
+                        .imageWidth = world_.imageWidth,
+                        .imageHeight = world_.imageHeight};
     lastMouseX_ = static_cast<int16_t>(x);
     lastMouseY_ = static_cast<int16_t>(y);
     dragAircraft(state_, drag);

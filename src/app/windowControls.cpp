@@ -4,10 +4,7 @@
 
 #include "uiFonts.h"
 
-void setHint(QWidget* widget, const char* hint)
-{
-    widget->setProperty("hint", QString(hint));
-}
+void setHint(QWidget* widget, const char* hint) { widget->setProperty("hint", QString(hint)); }
 
 QLabel* makeReadout(QWidget* parent, const char* name, QRect place, const QString& caption)
 {

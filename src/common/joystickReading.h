@@ -20,10 +20,7 @@ using JoystickReader = std::function<JoystickReading()>;
 inline constexpr uint16_t centredCounts = 256;
 
 // An axis value of -32768..32767 as counts 0..511.
-constexpr uint16_t axisCounts(int16_t axis)
-{
-    return static_cast<uint16_t>((int32_t{axis} + 32768) / 128);
-}
+constexpr uint16_t axisCounts(int16_t axis) { return static_cast<uint16_t>((int32_t{axis} + 32768) / 128); }
 
 // Pressing both buttons gives neither.
 constexpr JoystickReading stickReading(int16_t axisX, int16_t axisY, bool firstDown, bool secondDown)

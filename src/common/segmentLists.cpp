@@ -1,9 +1,6 @@
 #include "segmentLists.h"
 
-SegmentLists::~SegmentLists()
-{
-    freeScene();
-}
+SegmentLists::~SegmentLists() { freeScene(); }
 
 void SegmentLists::createList(int list, int count)
 {

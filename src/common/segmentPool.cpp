@@ -12,10 +12,7 @@ constexpr int64_t largestBlock = 4096;
 
 } // namespace
 
-SegmentPool::~SegmentPool()
-{
-    release();
-}
+SegmentPool::~SegmentPool() { release(); }
 
 Segment* SegmentPool::allocate(int64_t count)
 {

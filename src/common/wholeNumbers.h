@@ -6,8 +6,7 @@
 
 // Float to whole number without undefined behaviour: values beyond the target range saturate and NaN
 // gives 0. Within range they are exact: rounded is half-to-even, truncated cuts toward zero.
-template <typename Int>
-Int saturateToInt(double value)
+template <typename Int> Int saturateToInt(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -20,12 +19,6 @@ Int saturateToInt(double value)
     return static_cast<Int>(value);
 }
 
-inline int32_t roundToInt32(double value)
-{
-    return saturateToInt<int32_t>(std::nearbyint(value));
-}
+inline int32_t roundToInt32(double value) { return saturateToInt<int32_t>(std::nearbyint(value)); }
 
-inline int32_t truncateToInt32(double value)
-{
-    return saturateToInt<int32_t>(std::trunc(value));
-}
+inline int32_t truncateToInt32(double value) { return saturateToInt<int32_t>(std::trunc(value)); }

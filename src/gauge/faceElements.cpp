@@ -9,8 +9,7 @@
 namespace {
 
 template <size_t N>
-std::array<CanvasPoint, N> placeShape(const FaceDrawing& f, CanvasPoint around, int angle,
-                                      const ScaledShape<N>& shape)
+std::array<CanvasPoint, N> placeShape(const FaceDrawing& f, CanvasPoint around, int angle, const ScaledShape<N>& shape)
 {
     std::array<CanvasPoint, N> vertices{};
     for (size_t i = 0; i < N; ++i)
@@ -153,8 +152,7 @@ void DrawWindArrow(const FaceDrawing& f)
         return;
     const int headingDeg = f.properties.headingDeg;
     f.face.setFontColor(clLime);
-    f.face.TextOut(5, 5, std::to_string((360 - headingDeg) % 360) + " / " +
-                             std::to_string(f.properties.WINDspeed));
+    f.face.TextOut(5, 5, std::to_string((360 - headingDeg) % 360) + " / " + std::to_string(f.properties.WINDspeed));
     f.face.setFontColor(clWhite);
 
     const auto v = placeShape(f, f.layout.centre(), headingDeg, WindArrowShape);
@@ -239,11 +237,20 @@ void DrawFlag(const FaceDrawing& f)
             f.face.TextOut(cx + r / 5, cy - r / 3, text);
         };
         switch (flag) {
-        case NavFlag::Off: show(clRed, "OFF"); break;
-        case NavFlag::On: break;
-        case NavFlag::To: show(clWhite, "TO"); break;
-        case NavFlag::From: show(clWhite, "FRM"); break;
-        case NavFlag::Nav: show(clRed, "NAV"); break;
+        case NavFlag::Off:
+            show(clRed, "OFF");
+            break;
+        case NavFlag::On:
+            break;
+        case NavFlag::To:
+            show(clWhite, "TO");
+            break;
+        case NavFlag::From:
+            show(clWhite, "FRM");
+            break;
+        case NavFlag::Nav:
+            show(clRed, "NAV");
+            break;
         }
         break;
     }

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "bitmap.h"
 #include "faceLayout.h"
 #include "instrumentProperties.h"
 #include "trigTables.h"
-#include "bitmap.h"
 
 // What composing one face reads and where it draws. Texts are placed by sizes measured on the
 // control's canvas, whose font the gauge never sets, not on the face canvas.
@@ -16,7 +16,7 @@ struct FaceDrawing {
     const Bitmap& card; // the cached card for headingDeg
     Canvas& face;
     Canvas& control;
-    int width = 0;  // of the control
+    int width = 0; // of the control
     int height = 0;
 };
 

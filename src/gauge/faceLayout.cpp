@@ -8,11 +8,16 @@ namespace {
 int outlineDivisor(InstrumentKind kind)
 {
     switch (kind) {
-    case InstrumentKind::HeadingIndicator: return 160;
-    case InstrumentKind::Adf: return 350;
-    case InstrumentKind::Vor: return 400;
-    case InstrumentKind::Wind: return 1;
-    case InstrumentKind::Test: break;
+    case InstrumentKind::HeadingIndicator:
+        return 160;
+    case InstrumentKind::Adf:
+        return 350;
+    case InstrumentKind::Vor:
+        return 400;
+    case InstrumentKind::Wind:
+        return 1;
+    case InstrumentKind::Test:
+        break;
     }
     return 0;
 }
@@ -21,10 +26,14 @@ int fontDivisor(InstrumentKind kind)
 {
     switch (kind) {
     case InstrumentKind::HeadingIndicator:
-    case InstrumentKind::Adf: return 20;
-    case InstrumentKind::Vor: return 21;
-    case InstrumentKind::Wind: return 6;
-    case InstrumentKind::Test: break;
+    case InstrumentKind::Adf:
+        return 20;
+    case InstrumentKind::Vor:
+        return 21;
+    case InstrumentKind::Wind:
+        return 6;
+    case InstrumentKind::Test:
+        break;
     }
     return 0;
 }
@@ -50,8 +59,8 @@ void drawIndexTriangles(Canvas& canvas, const FaceLayout& layout, const TrigTabl
         const CanvasPoint anchor = polarPoint(tables, layout.centre(), j, layout.tickBaseRadius + 1);
         std::array<CanvasPoint, IndexTriangleShape.size()> vertices{};
         for (size_t i = 0; i < vertices.size(); ++i)
-            vertices[i] = polarPoint(tables, anchor, (j + IndexTriangleShape[i].angle) % 360,
-                                     IndexTriangleShape[i].radius);
+            vertices[i]
+                = polarPoint(tables, anchor, (j + IndexTriangleShape[i].angle) % 360, IndexTriangleShape[i].radius);
         canvas.Polygon(vertices);
     }
 }
@@ -89,8 +98,8 @@ void PrepareLayout(FaceLayout& layout, const TrigTables& tables, InstrumentKind 
         // The outline's reference point lies 20 pixels below the centre, nose up.
         const CanvasPoint reference{layout.centreX, static_cast<int16_t>(layout.centreY + 20)};
         for (size_t i = 0; i < aircraftOutline.size(); ++i)
-            layout.outlinePoints[i] = polarPoint(tables, reference, aircraftOutline[i].angle,
-                                                 aircraftOutline[i].radius * s / divisor);
+            layout.outlinePoints[i]
+                = polarPoint(tables, reference, aircraftOutline[i].angle, aircraftOutline[i].radius * s / divisor);
     }
 
     if (const int divisor = fontDivisor(kind); divisor != 0)

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "canvas.h"
 #include "instrumentProperties.h"
 #include "trigTables.h"
-#include "canvas.h"
 
 // Everything about a face that depends on the control's size, in pixels of the control.
 struct FaceLayout {

@@ -4,7 +4,8 @@
 
 #include "instrumentFace.h"
 
-InstrumentCore::InstrumentCore(FaceSurface& surface) : surface_(surface)
+InstrumentCore::InstrumentCore(FaceSurface& surface)
+    : surface_(surface)
 {
     faceBitmap_ = std::make_unique<Bitmap>();
     for (auto& card : cardCache_) {
@@ -112,9 +113,14 @@ void InstrumentCore::DragTo(int x, int y)
     const MouseOptions options{properties_.mouseLmovesBug, properties_.mouseRmovesHeading};
     const MouseAction action = mouseAction(properties_.Instrument, options, drag_, properties_.headingDeg, p);
     switch (action.target) {
-    case MouseAction::Target::None: break;
-    case MouseAction::Target::HeadingBug: SetHeadingBug(static_cast<int16_t>(action.value)); break;
-    case MouseAction::Target::Heading: SetHeading(static_cast<float>(action.value)); break;
+    case MouseAction::Target::None:
+        break;
+    case MouseAction::Target::HeadingBug:
+        SetHeadingBug(static_cast<int16_t>(action.value));
+        break;
+    case MouseAction::Target::Heading:
+        SetHeading(static_cast<float>(action.value));
+        break;
     }
 }
 
@@ -136,14 +142,14 @@ void InstrumentCore::endBatch()
 
 void InstrumentCore::ComposeFace(Canvas& target)
 {
-    ::RedrawFace(FaceDrawing{properties_, layout_, tables_, card(properties_.headingDeg % 10), target, controlCanvas_.canvas(),
-                             surface_.controlWidth(), surface_.controlHeight()});
+    ::RedrawFace(FaceDrawing{properties_, layout_, tables_, card(properties_.headingDeg % 10), target,
+                             controlCanvas_.canvas(), surface_.controlWidth(), surface_.controlHeight()});
 }
 
 void InstrumentCore::PrepareLayout()
 {
-    ::PrepareLayout(layout_, tables_, properties_.Instrument, surface_.controlWidth(),
-                    surface_.controlHeight(), faceBitmap_->canvas());
+    ::PrepareLayout(layout_, tables_, properties_.Instrument, surface_.controlWidth(), surface_.controlHeight(),
+                    faceBitmap_->canvas());
 }
 
 void InstrumentCore::BuildCardCache()

@@ -4,11 +4,11 @@
 #include <bitset>
 #include <memory>
 
+#include "bitmap.h"
 #include "faceLayout.h"
 #include "instrumentMouse.h"
 #include "instrumentProperties.h"
 #include "trigTables.h"
-#include "bitmap.h"
 
 // What the face logic needs from the control that shows it.
 class FaceSurface {

@@ -32,10 +32,7 @@ float pointerBearing(int centreX, int centreY, int x, int y)
 
 namespace {
 
-int roundedMod360(double degrees)
-{
-    return static_cast<int>(std::nearbyint(degrees)) % 360;
-}
+int roundedMod360(double degrees) { return static_cast<int>(std::nearbyint(degrees)) % 360; }
 
 MouseAction bugUnderPointer(int headingDeg, float p)
 {
@@ -54,19 +51,26 @@ MouseAction mouseAction(InstrumentKind kind, MouseOptions options, DragState dra
     if (options.mouseLmovesBug && drag.leftDragging) {
         switch (kind) {
         case InstrumentKind::HeadingIndicator:
-        case InstrumentKind::Adf: return bugUnderPointer(headingDeg, p);
-        case InstrumentKind::Vor: return cardNorthUnderPointer(p);
-        case InstrumentKind::Wind: return {MouseAction::Target::Heading, roundedMod360(p)};
-        case InstrumentKind::Test: return {};
+        case InstrumentKind::Adf:
+            return bugUnderPointer(headingDeg, p);
+        case InstrumentKind::Vor:
+            return cardNorthUnderPointer(p);
+        case InstrumentKind::Wind:
+            return {MouseAction::Target::Heading, roundedMod360(p)};
+        case InstrumentKind::Test:
+            return {};
         }
     }
     if (options.mouseRmovesHeading && drag.rightDragging) {
         switch (kind) {
-        case InstrumentKind::Adf: return cardNorthUnderPointer(p);
-        case InstrumentKind::Vor: return bugUnderPointer(headingDeg, p);
+        case InstrumentKind::Adf:
+            return cardNorthUnderPointer(p);
+        case InstrumentKind::Vor:
+            return bugUnderPointer(headingDeg, p);
         case InstrumentKind::HeadingIndicator:
         case InstrumentKind::Wind:
-        case InstrumentKind::Test: return {};
+        case InstrumentKind::Test:
+            return {};
         }
     }
     return {};

@@ -1,9 +1,9 @@
 #include "instrumentPicture.h"
 
-#include "instrumentFace.h"
-#include "faceLayout.h"
-#include "trigTables.h"
 #include "bitmap.h"
+#include "faceLayout.h"
+#include "instrumentFace.h"
+#include "trigTables.h"
 
 QImage gaugePicture(const InstrumentProperties& properties, int width, int height)
 {

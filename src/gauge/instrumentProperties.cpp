@@ -73,15 +73,9 @@ PropertyChange setInTenths(float value, float& property, double& shownTenths)
 
 } // namespace
 
-PropertyChange InstrumentProperties::SetVORdelta(float value)
-{
-    return setInTenths(value, VORdelta, vorDeltaTenths);
-}
+PropertyChange InstrumentProperties::SetVORdelta(float value) { return setInTenths(value, VORdelta, vorDeltaTenths); }
 
-PropertyChange InstrumentProperties::SetDMEdistance(float value)
-{
-    return setInTenths(value, DMEdistance, dmeTenths);
-}
+PropertyChange InstrumentProperties::SetDMEdistance(float value) { return setInTenths(value, DMEdistance, dmeTenths); }
 
 PropertyChange InstrumentProperties::SetInstrumentFlag(NavFlag value)
 {

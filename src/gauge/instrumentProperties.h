@@ -14,26 +14,26 @@ struct InstrumentProperties {
     float ADFbearing = 0;          // degrees clockwise from the nose, as written
     Color CornerColor = clBtnFace; // shows at the next card rebuild
     bool ADFoverlay = false;
-    float Heading = 0;             // degrees: the card heading; on WIND the direction the wind blows from
-    int16_t HeadingBug = 0;        // degrees 0..359
+    float Heading = 0;      // degrees: the card heading; on WIND the direction the wind blows from
+    int16_t HeadingBug = 0; // degrees 0..359
     bool HeadingBugVisible = true;
     InstrumentKind Instrument = InstrumentKind::HeadingIndicator;
     NavFlag InstrumentFlag = NavFlag::Off;
     Color AircraftColor = clRed;
-    float VORdelta = 0;            // degrees of course deviation, positive moves the needle left
+    float VORdelta = 0; // degrees of course deviation, positive moves the needle left
     bool VORoverlay = false;
-    float DMEdistance = 0;         // nautical miles
+    float DMEdistance = 0; // nautical miles
     bool DMEoverlay = false;
     bool WINDoverlay = false;
-    int16_t WINDspeed = 0;         // knots, never negative
+    int16_t WINDspeed = 0; // knots, never negative
     bool mouseLmovesBug = false;
     bool mouseRmovesHeading = false;
 
-    int16_t headingDeg = 0;        // 0..359; on WIND 360 minus the wind direction
-    int16_t adfDeg = 0;            // 0..359
+    int16_t headingDeg = 0; // 0..359; on WIND 360 minus the wind direction
+    int16_t adfDeg = 0;     // 0..359
     // Kept as exact whole numbers in double so that any finite write compares without overflow.
-    double vorDeltaTenths = 0;     // Round(10 × VORdelta)
-    double dmeTenths = 0;          // Round(10 × DMEdistance)
+    double vorDeltaTenths = 0; // Round(10 × VORdelta)
+    double dmeTenths = 0;      // Round(10 × DMEdistance)
 
     PropertyChange SetHeading(float value);
     PropertyChange SetHeadingBug(int16_t value);

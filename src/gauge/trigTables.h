@@ -21,4 +21,3 @@ private:
 // The point at a screen angle (whole degrees 0..359, 0 straight up, growing counter-clockwise) and
 // a pixel radius around the centre; products and divisions truncate toward zero.
 CanvasPoint polarPoint(const TrigTables& tables, CanvasPoint centre, int angle, int radius);
-

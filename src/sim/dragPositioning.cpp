@@ -23,7 +23,4 @@ void dragAircraft(SimulationState& state, const ViewDrag& drag)
     state.aircraftY += sign * (sinDeg(a + 90) * v);
 }
 
-void endDrag(SimulationState& state)
-{
-    state.dragging = false;
-}
+void endDrag(SimulationState& state) { state.dragging = false; }

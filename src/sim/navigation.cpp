@@ -26,10 +26,12 @@ void updateStationBearing(SimulationState& state)
     const StationPosition& station = state.selectedStation();
     state.stationDeltaY = std::fabs(state.aircraftY - station.y);
     state.stationDeltaX = std::fabs(state.aircraftX - station.x);
-    state.stationDistance = std::sqrt(state.stationDeltaY * state.stationDeltaY + state.stationDeltaX * state.stationDeltaX);
+    state.stationDistance
+        = std::sqrt(state.stationDeltaY * state.stationDeltaY + state.stationDeltaX * state.stationDeltaX);
 
     if (state.stationDeltaX > 0) {
-        const auto angle = static_cast<float>(std::fabs(std::atan(static_cast<double>(state.stationDeltaY) / state.stationDeltaX) * radToDeg));
+        const auto angle = static_cast<float>(
+            std::fabs(std::atan(static_cast<double>(state.stationDeltaY) / state.stationDeltaX) * radToDeg));
         const bool stationNorth = state.aircraftY < station.y;
         if (state.aircraftX > station.x)
             state.stationBearing = stationNorth ? 90 - angle : 90 + angle;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float speedKeyStep = 60; // knots per keypad press
+constexpr float speedKeyStep = 60;  // knots per keypad press
 constexpr float nudgeDistance = 20; // world units per arrow press
 
 // What the speed bar makes of a speed: whole knots within its range.
@@ -37,10 +37,7 @@ void setTurnRateNumber(SimulationState& state, int number)
     state.turnRate = 3.0f * state.turnRateNumber;
 }
 
-void applyAirspeed(SimulationState& state)
-{
-    state.airspeedNmPerSec = state.airspeed / 3600;
-}
+void applyAirspeed(SimulationState& state) { state.airspeedNmPerSec = state.airspeed / 3600; }
 
 void setAirspeed(SimulationState& state, float knots)
 {
@@ -85,12 +82,6 @@ void nudgeAircraft(SimulationState& state, Nudge nudge)
     state.aircraftY += sign * (sinDeg(direction) * nudgeDistance);
 }
 
-void saveSpeed(SimulationState& state)
-{
-    state.savedSpeed = static_cast<int16_t>(roundToInt32(state.airspeed));
-}
+void saveSpeed(SimulationState& state) { state.savedSpeed = static_cast<int16_t>(roundToInt32(state.airspeed)); }
 
-void recallSavedSpeed(SimulationState& state)
-{
-    setAirspeed(state, state.savedSpeed);
-}
+void recallSavedSpeed(SimulationState& state) { setAirspeed(state, state.savedSpeed); }

@@ -32,10 +32,7 @@ void randomPositionWithWind(SimulationState& state, RandomGenerator& random)
     setWind(state, speed, direction);
 }
 
-void selectStation(SimulationState& state, int index)
-{
-    state.stationIndex = static_cast<uint8_t>(index);
-}
+void selectStation(SimulationState& state, int index) { state.stationIndex = static_cast<uint8_t>(index); }
 
 void randomStation(SimulationState& state, RandomGenerator& random)
 {

@@ -19,7 +19,7 @@ struct StationPosition {
 struct InstrumentSwitches {
     bool adfOverlay = false; // "Overlay ADF": the ADF needle on the heading indicator
     bool vorOn = true;
-    bool dmeOn = true;       // "Display DME"
+    bool dmeOn = true; // "Display DME"
     bool adfOn = true;
 };
 
@@ -48,38 +48,40 @@ inline constexpr int positionMemoryCount = 8;
 inline constexpr int stationCount = 3;
 
 struct SimulationState {
-    float heading = 200;          // degrees; in [0, 360) after each tick's bearing step
-    int8_t turnRateNumber = 0;    // -60..60, negative turns left
-    float turnRate = 0;           // degrees per second, always 3 × turnRateNumber
-    float airspeed = 0;           // knots, 0..600; whole knots, as the speed bar holds it
-    float airspeedNmPerSec = 0;   // airspeed / 3600
-    float aircraftX = 80;         // world units, west-positive
-    float aircraftY = 900;        // world units, north-positive
-    bool dragging = false;        // the world view is being dragged: the flight model stands still
-    float windDirection = 360;    // degrees the wind blows from
-    float windSpeed = 0;          // knots
-    float windSpeedNmPerSec = 0;  // windSpeed / 3600
-    float speedScale = 160;       // world units per nautical mile; never changes
-    std::array<StationPosition, stationCount> stations{}; // reach through station(1..3)
-    uint8_t stationIndex = 1;     // the selected station, 1..3
-    float stationBearing = 0;     // degrees from the aircraft to the station
-    float stationDistance = 0;    // world units
-    float stationDeltaX = 0;      // |aircraftX - station x|
-    float stationDeltaY = 0;      // |aircraftY - station y|
-    float relativeBearing = 0;    // [0, 360): the ADF needle
-    float obsCourse = 0;          // degrees; whole degrees, as the OBS bar holds it
-    float vorDeviation = 0;       // degrees, -90..90
+    float heading = 200;         // degrees; in [0, 360) after each tick's bearing step
+    int8_t turnRateNumber = 0;   // -60..60, negative turns left
+    float turnRate = 0;          // degrees per second, always 3 × turnRateNumber
+    float airspeed = 0;          // knots, 0..600; whole knots, as the speed bar holds it
+    float airspeedNmPerSec = 0;  // airspeed / 3600
+    float aircraftX = 80;        // world units, west-positive
+    float aircraftY = 900;       // world units, north-positive
+    bool dragging = false;       // the world view is being dragged: the flight model stands still
+    float windDirection = 360;   // degrees the wind blows from
+    float windSpeed = 0;         // knots
+    float windSpeedNmPerSec = 0; // windSpeed / 3600
+    float speedScale = 160;      // world units per nautical mile; never changes
+    // Reached through station(1..3).
+    std::array<StationPosition, stationCount> stations{};
+    uint8_t stationIndex = 1;        // the selected station, 1..3
+    float stationBearing = 0;        // degrees from the aircraft to the station
+    float stationDistance = 0;       // world units
+    float stationDeltaX = 0;         // |aircraftX - station x|
+    float stationDeltaY = 0;         // |aircraftY - station y|
+    float relativeBearing = 0;       // [0, 360): the ADF needle
+    float obsCourse = 0;             // degrees; whole degrees, as the OBS bar holds it
+    float vorDeviation = 0;          // degrees, -90..90
     NavFlag vorFlag = NavFlag::From; // To, From or Nav
     bool trailOn = false;
-    float trailPrevX = 0;         // the last trail sample
+    float trailPrevX = 0; // the last trail sample
     float trailPrevY = 0;
-    uint16_t joyCentreX = 0;      // stick counts taken as the centre
+    uint16_t joyCentreX = 0; // stick counts taken as the centre
     uint16_t joyCentreY = 0;
-    int16_t joyThrottle = 0;      // -600..0, in speed-bar units
+    int16_t joyThrottle = 0; // -600..0, in speed-bar units
     ViewMode viewMode = ViewMode::Spot;
     bool tiltOverStation = true;
-    int16_t savedSpeed = 0;       // knots kept by "save"
-    std::array<PositionMemory, positionMemoryCount> positionMemories{}; // reach through memory(1..8)
+    int16_t savedSpeed = 0; // knots kept by "save"
+    // Reached through memory(1..8).
+    std::array<PositionMemory, positionMemoryCount> positionMemories{};
 
     StationPosition& station(int index) { return stations[static_cast<size_t>(index - 1)]; }
     const StationPosition& station(int index) const { return stations[static_cast<size_t>(index - 1)]; }

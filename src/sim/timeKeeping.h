@@ -7,8 +7,8 @@
 // The simulation's clocks.
 struct TimeKeeping {
     TimerInfo timerInfo{};
-    uint32_t lastTimerMs = 0;    // third timerInfo value at the previous step
-    float stepSeconds = 0;       // length of the current step
+    uint32_t lastTimerMs = 0; // third timerInfo value at the previous step
+    float stepSeconds = 0;    // length of the current step
     // Double, not float: 50 ms steps added to a float total lose 6 % once it passes 18 hours.
     double runTime = 0;          // seconds simulated (not frozen) since start; drives trail sampling
     int32_t lastTrailSecond = 0; // whole second of runTime at the last trail sample

@@ -16,10 +16,7 @@ void startTrail(SegmentLists& lists, SimulationState& state)
     state.trailPrevY = state.aircraftY;
 }
 
-void clearTrail(SegmentLists& lists)
-{
-    lists.freeList(trailList);
-}
+void clearTrail(SegmentLists& lists) { lists.freeList(trailList); }
 
 void switchTrack(SegmentLists& lists, SimulationState& state, bool on)
 {

@@ -12,8 +12,7 @@ bool sameView(const CameraState& current, const CameraState& requested)
     return current.focusX == requested.focusX && current.focusY == requested.focusY
         && current.focusZ == requested.focusZ && current.screenCentreY == requested.screenCentreY
         && current.screenCentreX == requested.screenCentreX && current.viewPitch == requested.viewPitch
-        && current.viewYaw == requested.viewYaw
-        && current.horizontalDistance == requested.horizontalDistance;
+        && current.viewYaw == requested.viewYaw && current.horizontalDistance == requested.horizontalDistance;
 }
 
 // The eye sits viewDistance from the focus, (180 - viewPitch) degrees above the horizontal, on the

@@ -11,17 +11,17 @@ struct WorldView;
 inline constexpr float focalFactor = 620.0f; // pixels per unit of x/z ratio
 
 struct CameraState {
-    float focusX = 0;             // world units: the point the camera aims at
-    float focusY = 0;             // -30 once started: 30 units above the ground
+    float focusX = 0; // world units: the point the camera aims at
+    float focusY = 0; // -30 once started: 30 units above the ground
     float focusZ = 0;
-    float pitchRadians = 0;       // rotations of the transform, radians
-    float rollRadians = 0;        // always 0
+    float pitchRadians = 0; // rotations of the transform, radians
+    float rollRadians = 0;  // always 0
     float yawRadians = 0;
-    float viewPitch = 0;          // degrees: 90 looks straight down, 180 looks level
-    float pitchSetting = 0;       // degrees, the pitch bar's choice kept for the tilt rule
-    float viewDistance = 0;       // world units from the eye to the focus, 10..10000
-    float viewYaw = 0;            // degrees clockwise from north: the aircraft heading
-    float screenCentreX = 0;      // pixels onto which the optical axis projects
+    float viewPitch = 0;     // degrees: 90 looks straight down, 180 looks level
+    float pitchSetting = 0;  // degrees, the pitch bar's choice kept for the tilt rule
+    float viewDistance = 0;  // world units from the eye to the focus, 10..10000
+    float viewYaw = 0;       // degrees clockwise from north: the aircraft heading
+    float screenCentreX = 0; // pixels onto which the optical axis projects
     float screenCentreY = 0;
     float horizontalDistance = 0; // derived: horizontal part of the eye-to-focus distance
     float eyeToFocusX = 0;        // derived: the vector from the eye to the focus

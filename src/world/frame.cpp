@@ -27,8 +27,7 @@ CameraPoint cameraPoint(const CameraState& camera, const CameraTrig& trig, float
 // Brings each segment of a list to the screen, one pass per segment, and hands it to each right
 // after. What the transform reads is copied out of the view into locals first, so that the stores
 // into the segments cannot make the compiler read the camera again.
-template <typename Each>
-void transformSegments(WorldView& world, Segment* head, Each&& each)
+template <typename Each> void transformSegments(WorldView& world, Segment* head, Each&& each)
 {
     computeCameraTrig(world);
     const CameraState camera = world.currentCamera;
@@ -41,9 +40,8 @@ void transformSegments(WorldView& world, Segment* head, Each&& each)
         // points are reused.
         const bool continues = previous != nullptr && segment->worldX1 == previous->worldX2
             && segment->worldY1 == previous->worldY2 && segment->worldZ1 == previous->worldZ2;
-        const CameraPoint start = continues
-            ? previousEnd
-            : cameraPoint(camera, trig, segment->worldX1, segment->worldY1, segment->worldZ1);
+        const CameraPoint start
+            = continues ? previousEnd : cameraPoint(camera, trig, segment->worldX1, segment->worldY1, segment->worldZ1);
         const CameraPoint end = cameraPoint(camera, trig, segment->worldX2, segment->worldY2, segment->worldZ2);
         previous = segment;
         previousEnd = end;
@@ -56,8 +54,8 @@ void transformSegments(WorldView& world, Segment* head, Each&& each)
         // Both ends in front project as the near clip would project them, so the common case
         // skips it.
         ScreenSegment screen{start.screen.sx, start.screen.sy, end.screen.sx, end.screen.sy};
-        const bool projected =
-            (start.inFront && end.inFront) || nearClipAndProject(camera, start.view, end.view, screen);
+        const bool projected
+            = (start.inFront && end.inFront) || nearClipAndProject(camera, start.view, end.view, screen);
         segment->onScreen = projected && clipToScreen(bounds, screen);
         if (segment->onScreen) {
             segment->screenX1 = static_cast<int16_t>(screen.sx1);
@@ -82,8 +80,7 @@ void transformAndDrawList(WorldView& world, Canvas& canvas, int list)
     }
 }
 
-template <typename Build>
-void drawObject(WorldView& world, Canvas& canvas, int list, Build&& build)
+template <typename Build> void drawObject(WorldView& world, Canvas& canvas, int list, Build&& build)
 {
     if (!world.segmentLists[list].visible)
         return;
@@ -131,10 +128,7 @@ void drawOmniDisplay(WorldView& world, Canvas& canvas, float stationX, float sta
     drawObject(world, canvas, omniDisplayList, [&] { buildOmniDisplay(world, stationX, stationY, baseAngle); });
 }
 
-void drawTrail(WorldView& world, Canvas& canvas)
-{
-    transformAndDrawList(world, canvas, trailList);
-}
+void drawTrail(WorldView& world, Canvas& canvas) { transformAndDrawList(world, canvas, trailList); }
 
 void drawAircraft(WorldView& world, Canvas& canvas, float aircraftX, float aircraftY)
 {

@@ -9,7 +9,7 @@ struct WorldView;
 // later objects draw over earlier ones.
 
 // Camera and screen fields of every segment of the list, visible or not. A segment that ends off
-// the screen keeps its old screen fields.
+// the screen keeps the screen fields it had.
 void transformList(WorldView& world, int list);
 
 // The tick hands the aircraft's heading and position to the requested camera.

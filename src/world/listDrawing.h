@@ -13,7 +13,10 @@ void setLineStyle(Canvas& canvas, LineStyle style);
 // order; a few kilobytes on the stack, so drawing allocates nothing. Flush before it goes.
 class LineBatch {
 public:
-    explicit LineBatch(Canvas& canvas) : canvas_(canvas) {}
+    explicit LineBatch(Canvas& canvas)
+        : canvas_(canvas)
+    {
+    }
     LineBatch(const LineBatch&) = delete;
     LineBatch& operator=(const LineBatch&) = delete;
 
@@ -21,8 +24,7 @@ public:
     {
         if (!segment.onScreen)
             return;
-        lines_[count_++] = {segment.screenX1, segment.screenY1, segment.screenX2, segment.screenY2,
-                            segment.colour};
+        lines_[count_++] = {segment.screenX1, segment.screenY1, segment.screenX2, segment.screenY2, segment.colour};
         if (count_ == lines_.size())
             flush();
     }
@@ -42,8 +44,7 @@ private:
 
 // Draws a visible list in its style: walk(draw) calls draw on each node from head to tail, and
 // each one that is on the screen becomes a line in its colour. Always leaves the pen solid.
-template <typename Walk>
-void drawList(Canvas& canvas, const SegmentList& list, Walk&& walk)
+template <typename Walk> void drawList(Canvas& canvas, const SegmentList& list, Walk&& walk)
 {
     if (list.visible) {
         setLineStyle(canvas, list.lineStyle);

@@ -112,10 +112,7 @@ void buildScene(WorldView& world)
     buildTowers(lists);
 }
 
-void freeScene(WorldView& world)
-{
-    world.segmentLists.freeScene();
-}
+void freeScene(WorldView& world) { world.segmentLists.freeScene(); }
 
 void buildAircraftSymbol(WorldView& world, float aircraftX, float aircraftY)
 {

@@ -111,10 +111,7 @@ int countPixels(const QImage& image, QRgb colour, QRect area)
     return count;
 }
 
-QImage pictureOf(const QLabel* label)
-{
-    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage pictureOf(const QLabel* label) { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
 
 const QString versionComment = "For use with Microsoft Windows 95/98 and Windows 3.1";
 
@@ -173,14 +170,14 @@ TEST_F(Dialogs, QuickHintsShowEveryHint)
 {
     ASSERT_NE(help, nullptr);
     expectDialogWindow(*help, "Quorvane - Quick Hints");
-    expectTexts(*help, {"Some quick hints...", "Rate One turn left and right. The forward arrow cancels a turn.",
-                        "Scroll Bars control various numeric functions like thrust, OBS setting, wind direction etc.",
-                        "Drag the heading bug and compass card on each instrument with the right and left mouse "
-                        "buttons.",
-                        "Drag the 3D viewport with the mouse to position the aircraft over the landscape. Alter the "
-                        "view with the tabs below the display.",
-                        "Use the scroll bars on the side of the display to alter the PITCH and ALTITUDE of the view.",
-                        "OK"});
+    expectTexts(*help,
+                {"Some quick hints...", "Rate One turn left and right. The forward arrow cancels a turn.",
+                 "Scroll Bars control various numeric functions like thrust, OBS setting, wind direction etc.",
+                 "Drag the heading bug and compass card on each instrument with the right and left mouse "
+                 "buttons.",
+                 "Drag the 3D viewport with the mouse to position the aircraft over the landscape. Alter the "
+                 "view with the tabs below the display.",
+                 "Use the scroll bars on the side of the display to alter the PITCH and ALTITUDE of the view.", "OK"});
     const QLabel* viewHint = controlOf<QLabel>(*help, "worldViewHint");
     EXPECT_EQ(viewHint->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x80));
     EXPECT_EQ(viewHint->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -220,11 +217,11 @@ TEST_F(Dialogs, HintPicturesComeFromTheInstrumentAndTheWorldView)
 
     const QImage view = pictureOf(controlOf<QLabel>(*help, "worldViewPicture"));
     ASSERT_EQ(view.size(), QSize(214, 94));
-    EXPECT_GT(countPixels(view, qRgb(0, 128, 0), view.rect()), 200);             // the grid
-    EXPECT_EQ(countPixels(view, qRgb(128, 128, 128), view.rect()), 0);           // in green only
-    EXPECT_GT(countPixels(view, qRgb(255, 255, 0), view.rect()), 20);            // the track
-    EXPECT_GT(countPixels(view, qRgb(255, 0, 0), view.rect()), 20);              // omni line and towers
-    EXPECT_GT(countPixels(view, qRgb(255, 255, 255), view.rect()), 10);          // aircraft and towers
+    EXPECT_GT(countPixels(view, qRgb(0, 128, 0), view.rect()), 200);    // the grid
+    EXPECT_EQ(countPixels(view, qRgb(128, 128, 128), view.rect()), 0);  // in green only
+    EXPECT_GT(countPixels(view, qRgb(255, 255, 0), view.rect()), 20);   // the track
+    EXPECT_GT(countPixels(view, qRgb(255, 0, 0), view.rect()), 20);     // omni line and towers
+    EXPECT_GT(countPixels(view, qRgb(255, 255, 255), view.rect()), 10); // aircraft and towers
 }
 
 TEST_F(Dialogs, OpeningTwiceShowsTheSameDialogWithOkFocused)
@@ -263,9 +260,9 @@ TEST_F(Dialogs, OpeningTwiceShowsTheSameDialogWithOkFocused)
 
 TEST_F(Dialogs, SimulationGoesOnBehindAnOpenDialog)
 {
-    constexpr float knots = 360;          // 16 world units a second
+    constexpr float knots = 360; // 16 world units a second
     constexpr double openSeconds = 10;
-    constexpr int passLimit = 100000;     // event-loop passes before the test gives up
+    constexpr int passLimit = 100000; // event-loop passes before the test gives up
     constexpr float distanceTolerance = 0.05f;
 
     for (const OpenCase& c : openCases()) {

@@ -24,22 +24,48 @@ void expectSameGauge(const InstrumentCore& actual, const InstrumentCore& expecte
 TEST(InstrumentGaugeStartup, DesignSettingsDrawInOnePassWhatEveryWriteWouldHave)
 {
     const InstrumentSettings cases[] = {
-        {.Width = 175, .Height = 175, .Instrument = InstrumentKind::HeadingIndicator, .AircraftColor = clOrange, .mouseLmovesBug = true},
-        {.Width = 175, .Height = 175, .HeadingBugVisible = false, .Instrument = InstrumentKind::Vor,
-         .InstrumentFlag = NavFlag::To, .AircraftColor = clGreen, .VORdelta = 4.5f, .VORoverlay = true,
-         .DMEdistance = 12.3f, .DMEoverlay = true},
-        {.Width = 175, .Height = 175, .ADFbearing = 211.0f, .ADFoverlay = true, .Heading = 33.0f,
-         .HeadingBugVisible = false, .Instrument = InstrumentKind::Adf, .InstrumentFlag = NavFlag::On,
+        {.Width = 175,
+         .Height = 175,
+         .Instrument = InstrumentKind::HeadingIndicator,
+         .AircraftColor = clOrange,
+         .mouseLmovesBug = true},
+        {.Width = 175,
+         .Height = 175,
+         .HeadingBugVisible = false,
+         .Instrument = InstrumentKind::Vor,
+         .InstrumentFlag = NavFlag::To,
+         .AircraftColor = clGreen,
+         .VORdelta = 4.5f,
+         .VORoverlay = true,
+         .DMEdistance = 12.3f,
+         .DMEoverlay = true},
+        {.Width = 175,
+         .Height = 175,
+         .ADFbearing = 211.0f,
+         .ADFoverlay = true,
+         .Heading = 33.0f,
+         .HeadingBugVisible = false,
+         .Instrument = InstrumentKind::Adf,
+         .InstrumentFlag = NavFlag::On,
          .AircraftColor = clOrange},
-        {.Width = 120, .Height = 90, .CornerColor = clBlue, .ADFoverlay = true, .Heading = 47.0f, .HeadingBug = 300,
+        {.Width = 120,
+         .Height = 90,
+         .CornerColor = clBlue,
+         .ADFoverlay = true,
+         .Heading = 47.0f,
+         .HeadingBug = 300,
          .Instrument = InstrumentKind::HeadingIndicator},
         {.Width = 0, .Height = 0, .Instrument = InstrumentKind::Vor},
         {.Width = 100, .Height = 55, .Instrument = InstrumentKind::Wind, .WINDoverlay = true, .WINDspeed = 25},
-        {.Width = 150, .Height = 150, .Heading = 20.0f, .Instrument = InstrumentKind::Test, .InstrumentFlag = NavFlag::Off},
+        {.Width = 150,
+         .Height = 150,
+         .Heading = 20.0f,
+         .Instrument = InstrumentKind::Test,
+         .InstrumentFlag = NavFlag::Off},
     };
     for (const InstrumentSettings& settings : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(settings.Instrument)) + " at " + std::to_string(settings.Width) +
-                     " x " + std::to_string(settings.Height));
+        SCOPED_TRACE(std::to_string(static_cast<int>(settings.Instrument)) + " at " + std::to_string(settings.Width)
+                     + " x " + std::to_string(settings.Height));
         InstrumentGauge fresh;
         fresh.applyDesignSettings(settings);
         InstrumentGauge drawnBefore;

@@ -32,15 +32,17 @@ struct ShownGauge {
         gauge.show();
         QCoreApplication::processEvents();
         gauge.installEventFilter(&counter);
-        QObject::connect(&gauge, &InstrumentGauge::onMouseDown, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-            events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
-        });
+        QObject::connect(&gauge, &InstrumentGauge::onMouseDown,
+                         [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                             events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+                         });
         QObject::connect(&gauge, &InstrumentGauge::onMouseMove, [this](Qt::KeyboardModifiers, int x, int y) {
             events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
         });
-        QObject::connect(&gauge, &InstrumentGauge::onMouseUp, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-            events.push_back("up " + std::to_string(x) + "," + std::to_string(y));
-        });
+        QObject::connect(&gauge, &InstrumentGauge::onMouseUp,
+                         [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                             events.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+                         });
     }
 
     void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at)
@@ -125,9 +127,17 @@ TEST(InstrumentGauge, DesignSettingsApplyInPropertyOrder)
 {
     InstrumentGauge gauge;
     // Heading comes before Instrument, so it is folded by the heading-indicator rule.
-    gauge.applyDesignSettings({.Left = 15, .Top = 123, .Width = 100, .Height = 55, .Hint = "Left mouse - wind direction",
-                               .Heading = 270.0f, .HeadingBugVisible = false, .Instrument = InstrumentKind::Wind,
-                               .InstrumentFlag = NavFlag::To, .WINDoverlay = true, .WINDspeed = -15,
+    gauge.applyDesignSettings({.Left = 15,
+                               .Top = 123,
+                               .Width = 100,
+                               .Height = 55,
+                               .Hint = "Left mouse - wind direction",
+                               .Heading = 270.0f,
+                               .HeadingBugVisible = false,
+                               .Instrument = InstrumentKind::Wind,
+                               .InstrumentFlag = NavFlag::To,
+                               .WINDoverlay = true,
+                               .WINDspeed = -15,
                                .mouseLmovesBug = true});
     EXPECT_EQ(gauge.geometry(), QRect(15, 123, 100, 55));
     EXPECT_EQ(gauge.Hint(), "Left mouse - wind direction");

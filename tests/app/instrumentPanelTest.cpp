@@ -33,7 +33,8 @@ TEST_F(Instruments, TickPushesTheStateIntoTheGauges)
     EXPECT_FLOAT_EQ(control<InstrumentGauge>("adfIndicator")->ADFbearing(), 350);
     EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->DMEdistance(), 2);
     EXPECT_EQ(control<InstrumentGauge>("vorIndicator")->InstrumentFlag(), NavFlag::To);
-    EXPECT_FLOAT_EQ(control<InstrumentGauge>("headingIndicator")->ADFbearing(), 0); // no overlay: the DI gets no bearing
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("headingIndicator")->ADFbearing(),
+                    0); // no overlay: the DI gets no bearing
     // The wind gauge's card starts at 0 and leads: the state's 360 becomes 0.
     EXPECT_FLOAT_EQ(state().windDirection, 0);
 }

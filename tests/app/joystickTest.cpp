@@ -44,10 +44,7 @@ JoystickReading at(int dx, int dy, bool button1 = false, bool button2 = false)
     return {static_cast<uint16_t>(restX + dx), static_cast<uint16_t>(restY + dy), button1, button2};
 }
 
-void pressKeypad(QWidget* target, Qt::Key key)
-{
-    QTest::keyClick(target, key, Qt::KeypadModifier);
-}
+void pressKeypad(QWidget* target, Qt::Key key) { QTest::keyClick(target, key, Qt::KeypadModifier); }
 
 } // namespace
 
@@ -71,7 +68,7 @@ TEST_F(Joystick, SidewaysStickTurnsAtRateOneBeyondTheDeadZone)
         int turnRateNumber;
     };
     const Case cases[] = {
-        {"49 right", 49, 0}, {"50 right", 50, 1}, {"full right", 231, 1},
+        {"49 right", 49, 0}, {"50 right", 50, 1},  {"full right", 231, 1},
         {"49 left", -49, 0}, {"50 left", -50, -1}, {"full left", -280, -1},
     };
     engage();

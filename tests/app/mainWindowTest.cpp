@@ -6,10 +6,7 @@
 
 namespace {
 
-void pressKeypad(QWidget* target, Qt::Key key)
-{
-    QTest::keyClick(target, key, Qt::KeypadModifier);
-}
+void pressKeypad(QWidget* target, Qt::Key key) { QTest::keyClick(target, key, Qt::KeypadModifier); }
 
 } // namespace
 

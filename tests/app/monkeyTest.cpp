@@ -47,20 +47,38 @@ struct Monkey : TrainerFixture {
 
     // Found once: the session acts on them many thousand times.
     const std::vector<QAction*> menuItems = controlsNamed<QAction>(
-        *this, {"defaultSizeItem", "station1Item", "station2Item", "randomStationItem", "randomItem", "randomWithWindItem",
-                "recall1Item", "recall2Item", "recall3Item", "recall4Item", "recall5Item", "recall6Item", "recall7Item",
-                "recall8Item", "mark1Item", "mark2Item", "mark3Item", "mark4Item", "mark5Item", "mark6Item",
-                "mark7Item", "mark8Item"});
+        *this,
+        {"defaultSizeItem", "station1Item", "station2Item", "randomStationItem", "randomItem",  "randomWithWindItem",
+         "recall1Item",     "recall2Item",  "recall3Item",  "recall4Item",       "recall5Item", "recall6Item",
+         "recall7Item",     "recall8Item",  "mark1Item",    "mark2Item",         "mark3Item",   "mark4Item",
+         "mark5Item",       "mark6Item",    "mark7Item",    "mark8Item"});
     const std::vector<QAction*> dialogItems = controlsNamed<QAction>(*this, {"quickHintsItem", "aboutItem"});
-    const std::vector<QAbstractButton*> buttons = controlsNamed<QAbstractButton>(
-        *this, {"joystickCheck", "tiltCheck", "gridCheck", "omniCheck", "roseCheck", "trackCheck", "clearTrackButton",
-                "windDisplayCheck", "clockResetButton", "adfOverlayCheck", "headingBugResetButton", "vorOnCheck",
-                "dmeCheck", "adfOnCheck", "adfCardResetButton", "turnLeftButton", "turnRightButton", "straightButton",
-                "saveSpeedButton", "recallSpeedButton", "viewResetButton"});
+    const std::vector<QAbstractButton*> buttons = controlsNamed<QAbstractButton>(*this,
+                                                                                 {"joystickCheck",
+                                                                                  "tiltCheck",
+                                                                                  "gridCheck",
+                                                                                  "omniCheck",
+                                                                                  "roseCheck",
+                                                                                  "trackCheck",
+                                                                                  "clearTrackButton",
+                                                                                  "windDisplayCheck",
+                                                                                  "clockResetButton",
+                                                                                  "adfOverlayCheck",
+                                                                                  "headingBugResetButton",
+                                                                                  "vorOnCheck",
+                                                                                  "dmeCheck",
+                                                                                  "adfOnCheck",
+                                                                                  "adfCardResetButton",
+                                                                                  "turnLeftButton",
+                                                                                  "turnRightButton",
+                                                                                  "straightButton",
+                                                                                  "saveSpeedButton",
+                                                                                  "recallSpeedButton",
+                                                                                  "viewResetButton"});
     const std::vector<QScrollBar*> bars = controlsNamed<QScrollBar>(
         *this, {"speedBar", "obsBar", "windDirectionBar", "windSpeedBar", "pitchBar", "zoomBar"});
-    const std::vector<InstrumentGauge*> gauges = controlsNamed<InstrumentGauge>(
-        *this, {"headingIndicator", "vorIndicator", "adfIndicator", "windIndicator"});
+    const std::vector<InstrumentGauge*> gauges
+        = controlsNamed<InstrumentGauge>(*this, {"headingIndicator", "vorIndicator", "adfIndicator", "windIndicator"});
     ImageView* worldImage = control<ImageView>("worldImage");
     QTabBar* viewTabs = control<QTabBar>("viewTabs");
     QCheckBox* joystickCheck = control<QCheckBox>("joystickCheck");
@@ -97,7 +115,8 @@ struct Monkey : TrainerFixture {
             QTest::keyClick(window.get(), static_cast<Qt::Key>(Qt::Key_F1 + below(10)));
             break;
         default: {
-            const int key = below(3) ? between(Qt::Key_Space, Qt::Key_AsciiTilde) : between(Qt::Key_Escape, Qt::Key_F12);
+            const int key
+                = below(3) ? between(Qt::Key_Space, Qt::Key_AsciiTilde) : between(Qt::Key_Escape, Qt::Key_F12);
             Qt::KeyboardModifiers modifiers;
             for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::KeypadModifier})
                 if (below(3) == 0)
@@ -130,10 +149,7 @@ struct Monkey : TrainerFixture {
         menuItems[static_cast<size_t>(below(static_cast<int>(menuItems.size())))]->trigger();
     }
 
-    void pressButtonOrSwitch()
-    {
-        buttons[static_cast<size_t>(below(static_cast<int>(buttons.size())))]->click();
-    }
+    void pressButtonOrSwitch() { buttons[static_cast<size_t>(below(static_cast<int>(buttons.size())))]->click(); }
 
     void moveABar()
     {

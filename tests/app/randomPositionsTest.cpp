@@ -66,7 +66,10 @@ TEST_F(RandomPositions, DrawsStayInTheirRanges)
 TEST_F(RandomPositions, ExactlyOneStationIsChecked)
 {
     const auto checks = [this] {
-        return QString("%1%2%3").arg(control<QAction>("station1Item")->isChecked()).arg(control<QAction>("station2Item")->isChecked()).arg(control<QAction>("randomStationItem")->isChecked());
+        return QString("%1%2%3")
+            .arg(control<QAction>("station1Item")->isChecked())
+            .arg(control<QAction>("station2Item")->isChecked())
+            .arg(control<QAction>("randomStationItem")->isChecked());
     };
     EXPECT_EQ(checks(), "100");
     control<QAction>("station2Item")->trigger();

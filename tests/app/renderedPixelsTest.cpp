@@ -24,7 +24,8 @@ QImage worldViewImage(QWidget& image)
 void expectSamePixels(const QImage& rendered, const std::string& name)
 {
     const std::filesystem::path referencePath = referenceDir / (name + ".png");
-    const QImage reference = QImage(QString::fromStdString(referencePath.string())).convertToFormat(QImage::Format_RGB32);
+    const QImage reference
+        = QImage(QString::fromStdString(referencePath.string())).convertToFormat(QImage::Format_RGB32);
     const QImage actual = rendered.convertToFormat(QImage::Format_RGB32);
 
     int differing = 0;

@@ -72,5 +72,6 @@ TEST_F(Soak, TrailWaitsWhileMemoryIsShortAndResumes)
     ASSERT_EQ(world().segmentLists.nodeCount(trailList), 3);
     // The first segment after the wait joins the last sample to where the aircraft is now.
     const Segment& joined = *world().segmentLists[trailList].tail;
-    EXPECT_NEAR(std::hypot(joined.worldX2 - joined.worldX1, joined.worldZ2 - joined.worldZ1), 11 * 600.0 / 3600 * 160, 1e-2);
+    EXPECT_NEAR(std::hypot(joined.worldX2 - joined.worldX1, joined.worldZ2 - joined.worldZ1), 11 * 600.0 / 3600 * 160,
+                1e-2);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Pixel = std::pair<int, int>;  // x, y
+using Pixel = std::pair<int, int>; // x, y
 
 constexpr QRgb white = 0xFFFFFFFF;
 constexpr QRgb black = 0xFF000000;
@@ -88,8 +88,8 @@ std::vector<std::string> picture(const QImage& image, const std::vector<std::pai
 
 struct LineAxes {
     bool xMajor;
-    int64_t n;     // pixels of the whole line
-    int64_t span;  // steps along the minor axis
+    int64_t n;    // pixels of the whole line
+    int64_t span; // steps along the minor axis
     int64_t majorStart, minorStart;
     int majorStep, minorStep;
 };
@@ -101,8 +101,13 @@ LineAxes axesOf(int x0, int y0, int x1, int y1)
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const int sx = dx < 0 ? -1 : 1;
     const int sy = dy < 0 ? -1 : 1;
-    return {xMajor, std::max(std::abs(dx), std::abs(dy)), std::min(std::abs(dx), std::abs(dy)),
-            xMajor ? x0 : y0, xMajor ? y0 : x0, xMajor ? sx : sy, xMajor ? sy : sx};
+    return {xMajor,
+            std::max(std::abs(dx), std::abs(dy)),
+            std::min(std::abs(dx), std::abs(dy)),
+            xMajor ? x0 : y0,
+            xMajor ? y0 : x0,
+            xMajor ? sx : sy,
+            xMajor ? sy : sx};
 }
 
 // The textbook Bresenham loop over the whole line, end point left out, keeping what lies inside.
@@ -160,8 +165,8 @@ struct LineCase {
 
 std::string describe(const LineCase& c)
 {
-    return std::string(c.name) + " (" + std::to_string(c.x0) + "," + std::to_string(c.y0) + ")-(" +
-           std::to_string(c.x1) + "," + std::to_string(c.y1) + ")";
+    return std::string(c.name) + " (" + std::to_string(c.x0) + "," + std::to_string(c.y0) + ")-(" + std::to_string(c.x1)
+        + "," + std::to_string(c.y1) + ")";
 }
 
 std::set<Pixel> drawThinLine(int width, int height, const LineCase& c, PenStyle style)
@@ -178,12 +183,20 @@ std::set<Pixel> drawThinLine(int width, int height, const LineCase& c, PenStyle 
 TEST(ImageCanvasLine, LeavesOutTheEndPointInEveryDirection)
 {
     const LineCase cases[] = {
-        {"right", 2, 5, 12, 5},       {"left", 12, 5, 2, 5},        {"down", 6, 1, 6, 13},
-        {"up", 6, 13, 6, 1},          {"diagonal down-right", 1, 1, 9, 9},
-        {"diagonal up-left", 9, 9, 1, 1}, {"diagonal down-left", 12, 2, 4, 10},
-        {"diagonal up-right", 4, 10, 12, 2}, {"shallow right", 0, 3, 13, 7},
-        {"shallow left", 13, 7, 0, 3}, {"steep down", 3, 0, 7, 13}, {"steep up", 7, 13, 3, 0},
-        {"single pixel", 4, 4, 5, 5}, {"zero length", 4, 4, 4, 4},
+        {"right", 2, 5, 12, 5},
+        {"left", 12, 5, 2, 5},
+        {"down", 6, 1, 6, 13},
+        {"up", 6, 13, 6, 1},
+        {"diagonal down-right", 1, 1, 9, 9},
+        {"diagonal up-left", 9, 9, 1, 1},
+        {"diagonal down-left", 12, 2, 4, 10},
+        {"diagonal up-right", 4, 10, 12, 2},
+        {"shallow right", 0, 3, 13, 7},
+        {"shallow left", 13, 7, 0, 3},
+        {"steep down", 3, 0, 7, 13},
+        {"steep up", 7, 13, 3, 0},
+        {"single pixel", 4, 4, 5, 5},
+        {"zero length", 4, 4, 4, 4},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(describe(c));
@@ -219,14 +232,13 @@ TEST(ImageCanvasLine, DottedPenIsThreeOnThreeOffFromEachLineToStart)
     canvas.setPenStyle(PenStyle::Dot);
     canvas.MoveTo(0, 0);
     canvas.LineTo(14, 0);
-    canvas.LineTo(14, 10);  // starts its own pattern at (14, 0)
-    canvas.MoveTo(-4, 5);   // pattern counted from the unclipped start
+    canvas.LineTo(14, 10); // starts its own pattern at (14, 0)
+    canvas.MoveTo(-4, 5);  // pattern counted from the unclipped start
     canvas.LineTo(10, 5);
     canvas.endPainting();
     const std::set<Pixel> expected = {
-        {0, 0}, {1, 0}, {2, 0}, {6, 0}, {7, 0}, {8, 0}, {12, 0}, {13, 0},
-        {14, 0}, {14, 1}, {14, 2}, {14, 6}, {14, 7}, {14, 8},
-        {2, 5}, {3, 5}, {4, 5}, {8, 5}, {9, 5},
+        {0, 0},  {1, 0},  {2, 0},  {6, 0},  {7, 0}, {8, 0}, {12, 0}, {13, 0}, {14, 0}, {14, 1},
+        {14, 2}, {14, 6}, {14, 7}, {14, 8}, {2, 5}, {3, 5}, {4, 5},  {8, 5},  {9, 5},
     };
     EXPECT_EQ(pixelsNot(image, white), expected);
 }
@@ -294,8 +306,8 @@ TEST(ImageCanvasShapes, RightAndBottomLieOutside)
 {
     const Box boxes[] = {{2, 3, 9, 7}, {0, 0, 4, 4}, {5, 1, 11, 10}};
     for (const Box& b : boxes) {
-        SCOPED_TRACE(std::to_string(b.left) + "," + std::to_string(b.top) + "," +
-                     std::to_string(b.right) + "," + std::to_string(b.bottom));
+        SCOPED_TRACE(std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.right) + ","
+                     + std::to_string(b.bottom));
         const std::vector<int> expected{b.left, b.top, b.right, b.bottom};
         QImage image = blankImage(12, 12);
         ImageCanvas canvas(image);
@@ -303,8 +315,7 @@ TEST(ImageCanvasShapes, RightAndBottomLieOutside)
 
         canvas.Rectangle(b.left, b.top, b.right, b.bottom);
         EXPECT_EQ(boundsOf(pixelsNot(image, white)), expected) << "Rectangle";
-        EXPECT_EQ(boundsOf(pixelsOf(image, red)),
-                  (std::vector<int>{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}))
+        EXPECT_EQ(boundsOf(pixelsOf(image, red)), (std::vector<int>{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}))
             << "Rectangle fill inside its outline";
 
         image.fill(white);
@@ -314,8 +325,7 @@ TEST(ImageCanvasShapes, RightAndBottomLieOutside)
 
         image.fill(white);
         canvas.FillRect(b.left, b.top, b.right, b.bottom);
-        EXPECT_EQ(pixelsNot(image, white).size(),
-                  static_cast<size_t>((b.right - b.left) * (b.bottom - b.top)));
+        EXPECT_EQ(pixelsNot(image, white).size(), static_cast<size_t>((b.right - b.left) * (b.bottom - b.top)));
         EXPECT_EQ(boundsOf(pixelsOf(image, red)), expected) << "FillRect";
 
         image.fill(white);
@@ -331,11 +341,11 @@ TEST(ImageCanvasShapes, FillRectSetsExactlyItsClippedPixelsAtAnyWidth)
     constexpr int width = 1000;
     constexpr int height = 7;
     // Whole rows and part rows, wider and narrower than the filled block memcpy copies, clipped.
-    const Box boxes[] = {{0, 0, width, height}, {0, 2, width, 5}, {3, 1, 997, 6}, {0, 2, 600, 3},
+    const Box boxes[] = {{0, 0, width, height},   {0, 2, width, 5},      {3, 1, 997, 6},     {0, 2, 600, 3},
                          {999, 6, width, height}, {513, 0, 514, height}, {-50, -3, 1200, 20}};
     for (const Box& b : boxes) {
-        SCOPED_TRACE(std::to_string(b.left) + "," + std::to_string(b.top) + "," +
-                     std::to_string(b.right) + "," + std::to_string(b.bottom));
+        SCOPED_TRACE(std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.right) + ","
+                     + std::to_string(b.bottom));
         QImage image = blankImage(width, height);
         ImageCanvas canvas(image);
         canvas.setBrushColor(clRed);
@@ -372,15 +382,15 @@ TEST(ImageCanvasShapes, SmallTrianglesAreFilledInsideTheirOutline)
     const struct {
         const char* name;
         std::vector<CanvasPoint> points;
-        std::vector<std::string> picture;  // b outline, r fill
+        std::vector<std::string> picture; // b outline, r fill
     } cases[] = {
-        {"heading indicator index mark", {{7, 10}, {5, 4}, {9, 4}},
-         {"............", "............", "............", "............",
-          ".....bbbbb..", ".....brrrb..", "......brb...", "......brb...",
-          "......brb...", ".......b....", ".......b....", "............"}},
-        {"flat sliver", {{2, 4}, {10, 2}, {6, 1}},
-         {"............", "......bb....", "....bbrrbbb.", "...brbbbb...", "..bbb.......",
-          "............"}},
+        {"heading indicator index mark",
+         {{7, 10}, {5, 4}, {9, 4}},
+         {"............", "............", "............", "............", ".....bbbbb..", ".....brrrb..",
+          "......brb...", "......brb...", "......brb...", ".......b....", ".......b....", "............"}},
+        {"flat sliver",
+         {{2, 4}, {10, 2}, {6, 1}},
+         {"............", "......bb....", "....bbrrbbb.", "...brbbbb...", "..bbb.......", "............"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -471,8 +481,7 @@ TEST(ImageCanvasText, CellTopLeftAtThePointWithOpaqueOrClearBackground)
     ASSERT_FALSE(glyphs.empty());
     EXPECT_EQ(pixelsNot(image, white).size(), static_cast<size_t>(width * height));
     EXPECT_EQ(boundsOf(pixelsNot(image, white)), (std::vector<int>{2, 3, 2 + width, 3 + height}));
-    EXPECT_EQ(pixelsOf(image, red).size() + glyphs.size(), static_cast<size_t>(width * height))
-        << "two colours only";
+    EXPECT_EQ(pixelsOf(image, red).size() + glyphs.size(), static_cast<size_t>(width * height)) << "two colours only";
     int eBottom = 0;
     for (const auto& [x, y] : glyphs)
         if (x < 2 + canvas.TextWidth("E"))
@@ -492,8 +501,7 @@ TEST(ImageCanvasText, OldFaceNamesAndPointSizesMapToLiberationSansPixels)
         int points;
         int pixels;
     } cases[] = {
-        {"arial", 8, 11}, {"Arial", 9, 12}, {"MS Sans Serif", 8, 11},
-        {"ms sans SERIF", 12, 16}, {"ARIAL", 29, 39},
+        {"arial", 8, 11}, {"Arial", 9, 12}, {"MS Sans Serif", 8, 11}, {"ms sans SERIF", 12, 16}, {"ARIAL", 29, 39},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,8 +550,11 @@ TEST(ImageCanvasDraw, CopiesTheBitmapClipped)
         const char* name;
         int x, y;
     } cases[] = {
-        {"inside", 2, 1}, {"over the top left", -1, -2}, {"over the bottom right", 6, 5},
-        {"far outside", INT_MAX, INT_MIN}, {"just outside", -3, 7},
+        {"inside", 2, 1},
+        {"over the top left", -1, -2},
+        {"over the bottom right", 6, 5},
+        {"far outside", INT_MAX, INT_MIN},
+        {"just outside", -3, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -591,13 +602,38 @@ TEST(ImageCanvasPainting, ScanlineWritesAndPainterDrawingKeepTheirOrder)
         QRgb pixel;
         std::function<void()> draw;
     } steps[] = {
-        {"FillRect", red, [&] { canvas.setBrushColor(clRed); canvas.FillRect(0, 0, 9, 9); }},
-        {"Rectangle", blue, [&] { canvas.setBrushColor(clBlue); canvas.Rectangle(1, 1, 8, 8); }},
-        {"LineTo", black, [&] { canvas.MoveTo(0, 4); canvas.LineTo(9, 4); }},
-        {"Polygon", 0xFF00FF00, [&] { canvas.setBrushColor(clLime); canvas.Polygon(square); }},
-        {"Draw", white, [&] { const Bitmap blank(9, 9); canvas.Draw(0, 0, blank); }},
-        {"Ellipse", red, [&] { canvas.setBrushColor(clRed); canvas.Ellipse(0, 0, 9, 9); }},
-        {"one-pixel FillRect", blue, [&] {
+        {"FillRect", red,
+         [&] {
+             canvas.setBrushColor(clRed);
+             canvas.FillRect(0, 0, 9, 9);
+         }},
+        {"Rectangle", blue,
+         [&] {
+             canvas.setBrushColor(clBlue);
+             canvas.Rectangle(1, 1, 8, 8);
+         }},
+        {"LineTo", black,
+         [&] {
+             canvas.MoveTo(0, 4);
+             canvas.LineTo(9, 4);
+         }},
+        {"Polygon", 0xFF00FF00,
+         [&] {
+             canvas.setBrushColor(clLime);
+             canvas.Polygon(square);
+         }},
+        {"Draw", white,
+         [&] {
+             const Bitmap blank(9, 9);
+             canvas.Draw(0, 0, blank);
+         }},
+        {"Ellipse", red,
+         [&] {
+             canvas.setBrushColor(clRed);
+             canvas.Ellipse(0, 0, 9, 9);
+         }},
+        {"one-pixel FillRect", blue,
+         [&] {
              canvas.setBrushColor(clBlue);
              canvas.FillRect(4, 4, 5, 5);
          }},
@@ -611,10 +647,10 @@ TEST(ImageCanvasPainting, ScanlineWritesAndPainterDrawingKeepTheirOrder)
 TEST(ImageCanvasPainting, CopiesOfTheImageDoNotSeeLaterDrawing)
 {
     Bitmap bitmap(6, 6);
-    const QImage untouched = bitmap.image();  // taken before anything was drawn
+    const QImage untouched = bitmap.image(); // taken before anything was drawn
     bitmap.canvas().MoveTo(0, 0);
     bitmap.canvas().LineTo(6, 0);
-    const QImage afterLine = bitmap.image();  // taken while the canvas paints
+    const QImage afterLine = bitmap.image(); // taken while the canvas paints
     bitmap.canvas().MoveTo(0, 3);
     bitmap.canvas().LineTo(6, 3);
     EXPECT_TRUE(pixelsNot(untouched, white).empty());
@@ -673,7 +709,7 @@ TEST(Bitmap, ResizingKeepsTheCanvasStateAndPaintsTheNewImage)
     canvas.setFontName("Arial");
     canvas.setFontSize(9);
     canvas.setFontBold(true);
-    canvas.Rectangle(0, 0, 4, 4);  // opens the painter on the old image
+    canvas.Rectangle(0, 0, 4, 4); // opens the painter on the old image
     const int textWidth = canvas.TextWidth("360");
 
     bitmap.setWidth(10);
@@ -687,4 +723,4 @@ TEST(Bitmap, ResizingKeepsTheCanvasStateAndPaintsTheNewImage)
     EXPECT_EQ(canvas.TextWidth("360"), textWidth);
 }
 
-}  // namespace
+} // namespace

@@ -52,20 +52,20 @@ void useFont(ImageCanvas& canvas, const FontSettings& settings, BrushStyle brush
 TEST(KeptText, DrawsWhatQtDrawsForAnyFontTextAndPlace)
 {
     const FontSettings fonts[] = {
-        {"arial", 6, true, clBlack}, {"MS Sans Serif", 8, false, clBlack}, {"arial", 0, false, clBlack},
+        {"arial", 6, true, clBlack},  {"MS Sans Serif", 8, false, clBlack}, {"arial", 0, false, clBlack},
         {"Arial", 30, true, clBlack}, {"DejaVu Serif", 11, false, clBlack},
     };
     // The last is too wide to keep and goes through Qt each time.
-    const std::string texts[] = {"360", "E_g", "j\xC3\x85/\xC6\x92\xC2\xBF", "FRM", "12.3 / 45", " ",
-                                 std::string(300, 'W')};
+    const std::string texts[]
+        = {"360", "E_g", "j\xC3\x85/\xC6\x92\xC2\xBF", "FRM", "12.3 / 45", " ", std::string(300, 'W')};
     const QPoint places[] = {{5, 5}, {-4, -6}, {imageSize.width() - 8, imageSize.height() - 5}};
     for (const FontSettings& font : fonts)
         for (const std::string& text : texts)
             for (const QPoint at : places)
                 for (const BrushStyle brush : {BrushStyle::Solid, BrushStyle::Clear}) {
-                    SCOPED_TRACE(font.name + " " + std::to_string(font.points) + (font.bold ? " bold " : " ") +
-                                 text.substr(0, 12) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
-                                 (brush == BrushStyle::Solid ? " solid" : " clear"));
+                    SCOPED_TRACE(font.name + " " + std::to_string(font.points) + (font.bold ? " bold " : " ")
+                                 + text.substr(0, 12) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y())
+                                 + (brush == BrushStyle::Solid ? " solid" : " clear"));
                     QImage image = blank();
                     ImageCanvas canvas(image);
                     useFont(canvas, font, brush);

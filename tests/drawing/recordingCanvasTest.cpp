@@ -90,7 +90,7 @@ TEST(RecordingCanvas, EachCallCarriesTheStateItWasMadeIn)
     canvas.setFontName("arial");
     canvas.setFontColor(clWhite);
     canvas.TextOut(3, 4, "N");
-    canvas.setBrushColor(clYellow);  // makes the brush solid again, as on the old canvas
+    canvas.setBrushColor(clYellow); // makes the brush solid again, as on any canvas
     canvas.Polygon({});
 
     const CanvasCall text = canvas.callsOf(CanvasOp::TextOut).at(0);
@@ -109,7 +109,7 @@ TEST(RecordingCanvas, LinesJoinEachLineToWithItsStartAndPen)
     RecordingCanvas canvas;
     canvas.MoveTo(10, 20);
     canvas.LineTo(30, 40);
-    canvas.LineTo(50, 60);  // continues from the previous end
+    canvas.LineTo(50, 60); // continues from the previous end
     canvas.setPenStyle(PenStyle::Dot);
     canvas.setPenColor(clRed);
     canvas.MoveTo(-5, -6);
@@ -136,8 +136,7 @@ TEST(RecordingCanvas, MeasuresTextExactlyAsTheImageCanvas)
         int points;
         bool bold;
     } fonts[] = {
-        {"MS Sans Serif", 8, false}, {"arial", 8, true}, {"arial", 9, true},
-        {"Arial", 29, true}, {"arial", 0, false},
+        {"MS Sans Serif", 8, false}, {"arial", 8, true}, {"arial", 9, true}, {"Arial", 29, true}, {"arial", 0, false},
     };
     const char* texts[] = {"N", "33", "360", "OBS", "12.3", "270 / 15", ""};
     QImage image(1, 1, QImage::Format_RGB32);
@@ -157,4 +156,4 @@ TEST(RecordingCanvas, MeasuresTextExactlyAsTheImageCanvas)
     }
 }
 
-}  // namespace
+} // namespace

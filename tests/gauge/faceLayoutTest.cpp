@@ -27,8 +27,8 @@ void expectRadii(const FaceLayout& layout, Radii expected, const char* name)
 RecordingCanvas recordCard(const GaugeAt& gauge, int k)
 {
     RecordingCanvas canvas;
-    drawCard(canvas, k, gauge.core.layout(), gauge.core.tables(), gauge.core.properties(),
-             gauge.surface.width, gauge.surface.height);
+    drawCard(canvas, k, gauge.core.layout(), gauge.core.tables(), gauge.core.properties(), gauge.surface.width,
+             gauge.surface.height);
     return canvas;
 }
 
@@ -40,9 +40,9 @@ TEST(FaceLayout, HeadingIndicatorAt175)
     EXPECT_EQ(layout.centre(), (CanvasPoint{87, 87}));
     expectRadii(layout, {71, 63, 58, 51}, "DI");
 
-    const std::vector<CanvasPoint> outline{
-        {87, 44},  {92, 76}, {120, 83}, {120, 97}, {95, 97}, {94, 107}, {111, 114}, {111, 126},
-        {63, 126}, {63, 114}, {80, 107}, {79, 97}, {54, 97}, {54, 83}, {82, 76},   {87, 44}};
+    const std::vector<CanvasPoint> outline{{87, 44},   {92, 76},   {120, 83}, {120, 97}, {95, 97},  {94, 107},
+                                           {111, 114}, {111, 126}, {63, 126}, {63, 114}, {80, 107}, {79, 97},
+                                           {54, 97},   {54, 83},   {82, 76},  {87, 44}};
     EXPECT_EQ(std::vector<CanvasPoint>(layout.outlinePoints.begin(), layout.outlinePoints.end()), outline);
     const std::array<CanvasPoint, 3> topLeft{{{0, 0}, {17, 0}, {0, 17}}};
     EXPECT_EQ(layout.cornerTriangles[0], topLeft);
@@ -69,8 +69,11 @@ TEST(FaceLayout, FaceFontByKind)
         int faceSize;
         std::vector<int> sizes; // the font sizes set; TEST keeps the previous one
     };
-    const Case cases[] = {{InstrumentKind::HeadingIndicator, 175, {8}}, {InstrumentKind::Adf, 175, {8}}, {InstrumentKind::Vor, 175, {8}},
-                          {InstrumentKind::Wind, 55, {9}}, {InstrumentKind::Test, 175, {}}};
+    const Case cases[] = {{InstrumentKind::HeadingIndicator, 175, {8}},
+                          {InstrumentKind::Adf, 175, {8}},
+                          {InstrumentKind::Vor, 175, {8}},
+                          {InstrumentKind::Wind, 55, {9}},
+                          {InstrumentKind::Test, 175, {}}};
     const TrigTables tables;
     for (const Case& c : cases) {
         FaceLayout layout;

@@ -7,10 +7,7 @@
 
 namespace {
 
-QRgb rgb(Color color)
-{
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
+QRgb rgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 TEST(InstrumentCore, AcceptedWritesShowTheFaceAtOnceRefusedOnesDrawNothing)
 {
@@ -76,7 +73,8 @@ TEST(InstrumentCore, LayoutIsDegenerateUntilTheFirstPaint)
 
 TEST(InstrumentCore, ZeroSizeIsSafeAndAResizeTakesEffectAtTheNextPaint)
 {
-    for (const InstrumentKind kind : {InstrumentKind::HeadingIndicator, InstrumentKind::Adf, InstrumentKind::Vor, InstrumentKind::Wind, InstrumentKind::Test}) {
+    for (const InstrumentKind kind : {InstrumentKind::HeadingIndicator, InstrumentKind::Adf, InstrumentKind::Vor,
+                                      InstrumentKind::Wind, InstrumentKind::Test}) {
         FixedSurface surface;
         InstrumentCore core{surface};
         surface.resizeControl(0, 0);

@@ -161,8 +161,8 @@ TEST(InstrumentFace, VorNeedleSlidesAndStopsAtItsLimit)
         int top;
         int bottom;
     };
-    const Case cases[] = {
-        {0, 87, 35, 139}, {10, 42, 61, 113}, {-10, 132, 61, 113}, {20, 39, 70, 104}, {-1e9f, 135, 70, 104}};
+    const Case cases[]
+        = {{0, 87, 35, 139}, {10, 42, 61, 113}, {-10, 132, 61, 113}, {20, 39, 70, 104}, {-1e9f, 135, 70, 104}};
     GaugeAt gauge(InstrumentKind::Vor, 175, 175);
     gauge.core.SetVORoverlay(true);
     for (const Case& c : cases) {
@@ -232,7 +232,7 @@ TEST(InstrumentFace, WindArrowPointsDownwind)
     const auto lines = face.lines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1].from, (PenPosition{50, 27}));
-    EXPECT_EQ(lines[1].to, (PenPosition{33, 27})); // the tail, toward the west
+    EXPECT_EQ(lines[1].to, (PenPosition{33, 27}));   // the tail, toward the west
     EXPECT_EQ(lines[2].from, (PenPosition{67, 27})); // the head, downwind
     EXPECT_EQ(face.state().pen.width, 2);
 }
@@ -252,10 +252,7 @@ TEST(InstrumentFace, TestFaceDrawsTheOpenBugAndItsOwnOffPlace)
     EXPECT_TRUE(face.callsOf(CanvasOp::Polygon).empty());
 }
 
-QRgb rgb(Color color)
-{
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
+QRgb rgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 TEST(InstrumentFace, RenderedLubberLineAndFilledBug)
 {
@@ -264,9 +261,9 @@ TEST(InstrumentFace, RenderedLubberLineAndFilledBug)
     gauge.core.SetHeadingBug(90);
     const QImage& image = gauge.core.faceBitmap().image();
     ASSERT_EQ(image.size(), QSize(175, 175));
-    EXPECT_EQ(image.pixel(87, 40), rgb(clOrange)); // over the "N" drawn before it
+    EXPECT_EQ(image.pixel(87, 40), rgb(clOrange));  // over the "N" drawn before it
     EXPECT_EQ(image.pixel(155, 85), rgb(clYellow)); // inside the bug, off its outline
-    EXPECT_EQ(image.pixel(87, 16), rgb(clWhite));  // the north tick of the card copy
+    EXPECT_EQ(image.pixel(87, 16), rgb(clWhite));   // the north tick of the card copy
     EXPECT_EQ(image.pixel(87, 100), rgb(clBlack));
 }
 

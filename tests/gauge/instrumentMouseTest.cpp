@@ -13,7 +13,7 @@ TEST(InstrumentMouse, PointerBearingAroundTheCentre)
     };
     // Centre (87, 87), as on a 175 × 175 gauge.
     const Case cases[] = {
-        {87, 20, 0},   {87, 87, 180}, {87, 150, 180}, {150, 87, 90},  {20, 87, 270},
+        {87, 20, 0},   {87, 87, 180},   {87, 150, 180}, {150, 87, 90}, {20, 87, 270},
         {150, 24, 45}, {150, 150, 135}, {24, 150, 225}, {24, 24, 315},
     };
     for (const Case& c : cases)
@@ -37,7 +37,8 @@ TEST(InstrumentMouse, ActionsByKindAndButton)
     const MouseOptions right{false, true};
     const MouseOptions both{true, true};
     const Case cases[] = {
-        {"DI bug under the pointer", InstrumentKind::HeadingIndicator, left, GaugeButton::Left, 30, 90, Target::HeadingBug, 120},
+        {"DI bug under the pointer", InstrumentKind::HeadingIndicator, left, GaugeButton::Left, 30, 90,
+         Target::HeadingBug, 120},
         {"DI bug wraps", InstrumentKind::HeadingIndicator, left, GaugeButton::Left, 300, 90, Target::HeadingBug, 30},
         {"ADF bug", InstrumentKind::Adf, both, GaugeButton::Left, 0, 44.6f, Target::HeadingBug, 45},
         {"VOR card north under the pointer", InstrumentKind::Vor, left, GaugeButton::Left, 0, 90, Target::Heading, 270},
@@ -45,12 +46,16 @@ TEST(InstrumentMouse, ActionsByKindAndButton)
         {"WIND source under the pointer", InstrumentKind::Wind, left, GaugeButton::Left, 0, 270, Target::Heading, 270},
         {"WIND just left of north", InstrumentKind::Wind, left, GaugeButton::Left, 0, 359.6f, Target::Heading, 0},
         {"TEST ignores the left button", InstrumentKind::Test, both, GaugeButton::Left, 0, 90, Target::None, 0},
-        {"left button switched off", InstrumentKind::HeadingIndicator, right, GaugeButton::Left, 0, 90, Target::None, 0},
+        {"left button switched off", InstrumentKind::HeadingIndicator, right, GaugeButton::Left, 0, 90, Target::None,
+         0},
         {"ADF card by the right button", InstrumentKind::Adf, both, GaugeButton::Right, 0, 90, Target::Heading, 270},
-        {"VOR bug by the right button", InstrumentKind::Vor, right, GaugeButton::Right, 10, 90, Target::HeadingBug, 100},
-        {"DI ignores the right button", InstrumentKind::HeadingIndicator, both, GaugeButton::Right, 0, 90, Target::None, 0},
+        {"VOR bug by the right button", InstrumentKind::Vor, right, GaugeButton::Right, 10, 90, Target::HeadingBug,
+         100},
+        {"DI ignores the right button", InstrumentKind::HeadingIndicator, both, GaugeButton::Right, 0, 90, Target::None,
+         0},
         {"right button switched off", InstrumentKind::Adf, left, GaugeButton::Right, 0, 90, Target::None, 0},
-        {"middle button moves nothing", InstrumentKind::HeadingIndicator, both, GaugeButton::Middle, 0, 90, Target::None, 0},
+        {"middle button moves nothing", InstrumentKind::HeadingIndicator, both, GaugeButton::Middle, 0, 90,
+         Target::None, 0},
     };
     for (const Case& c : cases) {
         DragState drag;

@@ -23,7 +23,7 @@ struct HeadingCase {
 
 void PrintTo(const HeadingCase& c, std::ostream* out) { *out << c.name; }
 
-class HeadingFolding : public testing::TestWithParam<HeadingCase> {};
+class HeadingFolding : public testing::TestWithParam<HeadingCase> { };
 
 TEST_P(HeadingFolding, StoresTheFoldedValueAndRefusesTheSameWholeDegree)
 {
@@ -42,13 +42,17 @@ constexpr auto refused = PropertyChange::Refused;
 INSTANTIATE_TEST_SUITE_P(
     InstrumentProperties, HeadingFolding,
     testing::Values(
-        HeadingCase{"RoundsUpToNorthThenIgnoresTheSameDegree", InstrumentKind::HeadingIndicator,
-                    {{10, accepted}, {359.6f, accepted}, {0.4f, refused}}, 359.6f, 0},
+        HeadingCase{"RoundsUpToNorthThenIgnoresTheSameDegree",
+                    InstrumentKind::HeadingIndicator,
+                    {{10, accepted}, {359.6f, accepted}, {0.4f, refused}},
+                    359.6f,
+                    0},
         HeadingCase{"StartingAtNorthRefusesNorth", InstrumentKind::HeadingIndicator, {{359.6f, refused}}, 0, 0},
         HeadingCase{"NegativeIsTakenFromTheFullCircle", InstrumentKind::HeadingIndicator, {{-10, accepted}}, 350, 350},
         HeadingCase{"BeyondACircleIsStoredUnreduced", InstrumentKind::Vor, {{370, accepted}}, 370, 10},
         HeadingCase{"BelowMinusACircleFoldsByMagnitude", InstrumentKind::Adf, {{-400, accepted}}, -40, 40},
-        HeadingCase{"HalfDegreeRoundsToEven", InstrumentKind::HeadingIndicator, {{2.5f, accepted}, {3.5f, accepted}}, 3.5f, 4},
+        HeadingCase{
+            "HalfDegreeRoundsToEven", InstrumentKind::HeadingIndicator, {{2.5f, accepted}, {3.5f, accepted}}, 3.5f, 4},
         HeadingCase{"FarBeyondAnyIntFolds", InstrumentKind::HeadingIndicator, {{1e9f, accepted}}, 1e9f, 280},
         HeadingCase{"WindKeepsTheReversedAngle", InstrumentKind::Wind, {{270, accepted}}, 270, 90},
         HeadingCase{"WindFromNorthAtZero", InstrumentKind::Wind, {{270, accepted}, {0, accepted}}, 0, 0},

@@ -33,7 +33,10 @@ struct FlightModel : testing::Test {
     }
 
     void setSpeed(float knots) { state.airspeed = knots, state.airspeedNmPerSec = knots / 3600; }
-    void setWind(float knots, float from) { state.windSpeed = knots, state.windSpeedNmPerSec = knots / 3600, state.windDirection = from; }
+    void setWind(float knots, float from)
+    {
+        state.windSpeed = knots, state.windSpeedNmPerSec = knots / 3600, state.windDirection = from;
+    }
 
     void fly(uint32_t milliseconds)
     {

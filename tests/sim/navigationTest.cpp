@@ -29,10 +29,14 @@ TEST(StationBearing, FollowsTheSideOfTheStation)
     };
     // +X is west: an aircraft with the larger x has the station to its east.
     const Case cases[] = {
-        {"station to the north-west", 100, 100, 315}, {"north-east", 200, 100, 45},
-        {"south-east", 200, 200, 135},                {"south-west", 100, 200, 225},
-        {"straight north", 150, 100, 0},              {"straight south", 150, 200, 180},
-        {"due east, level", 200, 150, 90},            {"due west, level", 100, 150, 270},
+        {"station to the north-west", 100, 100, 315},
+        {"north-east", 200, 100, 45},
+        {"south-east", 200, 200, 135},
+        {"south-west", 100, 200, 225},
+        {"straight north", 150, 100, 0},
+        {"straight south", 150, 200, 180},
+        {"due east, level", 200, 150, 90},
+        {"due west, level", 100, 150, 270},
         {"on the station", 150, 150, 0},
     };
     for (const Case& c : cases) {
@@ -68,8 +72,8 @@ TEST(StationBearing, FoldsTheHeadingIntoOneTurn)
     struct Case {
         float heading, folded;
     };
-    const Case cases[] = {{-2, 358}, {361, 1}, {360, 0}, {0, 0}, {359.5f, 359.5f}, {-360, 0},
-                          {-0.00001f, 0}, {1081, 1}, {-1e6f, 80}, {108000 + 45, 45}};
+    const Case cases[] = {{-2, 358}, {361, 1},       {360, 0},  {0, 0},      {359.5f, 359.5f},
+                          {-360, 0}, {-0.00001f, 0}, {1081, 1}, {-1e6f, 80}, {108000 + 45, 45}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         SimulationState state = stateAt(100, 100);
@@ -86,7 +90,8 @@ TEST(RelativeBearing, StaysInOneTurn)
     struct Case {
         float bearing, heading, relative;
     };
-    const Case cases[] = {{10, 350, 20}, {350, 10, 340}, {0, 0, 0}, {180, 0, 180}, {0, 180, 180}, {90, 359.99f, 90.01f}};
+    const Case cases[]
+        = {{10, 350, 20}, {350, 10, 340}, {0, 0, 0}, {180, 0, 180}, {0, 180, 180}, {90, 359.99f, 90.01f}};
     for (const Case& c : cases) {
         SimulationState state;
         state.stationBearing = c.bearing;

@@ -37,10 +37,7 @@ struct CameraFixture : testing::Test {
         return worldToView(world.currentCamera, world.cameraTrig, x, y, z);
     }
 
-    ScreenPoint screen(float x, float y, float z) const
-    {
-        return projectToScreen(world.currentCamera, view(x, y, z));
-    }
+    ScreenPoint screen(float x, float y, float z) const { return projectToScreen(world.currentCamera, view(x, y, z)); }
 
     ViewPoint eye() const
     {

@@ -121,8 +121,8 @@ TEST(Clipping, AnySegmentEndsInsideTheRectangleOrOffTheScreen)
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float big = std::numeric_limits<float>::max();
-    const float values[] = {0, 1, -1, -1.0000001f, -0.9999999f, 0.5f, -2, 427, 1e6f, -1e6f, 1e20f, -1e20f,
-                            1e36f, -1e36f, big, -big, inf, -inf, nan};
+    const float values[] = {0,     1,      -1,    -1.0000001f, -0.9999999f, 0.5f, -2,  427,  1e6f, -1e6f,
+                            1e20f, -1e20f, 1e36f, -1e36f,      big,         -big, inf, -inf, nan};
     const CameraState camera = cameraAt(427, 410);
     const ClipRectangle clip{1, 1, 854, 460};
     int drawn = 0;

@@ -11,8 +11,8 @@
 namespace {
 
 // The start situation: heading 200 at (80, 900), station 1 at (150, 150) selected.
-constexpr FrameSituation startSituation{.heading = 200, .aircraftX = 80, .aircraftY = 900, .stationX = 150,
-                                        .stationY = 150};
+constexpr FrameSituation startSituation{
+    .heading = 200, .aircraftX = 80, .aircraftY = 900, .stationX = 150, .stationY = 150};
 
 // The lines that a list's segments left on the screen, with the pen its style gives.
 std::vector<RecordedLine> expectedLines(const WorldView& world, int list)
@@ -100,8 +100,8 @@ TEST_F(Frame, DrawsBackToFrontWithTheAircraftOnTop)
     EXPECT_EQ(calls[1].ints, (std::vector<int>{0, 0, 854, 460}));
     for (int list : {gridList, towerList, compassRoseList, omniDisplayList, trailList, aircraftList})
         EXPECT_GT(onScreenCount(list), 0) << "list " << list;
-    EXPECT_EQ(canvas.lines(), expectedFrame(world, {gridList, towerList, compassRoseList, omniDisplayList,
-                                                    trailList, aircraftList}));
+    EXPECT_EQ(canvas.lines(),
+              expectedFrame(world, {gridList, towerList, compassRoseList, omniDisplayList, trailList, aircraftList}));
     EXPECT_EQ(canvas.state().pen.style, PenStyle::Solid);
 }
 
@@ -207,8 +207,10 @@ TEST_F(Frame, StoresTheCameraPointsOfBothEndsOfEverySegment)
     for (int list : {trailList, aircraftList, gridList, towerList}) {
         transformList(world, list);
         for (const Segment* s = world.segmentLists[list].head; s != nullptr; s = s->next) {
-            const ViewPoint start = worldToView(world.currentCamera, world.cameraTrig, s->worldX1, s->worldY1, s->worldZ1);
-            const ViewPoint end = worldToView(world.currentCamera, world.cameraTrig, s->worldX2, s->worldY2, s->worldZ2);
+            const ViewPoint start
+                = worldToView(world.currentCamera, world.cameraTrig, s->worldX1, s->worldY1, s->worldZ1);
+            const ViewPoint end
+                = worldToView(world.currentCamera, world.cameraTrig, s->worldX2, s->worldY2, s->worldZ2);
             ASSERT_EQ(s->viewX1, start.vx) << "list " << list;
             ASSERT_EQ(s->viewY1, start.vy) << "list " << list;
             ASSERT_EQ(s->viewZ1, start.vz) << "list " << list;
@@ -248,7 +250,7 @@ TEST_F(Frame, SkipsOnlySegmentsTheClipWouldRejectAndKeepsTheExactFields)
     const float offsets[] = {-40, -3, -2.01f, -2, -1.99f, -1, -1e-2f, -1e-4f, -1e-6f, 0, 1e-6f, 1e-4f, 1, 2, 3};
     const float depths[] = {-0.5f, -1, -1.0001f, -1.5f, -7, -350, -4000, -3e5f};
     struct Edge {
-        float x, y; // a point on the edge, pixels
+        float x, y;   // a point on the edge, pixels
         float dx, dy; // outward, and along the edge
     };
     const ClipRectangle& clip = world.clip;
@@ -271,7 +273,8 @@ TEST_F(Frame, SkipsOnlySegmentsTheClipWouldRejectAndKeepsTheExactFields)
                                                             edge.y + edge.dy * offset1 + edge.dx * along, depth1);
                         const auto p2 = cameraPointOnScreen(edge.x + edge.dx * offset2 - edge.dy * along,
                                                             edge.y + edge.dy * offset2 - edge.dx * along, depth2);
-                        ends.push_back({worldPointAt(world, p1[0], p1[1], p1[2]), worldPointAt(world, p2[0], p2[1], p2[2])});
+                        ends.push_back(
+                            {worldPointAt(world, p1[0], p1[1], p1[2]), worldPointAt(world, p2[0], p2[1], p2[2])});
                     }
     constexpr int list = 7;
     world.segmentLists.createList(list, static_cast<int>(ends.size()));
@@ -295,8 +298,8 @@ TEST_F(Frame, SkipsOnlySegmentsTheClipWouldRejectAndKeepsTheExactFields)
         const ViewPoint end{s->viewX2, s->viewY2, s->viewZ2};
         ScreenSegment screen;
         const bool onScreen = nearClipAndProject(camera, start, end, screen) && clipToScreen(world.clip, screen);
-        ASSERT_EQ(s->onScreen, onScreen) << "world (" << s->worldX1 << ", " << s->worldY1 << ", " << s->worldZ1
-                                         << ")-(" << s->worldX2 << ", " << s->worldY2 << ", " << s->worldZ2 << ")";
+        ASSERT_EQ(s->onScreen, onScreen) << "world (" << s->worldX1 << ", " << s->worldY1 << ", " << s->worldZ1 << ")-("
+                                         << s->worldX2 << ", " << s->worldY2 << ", " << s->worldZ2 << ")";
         if (onScreen) {
             ++kept;
             ASSERT_EQ(s->screenX1, static_cast<int16_t>(screen.sx1));

@@ -4,7 +4,8 @@
 
 #include "imageCanvas.h"
 
-Bitmap::Bitmap(int width, int height) : canvas_(std::make_unique<ImageCanvas>(image_))
+Bitmap::Bitmap(int width, int height)
+    : canvas_(std::make_unique<ImageCanvas>(image_))
 {
     resize(width, height);
 }

@@ -7,7 +7,7 @@
 
 class ImageCanvas;
 
-// An off-screen image with its own canvas, like the old bitmap: setting the width keeps the height
+// An off-screen image with its own canvas: setting the width keeps the height
 // and the reverse; a 0 × 0 bitmap is valid and draws nothing. A new size starts white; the canvas
 // keeps its pen, brush and font across a resize.
 class Bitmap {
@@ -31,6 +31,6 @@ private:
     // Kept apart from the image, which is null while either is 0.
     int width_ = 0;
     int height_ = 0;
-    QImage image_;  // Format_RGB32; declared before the canvas that paints on it
+    QImage image_; // Format_RGB32; declared before the canvas that paints on it
     std::unique_ptr<ImageCanvas> canvas_;
 };

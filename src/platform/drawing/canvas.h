@@ -25,7 +25,7 @@ enum class PenMode : uint8_t { Copy };
 enum class BrushStyle : uint8_t { Solid, Clear };
 enum class CopyMode : uint8_t { SrcCopy };
 
-// A GDI-style drawing surface with the old semantics: rectangles are (left, top, right, bottom)
+// A GDI-style drawing surface: rectangles are (left, top, right, bottom)
 // with right and bottom outside the shape, LineTo leaves out its end point, TextOut places the
 // top-left of the text cell, font sizes are points at 96 dpi.
 class Canvas {

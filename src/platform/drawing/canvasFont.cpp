@@ -13,9 +13,8 @@ constexpr int largestInkArea = 1024;
 
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 QString familyFor(std::string_view name)
@@ -25,7 +24,7 @@ QString familyFor(std::string_view name)
     return canvasText(name);
 }
 
-}  // namespace
+} // namespace
 
 QString canvasText(std::string_view text)
 {
@@ -34,7 +33,7 @@ QString canvasText(std::string_view text)
 
 int fontPixelSize(int points)
 {
-    // Qt refuses pixel sizes below 1; the old canvas fell back to a default font there.
+    // Qt refuses pixel sizes below 1: such a size draws at the smallest one.
     const double pixels = std::nearbyint(static_cast<double>(points) * 96.0 / 72.0);
     return static_cast<int>(std::clamp(pixels, 1.0, 32767.0));
 }
@@ -51,8 +50,8 @@ QFont qtFont(const FontSettings& settings)
 size_t CanvasFont::KeyHash::operator()(const KeyView& key) const
 {
     const size_t h = std::hash<std::string_view>{}(key.text);
-    const size_t f = std::hash<std::string_view>{}(key.name) ^
-                     (static_cast<size_t>(key.points) << 1 | static_cast<size_t>(key.bold));
+    const size_t f = std::hash<std::string_view>{}(key.name)
+        ^ (static_cast<size_t>(key.points) << 1 | static_cast<size_t>(key.bold));
     return h ^ (f + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
 }
 
@@ -80,10 +79,7 @@ const QFontMetrics& CanvasFont::metrics(const FontSettings& settings)
     return *metrics_;
 }
 
-int CanvasFont::textWidth(const FontSettings& settings, std::string_view text)
-{
-    return kept(settings, text).width;
-}
+int CanvasFont::textWidth(const FontSettings& settings, std::string_view text) { return kept(settings, text).width; }
 
 int CanvasFont::textHeight(const FontSettings& settings)
 {
@@ -129,8 +125,8 @@ void CanvasFont::makeInk(PreparedText& prepared, const QString& text)
     if (area.width() > largestInkArea || area.height() > largestInkArea)
         return;
     if (scratch_.width() < area.width() || scratch_.height() < area.height())
-        scratch_ = QImage(std::max(scratch_.width(), area.width()),
-                          std::max(scratch_.height(), area.height()), QImage::Format_RGB32);
+        scratch_ = QImage(std::max(scratch_.width(), area.width()), std::max(scratch_.height(), area.height()),
+                          QImage::Format_RGB32);
     {
         QPainter painter(&scratch_);
         painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::black);

@@ -18,7 +18,7 @@ QString canvasText(std::string_view text);
 // Pixel size of a font of `points` points at 96 dpi, whatever the screen's; at least 1.
 int fontPixelSize(int points);
 
-// The Qt font for canvas font settings: the old face names "Arial" and "MS Sans Serif" (any case)
+// The Qt font for canvas font settings: the face names "Arial" and "MS Sans Serif" (any case)
 // become Liberation Sans, which has Arial's metrics; two-colour glyphs.
 QFont qtFont(const FontSettings& settings);
 
@@ -36,7 +36,7 @@ enum class InkState : uint8_t { NotDrawn, DrawnOnce, Ready, PainterOnly };
 
 // One text in one font as Qt shapes and draws it.
 struct PreparedText {
-    int width = 0;  // advance in pixels
+    int width = 0; // advance in pixels
     InkState inkState = InkState::NotDrawn;
     std::vector<InkRun> ink;
 };
@@ -88,7 +88,7 @@ private:
     std::optional<QFontMetrics> metrics_;
     int height_ = 0;
 
-    std::list<Kept> recent_;  // most recently used first
+    std::list<Kept> recent_; // most recently used first
     std::unordered_map<KeyView, std::list<Kept>::iterator, KeyHash> index_;
-    QImage scratch_;  // where new ink is drawn to be read back
+    QImage scratch_; // where new ink is drawn to be read back
 };

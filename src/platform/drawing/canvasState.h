@@ -6,7 +6,7 @@
 
 struct PenSettings {
     Color color = clBlack;
-    int width = 1;  // pixels; 1 or less draws the thin, exact lines
+    int width = 1; // pixels; 1 or less draws the thin, exact lines
     PenStyle style = PenStyle::Solid;
     PenMode mode = PenMode::Copy;
     friend bool operator==(const PenSettings&, const PenSettings&) = default;
@@ -20,7 +20,7 @@ struct BrushSettings {
 
 struct FontSettings {
     std::string name = "MS Sans Serif";
-    int points = 8;  // at 96 dpi
+    int points = 8; // at 96 dpi
     bool bold = false;
     Color color = clBlack;
     friend bool operator==(const FontSettings&, const FontSettings&) = default;
@@ -32,7 +32,7 @@ struct PenPosition {
     friend bool operator==(const PenPosition&, const PenPosition&) = default;
 };
 
-// What a canvas remembers between calls, with the old canvas's start values.
+// What a canvas remembers between calls, with its start values.
 struct CanvasState {
     PenSettings pen;
     BrushSettings brush;
@@ -40,7 +40,7 @@ struct CanvasState {
     CopyMode copyMode = CopyMode::SrcCopy;
     PenPosition penPosition;
 
-    // The old canvas turned a clear brush solid whenever its colour was set; the gauge faces rely
+    // Setting the brush colour turns a clear brush solid; the gauge faces rely
     // on it to fill shapes drawn after a transparent text.
     void setBrushColor(Color color)
     {

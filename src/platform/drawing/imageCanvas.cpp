@@ -15,7 +15,7 @@ uint32_t pixelFor(Color color)
     if (color == clBtnFace)
         return QGuiApplication::palette().color(QPalette::Button).rgb();
     if (color < 0)
-        return 0xFF000000;  // no other system colour is used
+        return 0xFF000000; // no other system colour is used
     const auto c = static_cast<uint32_t>(color);
     return 0xFF000000 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
 }
@@ -38,8 +38,8 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect)
             leave = std::min(leave, t);
         return enter <= leave;
     };
-    if (!edge(-d.x(), a.x() - rect.left()) || !edge(d.x(), rect.right() - a.x()) ||
-        !edge(-d.y(), a.y() - rect.top()) || !edge(d.y(), rect.bottom() - a.y()))
+    if (!edge(-d.x(), a.x() - rect.left()) || !edge(d.x(), rect.right() - a.x()) || !edge(-d.y(), a.y() - rect.top())
+        || !edge(d.y(), rect.bottom() - a.y()))
         return false;
     b = a + leave * d;
     a = a + enter * d;
@@ -61,9 +61,12 @@ void fillRun(uint32_t* to, size_t count, uint32_t pixel)
         to[i] = pixel;
 }
 
-}  // namespace
+} // namespace
 
-ImageCanvas::ImageCanvas(QImage& image) : image_(&image) {}
+ImageCanvas::ImageCanvas(QImage& image)
+    : image_(&image)
+{
+}
 
 void ImageCanvas::setPenColor(Color color)
 {
@@ -103,8 +106,8 @@ bool ImageCanvas::beginPainting()
     if (!painter_.begin(image_))
         return false;
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    surface_ = {reinterpret_cast<uint32_t*>(image_->bits()), image_->bytesPerLine() / 4,
-                image_->width(), image_->height()};
+    surface_
+        = {reinterpret_cast<uint32_t*>(image_->bits()), image_->bytesPerLine() / 4, image_->width(), image_->height()};
     return true;
 }
 
@@ -125,21 +128,19 @@ QPen ImageCanvas::qtPen() const
         const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DotLine, Qt::DashLine};
         pen.setStyle(styles[static_cast<int>(state_.pen.style)]);
     } else {
-        // The old canvas drew wide pens solid whatever their style.
+        // Wide pens draw solid whatever their style.
         pen.setWidth(state_.pen.width);
     }
     return pen;
 }
 
-bool ImageCanvas::offImage(int64_t left, int64_t top, int64_t right, int64_t bottom,
-                           int64_t margin) const
+bool ImageCanvas::offImage(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t margin) const
 {
-    return right + margin <= 0 || bottom + margin <= 0 || left - margin >= surface_.width ||
-           top - margin >= surface_.height;
+    return right + margin <= 0 || bottom + margin <= 0 || left - margin >= surface_.width
+        || top - margin >= surface_.height;
 }
 
-void ImageCanvas::fillPixels(int64_t left, int64_t top, int64_t right, int64_t bottom,
-                             uint32_t pixel)
+void ImageCanvas::fillPixels(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel)
 {
     left = std::max<int64_t>(left, 0);
     top = std::max<int64_t>(top, 0);
@@ -158,8 +159,8 @@ void ImageCanvas::drawInk(int64_t x, int64_t y, std::span<const InkRun> ink)
         const int64_t left = std::max<int64_t>(x + run.left, 0);
         const int64_t right = std::min<int64_t>(x + run.right, surface_.width);
         if (row >= 0 && row < surface_.height && left < right)
-            std::fill(surface_.pixels + row * surface_.stride + left,
-                      surface_.pixels + row * surface_.stride + right, fontPixel_);
+            std::fill(surface_.pixels + row * surface_.stride + left, surface_.pixels + row * surface_.stride + right,
+                      fontPixel_);
     }
 }
 
@@ -189,8 +190,7 @@ void ImageCanvas::wideLine(int x0, int y0, int x1, int y1)
     // Qt's stroker overflows on coordinates far outside the image; cutting the line to a margin
     // wider than the pen changes no pixel inside.
     const double margin = static_cast<double>(state_.pen.width) + 2.0;
-    const QRectF keep(-margin, -margin, surface_.width + 2.0 * margin,
-                      surface_.height + 2.0 * margin);
+    const QRectF keep(-margin, -margin, surface_.width + 2.0 * margin, surface_.height + 2.0 * margin);
     QPointF a(x0, y0);
     QPointF b(x1, y1);
     if (!clipSegment(a, b, keep))
@@ -216,7 +216,7 @@ void ImageCanvas::Polygon(std::span<const CanvasPoint> points)
     if (points.empty() || !painting())
         return;
     if (state_.brush.style == BrushStyle::Solid) {
-        // Qt samples a fill at the pixels' centres, the old canvas at the integer points its
+        // Qt samples a fill at the pixels' centres, the canvas at the integer points its
         // outline runs through; half a pixel lines the two up, so small triangles keep their shape.
         QPolygonF fill;
         for (const CanvasPoint p : points)
@@ -266,8 +266,8 @@ void ImageCanvas::Ellipse(int left, int top, int right, int bottom)
         painter_.setBrush(QColor::fromRgb(brushPixel_));
     else
         painter_.setBrush(Qt::NoBrush);
-    painter_.drawEllipse(QRectF(left, top, static_cast<double>(right) - left - 1,
-                                static_cast<double>(bottom) - top - 1));
+    painter_.drawEllipse(
+        QRectF(left, top, static_cast<double>(right) - left - 1, static_cast<double>(bottom) - top - 1));
 }
 
 void ImageCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -277,9 +277,8 @@ void ImageCanvas::Rectangle(int left, int top, int right, int bottom)
         return;
     // Edges far outside move to just outside the image, where they still draw nothing, so the
     // sizes below cannot overflow.
-    const auto clamped = [&](int64_t v, int extent) {
-        return static_cast<int>(std::clamp<int64_t>(v, -margin, extent + margin));
-    };
+    const auto clamped
+        = [&](int64_t v, int extent) { return static_cast<int>(std::clamp<int64_t>(v, -margin, extent + margin)); };
     const int l = clamped(left, surface_.width);
     const int t = clamped(top, surface_.height);
     const int r = clamped(right, surface_.width);
@@ -334,8 +333,7 @@ void ImageCanvas::Draw(int x, int y, const Bitmap& source)
     if (left >= right || top >= bottom)
         return;
     const auto copyRow = [&](int64_t row) {
-        const auto* src =
-            reinterpret_cast<const uint32_t*>(from.constScanLine(static_cast<int>(row - y)));
+        const auto* src = reinterpret_cast<const uint32_t*>(from.constScanLine(static_cast<int>(row - y)));
         // memmove: a bitmap may be drawn onto itself.
         std::memmove(surface_.pixels + row * surface_.stride + left, src + (left - x),
                      static_cast<size_t>(right - left) * sizeof(uint32_t));

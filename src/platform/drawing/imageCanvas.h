@@ -8,7 +8,7 @@
 #include "canvasState.h"
 #include "lineRaster.h"
 
-// A Canvas on a QImage of Format_RGB32 with the old semantics, aliased. Thin lines, fills and texts
+// A Canvas on a QImage of Format_RGB32, aliased. Thin lines, fills and texts
 // already drawn once go straight into the scanlines; shapes and new texts go through a QPainter
 // that stays open between calls, which also makes Qt deep-copy the image whenever someone copies
 // it, so the scanlines stay ours alone.
@@ -66,7 +66,7 @@ private:
 
     QImage* image_;
     QPainter painter_;
-    PixelSurface surface_;  // valid while painter_ is active
+    PixelSurface surface_; // valid while painter_ is active
     CanvasState state_;
     CanvasFont font_;
     // The state's colours as pixels, converted once when set.

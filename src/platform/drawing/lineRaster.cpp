@@ -6,13 +6,13 @@
 
 namespace {
 
-int64_t floorDiv(int64_t a, int64_t b)  // b > 0
+int64_t floorDiv(int64_t a, int64_t b) // b > 0
 {
     const int64_t q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-int64_t ceilDiv(int64_t a, int64_t b)  // b > 0
+int64_t ceilDiv(int64_t a, int64_t b) // b > 0
 {
     const int64_t q = a / b;
     return (a % b != 0 && a > 0) ? q + 1 : q;
@@ -22,7 +22,7 @@ int64_t ceilDiv(int64_t a, int64_t b)  // b > 0
 // 64 unsigned bits.
 struct Quotient {
     int64_t whole = 0;
-    int64_t rest = 0;  // in [0, divisor)
+    int64_t rest = 0; // in [0, divisor)
 };
 
 Quotient divideProduct(int64_t a, int64_t b, int64_t divisor)
@@ -34,8 +34,8 @@ Quotient divideProduct(int64_t a, int64_t b, int64_t divisor)
 
 struct Axis {
     int64_t start = 0;
-    int step = 1;  // +1 or -1
-    int64_t extent = 0;  // pixels of the surface along this axis
+    int step = 1;       // +1 or -1
+    int64_t extent = 0; // pixels of the surface along this axis
 
     // Offsets k for which start + step * k lies on the surface.
     std::pair<int64_t, int64_t> offsetsInside() const
@@ -46,14 +46,13 @@ struct Axis {
     }
 };
 
-}  // namespace
+} // namespace
 
 namespace lineRaster {
 
 // The line's pixels from the first one on the surface to the last: its pixel i of n lies
 // i steps along the major axis and floor((2 * span * i + n - 1) / (2 * n)) along the minor one.
-void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
-                 LinePattern pattern)
+void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel, LinePattern pattern)
 {
     const int64_t dx = int64_t{x1} - x0;
     const int64_t dy = int64_t{y1} - y0;
@@ -110,4 +109,4 @@ void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, ui
     walkPattern(surface.pixels, w, pixel, pattern);
 }
 
-}  // namespace lineRaster
+} // namespace lineRaster

@@ -14,7 +14,7 @@ struct PixelSurface {
 // Pixels counted from the start of each line: `on` drawn, then `off` left alone, repeating.
 struct LinePattern {
     int on = 1;
-    int off = 0;  // 0: solid
+    int off = 0; // 0: solid
 };
 
 inline constexpr LinePattern solidPattern{1, 0};
@@ -30,14 +30,13 @@ struct Walk {
     ptrdiff_t majorStep = 0;
     ptrdiff_t minorStep = 0;
     int64_t count = 0;
-    int64_t error = 0;  // in [0, errorLimit)
+    int64_t error = 0; // in [0, errorLimit)
     int64_t errorStep = 0;
     int64_t errorLimit = 0;
-    int phase = 0;  // pattern position of the first pixel
+    int phase = 0; // pattern position of the first pixel
 };
 
-template <bool Patterned>
-inline void walk(uint32_t* pixels, Walk w, uint32_t pixel, LinePattern pattern)
+template <bool Patterned> inline void walk(uint32_t* pixels, Walk w, uint32_t pixel, LinePattern pattern)
 {
     const int period = pattern.on + pattern.off;
     for (int64_t k = 0; k < w.count; ++k) {
@@ -67,26 +66,22 @@ inline void walkPattern(uint32_t* pixels, const Walk& w, uint32_t pixel, LinePat
 }
 
 // A line with an end off the surface: only its pixels that lie on it.
-void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
-                 LinePattern pattern);
+void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel, LinePattern pattern);
 
-}  // namespace lineRaster
+} // namespace lineRaster
 
 // A one-pixel Bresenham line from (x0, y0) towards (x1, y1), the end point left out. Exact ties
 // stay on the start's side. Any int is accepted: the line is clipped to the surface first, giving
 // exactly the pixels of the unclipped line that lie on it, at a cost bounded by the surface's size.
 // Inline, because a long trail is many lines of a few pixels each, where the call would cost as
 // much as the line.
-inline void rasterLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel,
-                       LinePattern pattern)
+inline void rasterLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel, LinePattern pattern)
 {
     if (pattern.on <= 0 || surface.width <= 0 || surface.height <= 0)
         return;
-    const auto onSurface = [](int v, int extent) {
-        return static_cast<unsigned>(v) < static_cast<unsigned>(extent);
-    };
-    if (!onSurface(x0, surface.width) || !onSurface(x1, surface.width) ||
-        !onSurface(y0, surface.height) || !onSurface(y1, surface.height)) {
+    const auto onSurface = [](int v, int extent) { return static_cast<unsigned>(v) < static_cast<unsigned>(extent); };
+    if (!onSurface(x0, surface.width) || !onSurface(x1, surface.width) || !onSurface(y0, surface.height)
+        || !onSurface(y1, surface.height)) {
         lineRaster::clippedLine(surface, x0, y0, x1, y1, pixel, pattern);
         return;
     }

@@ -33,7 +33,7 @@ uint64_t availableMemoryBytes()
     uint64_t bytes = 0;
     if (readMemAvailable(bytes))
         return bytes;
-    struct sysinfo info {};
+    struct sysinfo info { };
     if (sysinfo(&info) != 0)
         return UINT64_MAX; // unknown: never stop the trail for a failed query
     const uint64_t unit = info.mem_unit == 0 ? 1 : info.mem_unit;

@@ -110,10 +110,7 @@ void RecordingCanvas::FillRect(int left, int top, int right, int bottom)
     record(CanvasOp::FillRect, {left, top, right, bottom});
 }
 
-void RecordingCanvas::TextOut(int x, int y, std::string_view text)
-{
-    record(CanvasOp::TextOut, {x, y}).text = text;
-}
+void RecordingCanvas::TextOut(int x, int y, std::string_view text) { record(CanvasOp::TextOut, {x, y}).text = text; }
 
 int RecordingCanvas::TextWidth(std::string_view text)
 {
@@ -127,10 +124,7 @@ int RecordingCanvas::TextHeight(std::string_view text)
     return font_.textHeight(state_.font);
 }
 
-void RecordingCanvas::Draw(int x, int y, const Bitmap& source)
-{
-    record(CanvasOp::Draw, {x, y}).bitmap = &source;
-}
+void RecordingCanvas::Draw(int x, int y, const Bitmap& source) { record(CanvasOp::Draw, {x, y}).bitmap = &source; }
 
 void RecordingCanvas::drawLines(std::span<const CanvasLine> lines)
 {
@@ -144,8 +138,7 @@ void RecordingCanvas::drawLines(std::span<const CanvasLine> lines)
 std::vector<CanvasCall> RecordingCanvas::callsOf(CanvasOp op) const
 {
     std::vector<CanvasCall> found;
-    std::ranges::copy_if(calls_, std::back_inserter(found),
-                         [op](const CanvasCall& call) { return call.op == op; });
+    std::ranges::copy_if(calls_, std::back_inserter(found), [op](const CanvasCall& call) { return call.op == op; });
     return found;
 }
 
@@ -154,7 +147,6 @@ std::vector<RecordedLine> RecordingCanvas::lines() const
     std::vector<RecordedLine> found;
     for (const CanvasCall& call : calls_)
         if (call.op == CanvasOp::LineTo)
-            found.push_back(
-                {call.before.penPosition, {call.ints[0], call.ints[1]}, call.before.pen});
+            found.push_back({call.before.penPosition, {call.ints[0], call.ints[1]}, call.before.pen});
     return found;
 }

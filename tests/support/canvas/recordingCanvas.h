@@ -37,10 +37,10 @@ struct CanvasCall {
     // The call's numbers in argument order: a setter's value (colours as Color, enums by their
     // value, bold as 0 or 1) or the coordinates.
     std::vector<int> ints;
-    std::vector<CanvasPoint> points;  // Polygon, Polyline
-    std::string text;                 // TextOut, TextWidth, TextHeight, SetFontName
-    const Bitmap* bitmap = nullptr;   // Draw
-    CanvasState before;               // pen, brush, font and pen position in force at the call
+    std::vector<CanvasPoint> points; // Polygon, Polyline
+    std::string text;                // TextOut, TextWidth, TextHeight, SetFontName
+    const Bitmap* bitmap = nullptr;  // Draw
+    CanvasState before;              // pen, brush, font and pen position in force at the call
 };
 
 // One LineTo with the pen that drew it.

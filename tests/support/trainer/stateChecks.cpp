@@ -16,8 +16,8 @@ void expectFinite(std::initializer_list<double> values, const char* what)
 void expectFiniteCamera(const CameraState& c, const char* what)
 {
     expectFinite({c.focusX, c.focusY, c.focusZ, c.pitchRadians, c.rollRadians, c.yawRadians, c.viewPitch,
-                  c.pitchSetting, c.viewDistance, c.viewYaw, c.screenCentreX, c.screenCentreY,
-                  c.horizontalDistance, c.eyeToFocusX, c.eyeToFocusY, c.eyeToFocusZ},
+                  c.pitchSetting, c.viewDistance, c.viewYaw, c.screenCentreX, c.screenCentreY, c.horizontalDistance,
+                  c.eyeToFocusX, c.eyeToFocusY, c.eyeToFocusZ},
                  what);
 }
 
@@ -78,9 +78,9 @@ void TrainerChecks::expectConsistent(bool includeTrail) const
     for (const StationPosition& station : s.stations)
         expectFinite({station.x, station.y}, "station");
     for (const PositionMemory& m : s.positionMemories)
-        expectFinite({m.view.viewDistance, m.view.viewPitch, m.airspeed, m.obsCourse, m.heading, m.aircraftX,
-                      m.aircraftY},
-                     "memory");
+        expectFinite(
+            {m.view.viewDistance, m.view.viewPitch, m.airspeed, m.obsCourse, m.heading, m.aircraftX, m.aircraftY},
+            "memory");
     const TimeKeeping& time = window_.simulation().time();
     expectFinite({time.stepSeconds, time.runTime, time.clockSeconds}, "time");
     const WorldView& world = window_.world();

@@ -21,8 +21,7 @@
 
 // A real main window on the offscreen platform, shown at its design size, with its timer stopped:
 // the test moves the fake clock and calls the tick itself. Controls are found by object name.
-template <typename Control>
-Control* controlOf(const QObject& parent, const char* name)
+template <typename Control> Control* controlOf(const QObject& parent, const char* name)
 {
     auto* found = parent.findChild<Control*>(name);
     if (found == nullptr)
@@ -48,11 +47,7 @@ struct TrainerFixture : testing::Test {
     }
 
     // The window's control of that name and type; a test that asks for one there is not fails.
-    template <typename Control>
-    Control* control(const char* name) const
-    {
-        return controlOf<Control>(*window, name);
-    }
+    template <typename Control> Control* control(const char* name) const { return controlOf<Control>(*window, name); }
 
     SimulationState& state() const { return window->simulation().state(); }
     TimeKeeping& time() const { return window->simulation().time(); }
