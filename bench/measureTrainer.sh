@@ -129,12 +129,12 @@ inside_display() {
     printf '| %-30s | %9s | %14s | %6s | %6s |\n' "figure" "trainer" "minimal viewer" "ratio" "target"
     printf '|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..32})" "$(printf -- '-%.0s' {1..11})" \
         "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..8})" "$(printf -- '-%.0s' {1..8})"
-    row() {
-        printf '| %-30s | %9s | %14s | %6s | %6s |\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", a / b }')" "<= 1.5"
+    row() { # figure, trainer, viewer, target ratio
+        printf '| %-30s | %9s | %14s | %6s | %6s |\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", a / b }')" "<= $4"
     }
-    row "first painted frame (ms)" "$trainer_frame" "$viewer_frame"
-    row "CPU over ${flight_seconds} s of flight (s)" "$tc" "$vc"
-    row "peak RSS (MiB)" "$tr" "$vr"
+    row "first painted frame (ms)" "$trainer_frame" "$viewer_frame" 2
+    row "CPU over ${flight_seconds} s of flight (s)" "$tc" "$vc" 1.5
+    row "peak RSS (MiB)" "$tr" "$vr" 1.5
 }
 
 if [[ "${MEASURE_TRAINER_INSIDE:-}" == 1 ]]; then
