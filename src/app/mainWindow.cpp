@@ -96,8 +96,9 @@ void MainWindow::connectMenus()
     connect(menus_, &TrainerMenus::randomStationChosen, this, &MainWindow::chooseRandomStation);
     connect(menus_, &TrainerMenus::recallChosen, this, &MainWindow::recallMemory);
     connect(menus_, &TrainerMenus::markChosen, this, &MainWindow::markMemory);
-    connect(menus_, &TrainerMenus::randomPositionChosen, this, [this] { startRandomPosition(false); });
-    connect(menus_, &TrainerMenus::randomPositionWithWindChosen, this, [this] { startRandomPosition(true); });
+    connect(menus_, &TrainerMenus::randomPositionChosen, this, [this] { startRandomPosition(StartWind::Calm); });
+    connect(menus_, &TrainerMenus::randomPositionWithWindChosen, this,
+            [this] { startRandomPosition(StartWind::Random); });
     // Modal, while the window's timer keeps the simulation going.
     connect(menus_, &TrainerMenus::quickHintsChosen, this, [this] {
         if (quickHints_ != nullptr)
@@ -202,10 +203,10 @@ void MainWindow::simulatorKey(uint16_t key)
         nudgeAircraft(state, Nudge::Right);
         break;
     case vk::f9:
-        startRandomPosition(false);
+        startRandomPosition(StartWind::Calm);
         return;
     case vk::f10:
-        startRandomPosition(true);
+        startRandomPosition(StartWind::Random);
         return;
     default:
         if (key >= vk::f1 && key <= vk::f8)
@@ -215,9 +216,9 @@ void MainWindow::simulatorKey(uint16_t key)
     instrumentPanel_->showPilotControls();
 }
 
-void MainWindow::startRandomPosition(bool withWind)
+void MainWindow::startRandomPosition(StartWind wind)
 {
-    if (withWind)
+    if (wind == StartWind::Random)
         randomPositionWithWind(simulation_.state(), simulation_.random());
     else
         randomPosition(simulation_.state(), simulation_.random());

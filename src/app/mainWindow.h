@@ -45,7 +45,8 @@ private:
     // The key handler of the whole window: every key is seen here first and none goes further.
     void keyPressed(uint16_t key, Qt::KeyboardModifiers modifiers);
     void simulatorKey(uint16_t key);
-    void startRandomPosition(bool withWind);
+    enum class StartWind : uint8_t { Calm, Random };
+    void startRandomPosition(StartWind wind);
     void chooseStation(int index);
     void chooseRandomStation();
     void markMemory(int number);

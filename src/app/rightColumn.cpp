@@ -36,9 +36,9 @@ RightColumn::RightColumn(Simulation& simulation, JoystickReader readJoystick, QW
     clockReadout_ = makeReadout(this, "clockReadout", {15, 198, 61, 20}, "00:00:00");
     clockResetButton_ = makeButton(this, "clockResetButton", "reset", {82, 199, 49, 18});
 
-    SegmentLists& lists = simulation_.segmentLists();
-    const auto showList = [this, &lists](QCheckBox* box, int list) {
-        connect(box, &QCheckBox::toggled, this, [&lists, list](bool on) { lists[list].visible = on; });
+    const auto showList = [this](QCheckBox* box, int list) {
+        connect(box, &QCheckBox::toggled, this,
+                [this, list](bool on) { simulation_.segmentLists()[list].visible = on; });
     };
     connect(joystickCheck_, &QCheckBox::toggled, this, &RightColumn::joystickSwitched);
     connect(tiltCheck_, &QCheckBox::toggled, this, [this](bool on) { state_.tiltOverStation = on; });
@@ -46,7 +46,8 @@ RightColumn::RightColumn(Simulation& simulation, JoystickReader readJoystick, QW
     showList(omniCheck_, omniDisplayList);
     showList(roseCheck_, compassRoseList);
     connect(clockResetButton_, &QPushButton::clicked, this, [this] { simulation_.time().clockSeconds = 0; });
-    connect(trackCheck_, &QCheckBox::toggled, this, [this, &lists](bool on) { switchTrack(lists, state_, on); });
+    connect(trackCheck_, &QCheckBox::toggled, this,
+            [this](bool on) { switchTrack(simulation_.segmentLists(), state_, on); });
     connect(clearTrackButton_, &QPushButton::clicked, this, &RightColumn::clearTrackClicked);
     connect(windDisplayCheck_, &QCheckBox::toggled, this, [this](bool on) { windIndicator_->SetWINDoverlay(on); });
     connect(windSpeedBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);

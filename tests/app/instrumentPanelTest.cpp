@@ -97,7 +97,7 @@ TEST_F(Instruments, TurnedVorCardBecomesTheCourseAfterTheNavigation)
     tick();
     EXPECT_FLOAT_EQ(state().obsCourse, 124);
     EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 124);
-    EXPECT_NEAR(state().vorDeviation, 80, 1e-4); // computed with the old course, 100
+    EXPECT_NEAR(state().vorDeviation, 80, 1e-4); // computed with the course before the turn, 100
     tick();
     EXPECT_NEAR(state().vorDeviation, 56, 1e-4);
 }

@@ -709,7 +709,7 @@ TEST(Bitmap, ResizingKeepsTheCanvasStateAndPaintsTheNewImage)
     canvas.setFontName("Arial");
     canvas.setFontSize(9);
     canvas.setFontBold(true);
-    canvas.Rectangle(0, 0, 4, 4); // opens the painter on the old image
+    canvas.Rectangle(0, 0, 4, 4); // opens the painter on the 4 × 4 image
     const int textWidth = canvas.TextWidth("360");
 
     bitmap.setWidth(10);

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "randomPositions.h"
+#include "segmentLists.h"
+#include "simulation.h"
+
+namespace {
+
+// A simulation whose clock moves only when the test says so.
+struct SimulationFixture : testing::Test {
+    uint32_t now = 5000;
+    SegmentLists lists;
+    Simulation simulation{lists, {[this] { return now; }, [] { return uint64_t{1} << 30; }}, TimeOfDay{12, 34, 56, 78}};
+
+    StepResult step(uint32_t milliseconds, const StepInputs& inputs = {})
+    {
+        now += milliseconds;
+        return simulation.step(inputs);
+    }
+};
+
+using SimulationStep = SimulationFixture;
+
+TEST_F(SimulationStep, EverySimulationStartsFromTheFixedSeedWhateverRanBefore)
+{
+    randomStation(simulation.state(), simulation.random()); // draws from this simulation's generator
+    const uint32_t seedAfterDraws = simulation.random().seed();
+
+    SegmentLists otherLists;
+    Simulation other(otherLists, {[] { return 0u; }, [] { return uint64_t{1} << 30; }}, TimeOfDay{12, 34, 56, 78});
+    EXPECT_FLOAT_EQ(other.state().station(3).x, 200);
+    EXPECT_FLOAT_EQ(other.state().station(3).y, 225);
+    // Seeded from the time of day alone: (seconds × 256 + hundredths) × 65536 + hours × 256 + minutes.
+    EXPECT_EQ(other.random().seed(), (56u * 256 + 78) * 65536 + (12u * 256 + 34));
+    EXPECT_EQ(simulation.random().seed(), seedAfterDraws);
+}
+
+TEST_F(SimulationStep, TheJoystickMovesTheCourseBeforeTheVorDeviationIsComputed)
+{
+    SimulationState& s = simulation.state();
+    s.aircraftX = 150;
+    s.aircraftY = -170; // the station bears 0
+    s.obsCourse = 20;
+    s.joyCentreX = 256;
+    s.joyCentreY = 256;
+    StepInputs inputs{.joystickOn = true, .stick = {256, 200, false, true}, .vorOn = true};
+    step(50, inputs); // stick forward with button 2: ten degrees less course
+    EXPECT_FLOAT_EQ(s.obsCourse, 10);
+    EXPECT_NEAR(s.vorDeviation, 10, 1e-4);
+
+    inputs.vorOn = false; // the VOR switched off keeps what it showed
+    step(50, inputs);
+    EXPECT_FLOAT_EQ(s.obsCourse, 0);
+    EXPECT_NEAR(s.vorDeviation, 10, 1e-4);
+}
+
+TEST_F(SimulationStep, ButtonOneFlipsTheOmniSwitchOncePerPress)
+{
+    StepInputs inputs{.joystickOn = true, .stick = {256, 256, true, false}};
+    EXPECT_TRUE(step(50, inputs).omniDisplayToggled);
+    EXPECT_FALSE(step(50, inputs).omniDisplayToggled);
+    inputs.stick.button1 = false;
+    EXPECT_FALSE(step(50, inputs).omniDisplayToggled);
+    inputs.stick.button1 = true;
+    EXPECT_TRUE(step(50, inputs).omniDisplayToggled);
+    inputs.joystickOn = false;
+    EXPECT_FALSE(step(50, inputs).omniDisplayToggled);
+}
+
+} // namespace
