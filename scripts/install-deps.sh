@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the trainer needs to build, run and test; only what is missing.
+# install-deps.sh trainer|tests: installs the Debian packages that building and running the
+# trainer need, or that and what the tests and their checks need; only those that are missing.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev libsdl2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fontconfig
-  xvfb xauth
-  clang-format
+trainer=(
+  build-essential cmake ninja-build
+  qt6-base-dev fonts-liberation2 fontconfig
+  libsdl2-2.0-0
 )
+tests=(
+  "${trainer[@]}"
+  libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth clang-format
+  desktop-file-utils appstream dpkg-dev file man-db
+)
+
+case "${1:-}" in
+trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets with its development files and the Liberation Sans fonts (SDL 2 for the joystick)" ;;
+tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Test with their development files, the Liberation Sans fonts, SDL 2, GoogleTest with GoogleMock, Google Benchmark and clang-format" ;;
+*)
+  echo "usage: install-deps.sh trainer|tests" >&2
+  exit 2
+  ;;
+esac
+
+if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "quorvane: no apt-get here, so nothing is installed; if the build fails, install by hand: $by_hand" >&2
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

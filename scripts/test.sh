@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything with warnings as errors and
 # runs every test: once optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# where any report fails the run. Each test program also runs whole, shuffled, three times over.
+# where any report fails the run; each test program also runs whole, shuffled, three times over.
+# Then builds the trainer alone, installs it into a temporary folder and packs it, and checks both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh tests
 bash scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 # Any sanitizer report, a leak at exit included, fails the run.
@@ -20,3 +21,5 @@ for preset in release sanitize; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+bash scripts/check-package.sh

@@ -6,6 +6,7 @@
 
 #include "dialogControls.h"
 #include "logoPicture.h"
+#include "trainerVersion.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ AboutBox::AboutBox(QWidget* parent)
     panel->setGeometry(9, 8, 296, 198);
     makePicture(panel, "logo", logoPicture(), {8, 8, 144, 33});
     makeLabel(panel, "productName", "Quorvane", {8, 46, 182, 24}, productFont(), Wrap::SingleLine, Sizing::FitText);
-    makeLabel(panel, "version", "Version 5.0a", {8, 76, 87, 16}, versionFont(), Wrap::SingleLine, Sizing::FitText);
+    makeLabel(panel, "version", QString("Version %1").arg(trainerVersion), {8, 76, 87, 16}, versionFont(),
+              Wrap::SingleLine, Sizing::FitText);
     makeLabel(panel, "comments", "For use with Microsoft Windows 95/98 and Windows 3.1", {8, 98, 268, 13}, smallFont(),
               Wrap::WordWrap, Sizing::FitText);
     okButton_ = makeOkButton(this, {215, 167, 77, 27});

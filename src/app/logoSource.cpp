@@ -1,5 +1,6 @@
 // logo-source FILE: draws the logo and writes its pixels to FILE as the C++ definition of
-// logoPixels. It runs during the build, without a display.
+// logoPixels, without a display. The trainer shows those pixels; the logo-pixels target runs this
+// to draw them again into src/app/logoPixels.cpp after a change to the drawing.
 #include <QGuiApplication>
 #include <cstdio>
 #include <fstream>
@@ -21,17 +22,19 @@ int main(int argc, char** argv)
 
     const QImage logo = drawLogo().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     std::ofstream out(argv[1]);
-    out << "// Drawn by logo-source during the build.\n#include \"logoPicture.h\"\n\n"
+    out << "// Drawn by logo-source from drawLogo(); build the logo-pixels target to draw it again.\n"
+           "#include \"logoPicture.h\"\n\n"
+           "// clang-format off\n"
            "const std::array<uint32_t, logoWidth * logoHeight> logoPixels = {\n";
     char word[16];
     for (int y = 0; y < logoHeight; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(logo.constScanLine(y));
         for (int x = 0; x < logoWidth; ++x) {
             std::snprintf(word, sizeof word, "0x%08x,", row[x]);
-            out << word << (x % 8 == 7 ? "\n" : "");
+            out << (x % 8 == 0 ? "    " : " ") << word << (x % 8 == 7 ? "\n" : "");
         }
     }
-    out << "};\n";
+    out << "};\n// clang-format on\n";
     out.close();
     if (!out) {
         std::fprintf(stderr, "logo-source: cannot write %s\n", argv[1]);

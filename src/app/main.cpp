@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "commandLine.h"
 #include "mainWindow.h"
 #include "splashWindow.h"
+#include "trainerIcon.h"
 #include "trainerStyle.h"
+#include "trainerVersion.h"
 
 namespace {
 
@@ -44,6 +47,11 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
 
 int main(int argc, char** argv)
 {
+    // The plain program name, so that the window manager groups the windows with the desktop entry.
+    QCoreApplication::setApplicationName("quorvane");
+    QCoreApplication::setApplicationVersion(trainerVersion);
+    if (const std::optional<int> exitStatus = handleCommandLine(argc, argv))
+        return *exitStatus;
     if (!displayConfigured()) {
         std::fprintf(stderr, "%s\n", noDisplayMessage);
         return EXIT_FAILURE;
@@ -54,6 +62,8 @@ int main(int argc, char** argv)
     for (const QString& message : startupMessages)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     QApplication::setStyle(new TrainerStyle);
+    QGuiApplication::setDesktopFileName(applicationId);
+    QApplication::setWindowIcon(trainerIcon());
 
     // Stands on the screen, painted, while the other windows are built. It paints when the
     // window system's expose is handled here; a repaint of its own would only paint it twice.
@@ -62,7 +72,6 @@ int main(int argc, char** argv)
     splash->raise();
     QApplication::processEvents();
 
-    QApplication::setApplicationName("Quorvane - v5.0a");
     MainWindow mainWindow;
     mainWindow.createDialogs();
 

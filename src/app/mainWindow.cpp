@@ -19,6 +19,7 @@
 #include "rightColumn.h"
 #include "simulationView.h"
 #include "trainerMenus.h"
+#include "trainerVersion.h"
 #include "uiFonts.h"
 #include "viewArea.h"
 
@@ -61,7 +62,7 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::buildAreas()
 {
-    setWindowTitle("Quorvane - v5.0a");
+    setWindowTitle(QString("Quorvane - v%1").arg(trainerVersion));
     setFont(uiFont(13));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

@@ -2,6 +2,7 @@
 
 #include "dialogControls.h"
 #include "logoPicture.h"
+#include "trainerVersion.h"
 
 // A title bar without buttons or system menu: the splash cannot be closed by hand.
 SplashWindow::SplashWindow(QWidget* parent)
@@ -11,7 +12,8 @@ SplashWindow::SplashWindow(QWidget* parent)
     makeFrameBevel(this, "frame", {8, 6, 297, 157});
     makePicture(this, "logo", logoPicture(), {16, 14, 144, 33});
     makeLabel(this, "productName", "Quorvane", {16, 52, 182, 24}, productFont(), Wrap::SingleLine, Sizing::FitText);
-    makeLabel(this, "version", "Version 5.0a", {16, 82, 87, 16}, versionFont(), Wrap::SingleLine, Sizing::FitText);
+    makeLabel(this, "version", QString("Version %1").arg(trainerVersion), {16, 82, 87, 16}, versionFont(),
+              Wrap::SingleLine, Sizing::FitText);
     makeLabel(this, "comments", "For use with Microsoft Windows 95/98 and Windows 3.1", {16, 104, 273, 17}, smallFont(),
               Wrap::WordWrap, Sizing::Fixed);
 }

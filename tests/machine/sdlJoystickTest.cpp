@@ -1,11 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
 #include "joystick.h"
+#include "sdlLibrary.h"
+
+// The trainer's own declaration of SDL's interface, against SDL's headers.
+static_assert(sdl::initJoystick == SDL_INIT_JOYSTICK);
+static_assert(sdl::joyDeviceAdded == SDL_JOYDEVICEADDED);
+static_assert(sdl::joyDeviceRemoved == SDL_JOYDEVICEREMOVED);
+static_assert(std::string_view(sdl::noSignalHandlersHint) == SDL_HINT_NO_SIGNAL_HANDLERS);
+static_assert(sizeof(sdl::Event) == sizeof(SDL_Event) && alignof(sdl::Event) == alignof(SDL_Event));
+static_assert(offsetof(sdl::JoyDeviceEvent, which) == offsetof(SDL_JoyDeviceEvent, which));
+static_assert(std::is_same_v<sdl::JoystickId, SDL_JoystickID>);
+static_assert(std::is_same_v<decltype(SdlLibrary::Init), decltype(&SDL_Init)>);
+static_assert(std::is_same_v<decltype(SdlLibrary::Quit), decltype(&SDL_Quit)>);
+static_assert(std::is_same_v<decltype(SdlLibrary::NumJoysticks), decltype(&SDL_NumJoysticks)>);
+static_assert(std::is_same_v<std::invoke_result_t<decltype(&SDL_JoystickGetAxis), SDL_Joystick*, int>,
+                             std::invoke_result_t<decltype(SdlLibrary::JoystickGetAxis), sdl::Joystick*, int>>);
+static_assert(std::is_same_v<std::invoke_result_t<decltype(&SDL_JoystickGetButton), SDL_Joystick*, int>,
+                             std::invoke_result_t<decltype(SdlLibrary::JoystickGetButton), sdl::Joystick*, int>>);
+static_assert(sizeof(SDL_bool) == sizeof(int));
 
 TEST(SdlJoystickScaling, AxisValuesBecomeCountsFrom0To511)
 {

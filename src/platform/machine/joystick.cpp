@@ -5,7 +5,7 @@
 struct SdlJoystick::Session {
     const SdlLibrary* sdl = sdlLibrary();
     bool started = false;
-    SDL_Joystick* stick = nullptr;
+    sdl::Joystick* stick = nullptr;
     JoystickReading idle{}; // what is read while no stick is open
 
     Session()
@@ -13,8 +13,8 @@ struct SdlJoystick::Session {
         if (sdl == nullptr)
             return;
         // Left to itself SDL would catch Ctrl-C and the window would never hear of it.
-        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        started = sdl->Init(SDL_INIT_JOYSTICK) == 0;
+        sdl->SetHint(sdl::noSignalHandlersHint, "1");
+        started = sdl->Init(sdl::initJoystick) == 0;
     }
 
     ~Session()
@@ -37,11 +37,11 @@ struct SdlJoystick::Session {
             open(0);
     }
 
-    void handle(const SDL_Event& event)
+    void handle(const sdl::Event& event)
     {
-        if (event.type == SDL_JOYDEVICEADDED && stick == nullptr)
+        if (event.type == sdl::joyDeviceAdded && stick == nullptr)
             open(event.jdevice.which);
-        else if (event.type == SDL_JOYDEVICEREMOVED && stick != nullptr
+        else if (event.type == sdl::joyDeviceRemoved && stick != nullptr
                  && event.jdevice.which == sdl->JoystickInstanceID(stick))
             closeAndTakeNext();
     }
@@ -50,7 +50,7 @@ struct SdlJoystick::Session {
     {
         if (!started)
             return idle;
-        SDL_Event event;
+        sdl::Event event;
         while (sdl->PollEvent(&event) != 0)
             handle(event);
         if (stick == nullptr)

@@ -15,16 +15,17 @@ const SdlLibrary* load()
     void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
         return nullptr;
-    static SdlLibrary sdl;
-    const bool complete = resolve(library, "SDL_SetHint", sdl.SetHint) && resolve(library, "SDL_Init", sdl.Init)
-        && resolve(library, "SDL_Quit", sdl.Quit) && resolve(library, "SDL_PollEvent", sdl.PollEvent)
-        && resolve(library, "SDL_NumJoysticks", sdl.NumJoysticks)
-        && resolve(library, "SDL_JoystickOpen", sdl.JoystickOpen)
-        && resolve(library, "SDL_JoystickClose", sdl.JoystickClose)
-        && resolve(library, "SDL_JoystickGetAxis", sdl.JoystickGetAxis)
-        && resolve(library, "SDL_JoystickGetButton", sdl.JoystickGetButton)
-        && resolve(library, "SDL_JoystickInstanceID", sdl.JoystickInstanceID);
-    return complete ? &sdl : nullptr;
+    static SdlLibrary functions;
+    const bool complete = resolve(library, "SDL_SetHint", functions.SetHint)
+        && resolve(library, "SDL_Init", functions.Init) && resolve(library, "SDL_Quit", functions.Quit)
+        && resolve(library, "SDL_PollEvent", functions.PollEvent)
+        && resolve(library, "SDL_NumJoysticks", functions.NumJoysticks)
+        && resolve(library, "SDL_JoystickOpen", functions.JoystickOpen)
+        && resolve(library, "SDL_JoystickClose", functions.JoystickClose)
+        && resolve(library, "SDL_JoystickGetAxis", functions.JoystickGetAxis)
+        && resolve(library, "SDL_JoystickGetButton", functions.JoystickGetButton)
+        && resolve(library, "SDL_JoystickInstanceID", functions.JoystickInstanceID);
+    return complete ? &functions : nullptr;
 }
 
 } // namespace

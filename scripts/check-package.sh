@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the trainer alone, installs it into a temporary folder and packs it as a Debian package,
+# then checks what a user and a packager get, without root and without installing anything
+# system-wide.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fail() {
+  echo "quorvane package check: $*" >&2
+  exit 1
+}
+
+echo "== trainer alone: build, install, pack"
+cmake --preset trainer -DQUORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build --preset trainer -j "$(nproc)"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install build/trainer --prefix "$prefix" >/dev/null
+rm -rf build/package
+cpack --preset trainer >/dev/null
+
+echo "== installed files"
+id=org.quorvane.Quorvane
+expected=(
+  bin/quorvane
+  share/applications/$id.desktop
+  share/doc/quorvane/LICENSE
+  share/icons/hicolor/scalable/apps/$id.svg
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+expected+=(share/man/man1/quorvane.1 share/metainfo/$id.metainfo.xml)
+installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] || fail "installs other files than it should:
+$(diff <(echo "$wanted") <(echo "$installed") || true)"
+
+echo "== desktop entry, metainfo, manual page"
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man1/quorvane.1" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+
+echo "== command line, without a display"
+quorvane=("$prefix/bin/quorvane")
+without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+version=$(sed -n 's/^set(QUORVANE_VERSION "\(.*\)")$/\1/p' CMakeLists.txt)
+[ "$("${without_display[@]}" "${quorvane[@]}" --version)" = "quorvane $version" ] || fail "--version does not print 'quorvane $version'"
+"${without_display[@]}" "${quorvane[@]}" --help | grep -q '^Usage: quorvane \[options\]' || fail "--help prints no usage"
+status=0
+error=$("${without_display[@]}" "${quorvane[@]}" --no-such-option 2>&1) || status=$?
+[ "$status" -eq 2 ] && [ "$(wc -l <<<"$error")" -eq 1 ] || fail "an unknown option gives status $status and '$error'"
+
+echo "== Debian package"
+deb=(build/package/quorvane_"$version"_*.deb)
+[ -f "${deb[0]}" ] || fail "no package quorvane_${version}_<arch>.deb"
+dpkg-deb --info "${deb[0]}"
+depends=$(dpkg-deb --field "${deb[0]}" Depends)
+for needed in fonts-liberation2 libqt6widgets6 libc6; do
+  grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+[ "$(dpkg-deb --field "${deb[0]}" Recommends)" = "libsdl2-2.0-0" ] || fail "the package does not recommend SDL 2"
+packed=$(dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./usr/||' | sort)
+[ "$packed" = "$wanted" ] || fail "the package holds other files than the install rules lay:
+$(diff <(echo "$wanted") <(echo "$packed") || true)"
+echo "package checks passed"
