@@ -14,7 +14,7 @@ struct CameraPoint {
     ScreenPoint screen;
 };
 
-CameraPoint cameraPoint(const CameraState& camera, const CameraTrig& trig, float x, float y, float z)
+inline CameraPoint cameraPoint(const CameraState& camera, const CameraTrig& trig, float x, float y, float z)
 {
     CameraPoint point;
     point.view = worldToView(camera, trig, x, y, z);
