@@ -112,8 +112,6 @@ void buildScene(WorldView& world)
     buildTowers(lists);
 }
 
-void freeScene(WorldView& world) { world.segmentLists.freeScene(); }
-
 void buildAircraftSymbol(WorldView& world, float aircraftX, float aircraftY)
 {
     const float base = 360 - world.currentCamera.viewYaw;

@@ -7,8 +7,6 @@ struct WorldView;
 
 // Empties the table and builds the grid, towers and the lists of the three moving objects.
 void buildScene(WorldView& world);
-// Releases every list's nodes.
-void freeScene(WorldView& world);
 
 // The builders rewrite world x and z of their list's segments in place, allocating nothing.
 // The aircraft symbol stands at the aircraft's position, turned by currentCamera.viewYaw, which the
