@@ -17,6 +17,9 @@ ImageView::ImageView(const Bitmap& bitmap, QWidget* parent)
 void ImageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // On a display of more device pixels than logical ones the image is smoothed, not blocky.
+    if (devicePixelRatioF() != 1.0)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(event->rect(), bitmap_.image(), event->rect());
 }
 

@@ -1,7 +1,11 @@
 #include "instrumentGauge.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "instrumentAccessible.h"
+#include "instrumentReading.h"
 
 namespace {
 
@@ -37,9 +41,20 @@ Qt::MouseButton qtButton(GaugeButton button)
 InstrumentGauge::InstrumentGauge(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool readable = (QAccessible::installFactory(instrumentAccessible), true);
+    (void)readable;
     // The face covers the whole control, and hovering moves fire onMouseMove as well.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+}
+
+void InstrumentGauge::showFace()
+{
+    repaint();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, QString::fromStdString(instrumentReading(core_.properties())));
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 InstrumentGauge::~InstrumentGauge() = default;
@@ -78,6 +93,10 @@ void InstrumentGauge::paintEvent(QPaintEvent*)
 {
     core_.LayoutIfResized();
     QPainter painter(this);
+    // Scaled to a display of more device pixels than logical ones, the face is smoothed rather
+    // than shown as blocks; at one device pixel a pixel it is copied as it is.
+    if (devicePixelRatioF() != 1.0)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, faceImage());
 }

@@ -106,7 +106,8 @@ private:
     int controlWidth() const override { return width(); }
     int controlHeight() const override { return height(); }
     void resizeControl(int width, int height) override { resize(width, height); }
-    void showFace() override { repaint(); }
+    // Repaints before returning, and tells a screen reader of the new reading.
+    void showFace() override;
 
     void MouseDown(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);

@@ -14,6 +14,7 @@ InstrumentPanel::InstrumentPanel(SimulationState& state, QWidget* parent)
     , state_(state)
 {
     setObjectName("instrumentPanel");
+    setAccessibleName("Instruments");
     buildGauges();
     buildSwitches();
     buildPilotControls();
@@ -22,8 +23,11 @@ InstrumentPanel::InstrumentPanel(SimulationState& state, QWidget* parent)
 void InstrumentPanel::buildGauges()
 {
     headingIndicator_ = makeGauge(this, "headingIndicator", headingIndicatorDesign());
+    headingIndicator_->setAccessibleName("Heading indicator");
     vorIndicator_ = makeGauge(this, "vorIndicator", vorIndicatorDesign());
+    vorIndicator_->setAccessibleName("VOR");
     adfIndicator_ = makeGauge(this, "adfIndicator", adfIndicatorDesign());
+    adfIndicator_->setAccessibleName("ADF");
 }
 
 void InstrumentPanel::buildSwitches()
@@ -35,6 +39,12 @@ void InstrumentPanel::buildSwitches()
     obsBar_ = makeBar(this, "obsBar", Qt::Vertical, {358, 22, 14, 139}, 0, 359, 0, 10, 1);
     adfOnCheck_ = makeSmallCheck(this, "adfOnCheck", "On", {396, 185, 45, 10}, true);
     adfCardResetButton_ = makeButton(this, "adfCardResetButton", "reset", {494, 183, 41, 18});
+
+    headingBugResetButton_->setAccessibleName("Reset heading bug");
+    vorOnCheck_->setAccessibleName("VOR: on");
+    obsBar_->setAccessibleName("OBS course");
+    adfOnCheck_->setAccessibleName("ADF: on");
+    adfCardResetButton_->setAccessibleName("Reset ADF card");
 
     connect(obsBar_, &QScrollBar::valueChanged, this, &InstrumentPanel::obsBarMoved);
     connect(vorOnCheck_, &QCheckBox::toggled, this, &InstrumentPanel::vorSwitched);
@@ -53,12 +63,18 @@ void InstrumentPanel::buildPilotControls()
     turnLeftButton_->setObjectName("turnLeftButton");
     turnRightButton_ = makeArrowButton(this, {579, 29, 25, 25}, ArrowDirection::Right);
     turnRightButton_->setObjectName("turnRightButton");
-    turnRateReadout_ = makeReadout(this, "turnRateReadout", {555, 57, 49, 20}, "Rate 0");
-    airspeedReadout_ = makeReadout(this, "airspeedReadout", {555, 100, 49, 20}, "0 kts");
-    savedSpeedReadout_ = makeReadout(this, "savedSpeedReadout", {555, 134, 49, 20}, "0 kts");
+    turnRateReadout_ = makeReadout(this, "turnRateReadout", {555, 57, 49, 20}, "Rate 0", "Turn");
+    airspeedReadout_ = makeReadout(this, "airspeedReadout", {555, 100, 49, 20}, "0 kts", "Airspeed");
+    savedSpeedReadout_ = makeReadout(this, "savedSpeedReadout", {555, 134, 49, 20}, "0 kts", "Saved speed");
     saveSpeedButton_ = makeButton(this, "saveSpeedButton", "save", {555, 153, 50, 20});
     recallSpeedButton_ = makeButton(this, "recallSpeedButton", "recall", {555, 172, 50, 20});
     speedBar_ = makeBar(this, "speedBar", Qt::Vertical, {608, 4, 17, 115}, -600, 0, 0, 60, 1);
+    straightButton_->setAccessibleName("Fly straight");
+    turnLeftButton_->setAccessibleName("Turn left");
+    turnRightButton_->setAccessibleName("Turn right");
+    saveSpeedButton_->setAccessibleName("Save speed");
+    recallSpeedButton_->setAccessibleName("Recall speed");
+    speedBar_->setAccessibleName("Speed");
 
     connect(turnLeftButton_, &QToolButton::clicked, this, [this] { turnClicked(TurnDirection::Left); });
     connect(turnRightButton_, &QToolButton::clicked, this, [this] { turnClicked(TurnDirection::Right); });
@@ -118,9 +134,9 @@ void InstrumentPanel::showRecalled(const PositionMemory& memory)
     showPilotControls();
 }
 
-void InstrumentPanel::showTurnRate() { turnRateReadout_->setText(rateCaption(state_.turnRateNumber)); }
+void InstrumentPanel::showTurnRate() { showReadout(turnRateReadout_, rateCaption(state_.turnRateNumber)); }
 
-void InstrumentPanel::showAirspeed() { airspeedReadout_->setText(knotsCaption(state_.airspeed)); }
+void InstrumentPanel::showAirspeed() { showReadout(airspeedReadout_, knotsCaption(state_.airspeed)); }
 
 void InstrumentPanel::turnClicked(TurnDirection direction)
 {
@@ -137,14 +153,14 @@ void InstrumentPanel::speedBarMoved()
 void InstrumentPanel::saveSpeedClicked()
 {
     saveSpeed(state_);
-    savedSpeedReadout_->setText(knotsCaption(state_.airspeed));
+    showReadout(savedSpeedReadout_, knotsCaption(state_.airspeed));
 }
 
 void InstrumentPanel::recallSpeedClicked()
 {
     recallSavedSpeed(state_);
     speedBar_->setValue(-state_.savedSpeed);
-    savedSpeedReadout_->setText(knotsCaption(state_.airspeed));
+    showReadout(savedSpeedReadout_, knotsCaption(state_.airspeed));
     showAirspeed();
 }
 

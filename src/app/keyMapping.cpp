@@ -1,9 +1,22 @@
 #include "keyMapping.h"
 
+namespace {
+
+constexpr Qt::KeyboardModifiers heldModifiers
+    = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool flightDigit(int digit) { return digit == 0 || digit == 2 || digit == 4 || digit == 5 || digit == 6 || digit == 8; }
+
+} // namespace
+
 uint16_t virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return modifiers.testFlag(Qt::KeypadModifier) ? static_cast<uint16_t>(vk::numpad0 + (qtKey - Qt::Key_0)) : 0;
+    const bool nothingHeld = (modifiers & heldModifiers) == Qt::NoModifier;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        const int digit = qtKey - Qt::Key_0;
+        const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+        return keypad || (nothingHeld && flightDigit(digit)) ? static_cast<uint16_t>(vk::numpad0 + digit) : 0;
+    }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F10)
         return static_cast<uint16_t>(vk::f1 + (qtKey - Qt::Key_F1));
     switch (qtKey) {
@@ -15,7 +28,16 @@ uint16_t virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
         return vk::right;
     case Qt::Key_Down:
         return vk::down;
+    case Qt::Key_Pause:
+        return vk::pause;
+    case Qt::Key_P:
+        return nothingHeld ? vk::p : 0;
     default:
         return 0;
     }
+}
+
+bool isQuitKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    return qtKey == Qt::Key_Q && (modifiers & heldModifiers) == Qt::ControlModifier;
 }

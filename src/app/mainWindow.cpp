@@ -12,6 +12,7 @@
 #include "dockPanel.h"
 #include "instrumentPanel.h"
 #include "keyMapping.h"
+#include "keysSheet.h"
 #include "pilotControls.h"
 #include "positionMemories.h"
 #include "quickHints.h"
@@ -78,7 +79,7 @@ void MainWindow::buildAreas()
     menuRule->dock(rule, Dock::Client);
     // Made in this order, the controls keep the focus order they are seen in, left to right.
     viewArea_ = new ViewArea(world_, simulation_.state(), client);
-    rightColumn_ = new RightColumn(simulation_, services_.readJoystick, client);
+    rightColumn_ = new RightColumn(simulation_, services_, client);
     instrumentPanel_ = new InstrumentPanel(simulation_.state(), client);
     client->dock(menuRule, Dock::Top, 2);
     client->dock(instrumentPanel_, Dock::Bottom, 204);
@@ -109,12 +110,17 @@ void MainWindow::connectMenus()
         if (aboutBox_ != nullptr)
             aboutBox_->exec();
     });
+    connect(menus_, &TrainerMenus::keysChosen, this, [this] {
+        if (keysSheet_ != nullptr)
+            keysSheet_->exec();
+    });
 }
 
 void MainWindow::createDialogs()
 {
     aboutBox_ = new AboutBox(this);
     quickHints_ = new QuickHintsDialog(this);
+    keysSheet_ = new KeysSheet(this);
 }
 
 void MainWindow::placeAtDesignSize()
@@ -137,6 +143,7 @@ void MainWindow::tick()
     inputs.vorOn = instrumentPanel_->switches().vorOn;
     const StepResult result = simulation_.step(inputs);
     rightColumn_->showClock();
+    rightColumn_->hideOldNotice();
     if (inputs.joystickOn) {
         instrumentPanel_->showObsCourse();
         if (result.omniDisplayToggled)
@@ -154,15 +161,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->window() == this) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            keyPressed(virtualKeyFor(key->key(), key->modifiers()), key->modifiers());
+            keyPressed(key->key(), key->modifiers());
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressed(uint16_t key, Qt::KeyboardModifiers modifiers)
+void MainWindow::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    if (isQuitKey(qtKey, modifiers)) {
+        close();
+        return;
+    }
+    const uint16_t key = virtualKeyFor(qtKey, modifiers);
     simulatorKey(key);
     const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::AltModifier && key == vk::f4)
@@ -203,6 +215,10 @@ void MainWindow::simulatorKey(uint16_t key)
     case vk::right:
         nudgeAircraft(state, Nudge::Right);
         break;
+    case vk::p:
+    case vk::pause:
+        togglePause();
+        return;
     case vk::f9:
         startRandomPosition(StartWind::Calm);
         return;
@@ -215,6 +231,12 @@ void MainWindow::simulatorKey(uint16_t key)
         return;
     }
     instrumentPanel_->showPilotControls();
+}
+
+void MainWindow::togglePause()
+{
+    simulation_.setPaused(!simulation_.state().paused);
+    rightColumn_->showClock();
 }
 
 void MainWindow::startRandomPosition(StartWind wind)

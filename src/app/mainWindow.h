@@ -9,6 +9,7 @@
 
 class AboutBox;
 class InstrumentPanel;
+class KeysSheet;
 class QTimer;
 class QuickHintsDialog;
 class RightColumn;
@@ -24,8 +25,8 @@ public:
     explicit MainWindow(MachineServices services = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The about box and the quick hints, made once after the window; the Help menu opens nothing
-    // before.
+    // The about box, the quick hints and the keys sheet, made once after the window; the Help menu
+    // opens nothing before.
     void createDialogs();
 
     // One tick: read the switches, step the simulation, draw the world, push the gauges.
@@ -43,8 +44,9 @@ private:
     void placeAtDesignSize();
 
     // The key handler of the whole window: every key is seen here first and none goes further.
-    void keyPressed(uint16_t key, Qt::KeyboardModifiers modifiers);
+    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers);
     void simulatorKey(uint16_t key);
+    void togglePause();
     enum class StartWind : uint8_t { Calm, Random };
     void startRandomPosition(StartWind wind);
     void chooseStation(int index);
@@ -63,4 +65,5 @@ private:
     TrainerMenus* menus_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     QuickHintsDialog* quickHints_ = nullptr;
+    KeysSheet* keysSheet_ = nullptr;
 };

@@ -11,13 +11,22 @@
 #include "wind.h"
 #include "windowControls.h"
 
-RightColumn::RightColumn(Simulation& simulation, JoystickReader readJoystick, QWidget* parent)
+namespace {
+
+constexpr uint32_t noticeMilliseconds = 4000;
+
+} // namespace
+
+RightColumn::RightColumn(Simulation& simulation, const MachineServices& services, QWidget* parent)
     : QWidget(parent)
     , simulation_(simulation)
     , state_(simulation.state())
-    , readJoystick_(std::move(readJoystick))
+    , readJoystick_(services.readJoystick)
+    , joystickConnected_(services.joystickConnected)
+    , milliseconds_(services.milliseconds)
 {
     setObjectName("rightColumn");
+    setAccessibleName("Switches, wind and clock");
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(10, 3, 126, 220);
@@ -31,10 +40,21 @@ RightColumn::RightColumn(Simulation& simulation, JoystickReader readJoystick, QW
     clearTrackButton_ = makeButton(this, "clearTrackButton", "clear", {82, 87, 49, 18});
     windDisplayCheck_ = makeCheck(this, "windDisplayCheck", "display wind", {15, 103, 110, 17}, true);
     windIndicator_ = makeGauge(this, "windIndicator", windIndicatorDesign());
+    windIndicator_->setAccessibleName("Wind");
     windSpeedBar_ = makeBar(this, "windSpeedBar", Qt::Vertical, {116, 123, 14, 70}, -100, 0, 0, 10, 1);
     windDirectionBar_ = makeBar(this, "windDirectionBar", Qt::Horizontal, {16, 178, 100, 15}, 0, 359, 0, 10, 1);
-    clockReadout_ = makeReadout(this, "clockReadout", {15, 198, 61, 20}, "00:00:00");
+    clockReadout_ = makeReadout(this, "clockReadout", {15, 198, 61, 20}, "00:00:00", "Clock");
     clockResetButton_ = makeButton(this, "clockResetButton", "reset", {82, 199, 49, 18});
+    clearTrackButton_->setAccessibleName("Clear track");
+    windSpeedBar_->setAccessibleName("Wind speed");
+    windDirectionBar_->setAccessibleName("Wind direction");
+    clockResetButton_->setAccessibleName("Reset clock");
+    notice_ = makeReadout(this, "notice", {12, 4, 122, 21}, {}, "Notice");
+    notice_->setAutoFillBackground(true);
+    QPalette noticeColours = notice_->palette();
+    noticeColours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+    notice_->setPalette(noticeColours);
+    notice_->hide();
 
     const auto showList = [this](QCheckBox* box, int list) {
         connect(box, &QCheckBox::toggled, this,
@@ -60,11 +80,32 @@ void RightColumn::toggleOmniDisplay() { omniCheck_->setChecked(!omniCheck_->isCh
 
 void RightColumn::showClock()
 {
+    if (state_.paused) {
+        showReadout(clockReadout_, "paused");
+        shownClockSecond_.reset();
+        return;
+    }
     const int32_t second = truncateToInt32(simulation_.time().clockSeconds);
     if (second == shownClockSecond_)
         return;
     shownClockSecond_ = second;
-    clockReadout_->setText(clockCaption(second));
+    showReadout(clockReadout_, clockCaption(second));
+}
+
+void RightColumn::showNotice(const QString& text)
+{
+    showReadout(notice_, text);
+    notice_->show();
+    notice_->raise();
+    noticeShownAt_ = milliseconds_();
+}
+
+void RightColumn::hideOldNotice()
+{
+    if (noticeShownAt_ && milliseconds_() - *noticeShownAt_ >= noticeMilliseconds) {
+        notice_->hide();
+        noticeShownAt_.reset();
+    }
 }
 
 void RightColumn::showWind()
@@ -88,10 +129,17 @@ void RightColumn::showRecalledWind(const PositionMemory& memory)
     windSpeedBar_->setValue(-memory.windSpeed);
 }
 
+// Ticking the box with no stick to read unticks it again and says so.
 void RightColumn::joystickSwitched()
 {
-    if (joystickCheck_->isChecked())
-        centreJoystick(state_, readJoystick_());
+    if (!joystickCheck_->isChecked())
+        return;
+    if (!joystickConnected_()) {
+        joystickCheck_->setChecked(false);
+        showNotice("no joystick found");
+        return;
+    }
+    centreJoystick(state_, readJoystick_());
 }
 
 void RightColumn::windBarMoved()

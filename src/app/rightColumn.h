@@ -2,8 +2,9 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
-#include "joystickReading.h"
+#include "machineServices.h"
 #include "simulation.h"
 
 class InstrumentGauge;
@@ -16,13 +17,16 @@ class QScrollBar;
 // with its bars, and the clock.
 class RightColumn : public QWidget {
 public:
-    RightColumn(Simulation& simulation, JoystickReader readJoystick, QWidget* parent);
+    RightColumn(Simulation& simulation, const MachineServices& services, QWidget* parent);
 
     bool joystickOn() const;
     // The joystick's first button flips the "omni display" switch.
     void toggleOmniDisplay();
-    // The clock readout, rewritten only when its whole second changes.
+    // The clock readout, rewritten only when its whole second changes; "paused" while the
+    // simulation is.
     void showClock();
+    // A notice shown for a few seconds of the machine's time goes again.
+    void hideOldNotice();
     // The wind gauge at the state's wind, as after every setWind.
     void showWind();
     // The tick's push: the wind card, which the mouse turns, leads the wind direction.
@@ -36,10 +40,15 @@ private:
     void windBarMoved();
     void clearTrackClicked();
 
+    void showNotice(const QString& text);
+
     Simulation& simulation_;
     SimulationState& state_;
     JoystickReader readJoystick_;
-    int32_t shownClockSecond_ = 0; // the whole second the clock readout shows
+    JoystickPresence joystickConnected_;
+    MillisecondCounter milliseconds_;
+    std::optional<int32_t> shownClockSecond_ = 0; // the whole second the readout shows, if any
+    std::optional<uint32_t> noticeShownAt_;       // milliseconds, while a notice stands
 
     QCheckBox* joystickCheck_ = nullptr;
     QCheckBox* tiltCheck_ = nullptr;
@@ -54,4 +63,5 @@ private:
     QScrollBar* windDirectionBar_ = nullptr; // 0..359 degrees
     QLabel* clockReadout_ = nullptr;
     QPushButton* clockResetButton_ = nullptr;
+    QLabel* notice_ = nullptr; // over the joystick box, hidden but for a few seconds
 };

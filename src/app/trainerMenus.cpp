@@ -57,6 +57,7 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
             &TrainerMenus::quickHintsChosen);
     help->addSeparator();
     connect(addItem(help, "aboutItem", "&About..."), &QAction::triggered, this, &TrainerMenus::aboutChosen);
+    connect(addItem(help, "keysItem", "&Keys..."), &QAction::triggered, this, &TrainerMenus::keysChosen);
 }
 
 void TrainerMenus::showSelectedStation(int index)

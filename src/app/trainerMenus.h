@@ -31,6 +31,7 @@ signals:
     void randomPositionWithWindChosen();
     void quickHintsChosen();
     void aboutChosen();
+    void keysChosen();
 
 private:
     std::array<QAction*, stationCount> stationItems_{};

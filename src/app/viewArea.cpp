@@ -23,6 +23,7 @@ ViewArea::ViewArea(WorldView& world, SimulationState& state, QWidget* parent)
     , worldBitmap_(std::make_unique<Bitmap>(world.imageWidth, world.imageHeight))
 {
     setObjectName("viewArea");
+    setAccessibleName("View");
     buildViewport();
     buildViewControls();
 }
@@ -43,6 +44,7 @@ void ViewArea::buildViewport()
     worldBitmap_->canvas().setPenMode(PenMode::Copy);
     worldImage_ = new ImageView(*worldBitmap_, viewport_);
     worldImage_->setObjectName("worldImage");
+    worldImage_->setAccessibleName("World view");
     worldImage_->move(5, 5);
     setHint(worldImage_, "To position the aircraft, drag the display with the mouse button");
     worldImage_->onMouseDown = [this](int x, int y) { imagePressed(x, y); };
@@ -54,10 +56,12 @@ void ViewArea::buildViewControls()
 {
     pitchBar_ = makeBar(pitchPanel_, "pitchBar", Qt::Vertical, {4, 5, 15, 186}, 90, 180, 167, 10, 1);
     setHint(pitchBar_, "Pitch up and down");
+    pitchBar_->setAccessibleName("View pitch");
     connect(pitchBar_, &QScrollBar::valueChanged, this, &ViewArea::pitchBarMoved);
 
     viewTabs_ = new QTabBar(controlsPanel_);
     viewTabs_->setObjectName("viewTabs");
+    viewTabs_->setAccessibleName("View mode");
     viewTabs_->setShape(QTabBar::RoundedSouth);
     viewTabs_->setFont(uiFont(smallFontPixels));
     viewTabs_->setDrawBase(false);
@@ -67,13 +71,17 @@ void ViewArea::buildViewControls()
     // The style's roomy tabs would not fit four into the design's 180 pixels.
     viewTabs_->setStyleSheet("QTabBar::tab { padding: 1px 6px 2px 6px; min-width: 0px; }"
                              "QTabBar::tab:selected { background: white; }");
-    for (const char* tab : {"Spot", "Cockpit", "Navaid", "None"})
-        viewTabs_->addTab(tab);
+    // Spoken with "view", so the Navaid tab is not mistaken for the Navaid menu.
+    for (const char* tab : {"Spot", "Cockpit", "Navaid", "None"}) {
+        const int index = viewTabs_->addTab(tab);
+        viewTabs_->setAccessibleTabName(index, QString(tab) + " view");
+    }
     viewTabs_->setGeometry(5, 5, 180, 21);
     connect(viewTabs_, &QTabBar::currentChanged, this, &ViewArea::viewTabChosen);
 
     zoomBar_ = makeBar(controlsPanel_, "zoomBar", Qt::Horizontal, {184, 6, 222, 19}, 10, 10000, 350, 200, 10);
     setHint(zoomBar_, "Zoom in and out");
+    zoomBar_->setAccessibleName("View zoom");
     connect(zoomBar_, &QScrollBar::valueChanged, this, &ViewArea::zoomBarMoved);
     viewResetButton_ = makeButton(controlsPanel_, "viewResetButton", "view reset", {412, 6, 73, 20});
     viewResetButton_->setFont(uiFont(smallFontPixels));

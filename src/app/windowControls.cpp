@@ -6,15 +6,29 @@
 
 void setHint(QWidget* widget, const char* hint) { widget->setProperty("hint", QString(hint)); }
 
-QLabel* makeReadout(QWidget* parent, const char* name, QRect place, const QString& caption)
+namespace {
+
+constexpr char spokenProperty[] = "spokenName";
+
+} // namespace
+
+QLabel* makeReadout(QWidget* parent, const char* name, QRect place, const QString& caption, const QString& spoken)
 {
-    auto* panel = new QLabel(caption, parent);
+    auto* panel = new QLabel(parent);
     panel->setObjectName(name);
+    panel->setProperty(spokenProperty, spoken);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
     panel->setGeometry(place);
+    showReadout(panel, caption);
     return panel;
+}
+
+void showReadout(QLabel* readout, const QString& caption)
+{
+    readout->setText(caption);
+    readout->setAccessibleName(readout->property(spokenProperty).toString() + ": " + caption);
 }
 
 QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, QRect place, bool checked)

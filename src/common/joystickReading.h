@@ -16,6 +16,8 @@ struct JoystickReading {
 
 // Never blocks; replaceable so that tests script the stick.
 using JoystickReader = std::function<JoystickReading()>;
+// Whether a stick can be read at all: false without the SDL library or without a device.
+using JoystickPresence = std::function<bool()>;
 
 inline constexpr uint16_t centredCounts = 256;
 

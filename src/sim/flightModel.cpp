@@ -12,7 +12,7 @@ void flightModelStep(SimulationState& state, TimeKeeping& time, const Millisecon
     const auto elapsedMs = static_cast<int32_t>(now - time.lastTimerMs);
     time.stepSeconds = static_cast<float>(elapsedMs / 1000.0);
     time.lastTimerMs = now;
-    if (state.dragging)
+    if (state.dragging || state.paused)
         return;
 
     const float step = time.stepSeconds;

@@ -5,5 +5,6 @@
 struct SimulationState;
 struct TimeKeeping;
 
-// One step: the time since the last step, then turn, travel and wind drift, unless dragging.
+// One step: the time since the last step, then turn, travel and wind drift, unless dragging or
+// paused.
 void flightModelStep(SimulationState& state, TimeKeeping& time, const MillisecondCounter& counter);

@@ -29,3 +29,10 @@ StepResult Simulation::step(const StepInputs& inputs)
     sampleTrail(state_, time_, lists_, services_.freeMemory);
     return result;
 }
+
+void Simulation::setPaused(bool paused)
+{
+    state_.paused = paused;
+    if (!paused)
+        time_.lastTimerMs = readTimerCount(time_, services_.milliseconds);
+}

@@ -38,6 +38,9 @@ public:
     // relative bearing, VOR deviation (while the VOR is on), trail sample.
     StepResult step(const StepInputs& inputs);
 
+    // Stops and restarts simulated time; the first step after the restart runs from its moment.
+    void setPaused(bool paused);
+
     SimulationState& state() { return state_; }
     const SimulationState& state() const { return state_; }
     TimeKeeping& time() { return time_; }

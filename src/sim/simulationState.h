@@ -56,6 +56,7 @@ struct SimulationState {
     float aircraftX = 80;        // world units, west-positive
     float aircraftY = 900;       // world units, north-positive
     bool dragging = false;       // the world view is being dragged: the flight model stands still
+    bool paused = false;         // simulated time stands still: no motion, clock or trail
     float windDirection = 360;   // degrees the wind blows from
     float windSpeed = 0;         // knots
     float windSpeedNmPerSec = 0; // windSpeed / 3600

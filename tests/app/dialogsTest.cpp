@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "aboutBox.h"
+#include "keyList.h"
+#include "keysSheet.h"
 #include "quickHints.h"
 #include "splashWindow.h"
 #include "trainerFixture.h"
@@ -118,12 +120,14 @@ const QString versionComment = "For use with Microsoft Windows 95/98 and Windows
 struct Dialogs : TrainerFixture {
     AboutBox* about = nullptr;
     QuickHintsDialog* help = nullptr;
+    KeysSheet* keys = nullptr;
 
     Dialogs()
     {
         window->createDialogs();
         about = window->findChild<AboutBox*>();
         help = window->findChild<QuickHintsDialog*>();
+        keys = window->findChild<KeysSheet*>();
     }
 };
 
@@ -138,6 +142,7 @@ std::vector<OpenCase> openCases()
     return {
         {"about", "aboutItem", [](Dialogs& d) -> QDialog* { return d.about; }},
         {"quick hints", "quickHintsItem", [](Dialogs& d) -> QDialog* { return d.help; }},
+        {"keys", "keysItem", [](Dialogs& d) -> QDialog* { return d.keys; }},
     };
 }
 
@@ -184,6 +189,19 @@ TEST_F(Dialogs, QuickHintsShowEveryHint)
     EXPECT_TRUE(viewHint->autoFillBackground());
     EXPECT_TRUE(controlOf<QPushButton>(*help, "okButton")->isDefault());
     expectLabelsReadable(*help);
+}
+
+TEST_F(Dialogs, KeysSheetListsEveryKeyAndMouseAction)
+{
+    ASSERT_NE(keys, nullptr);
+    expectDialogWindow(*keys, "Quorvane - Keys");
+    QStringList texts{"Keys and mouse", "Keys", "Mouse", "OK"};
+    for (const auto& lines : {keyList(), mouseList()})
+        for (const KeyHelp& line : lines)
+            texts << line.keys << line.action;
+    expectTexts(*keys, texts);
+    EXPECT_TRUE(controlOf<QPushButton>(*keys, "okButton")->isDefault());
+    expectLabelsReadable(*keys);
 }
 
 TEST_F(Dialogs, PicturedButtonsCarryTheMainWindowsGlyphsAndDoNothing)

@@ -194,3 +194,27 @@ TEST_F(Joystick, UntickingLeavesSpeedAndTurnAndTickingAgainRecentres)
     EXPECT_FLOAT_EQ(state().airspeed, 30);
     expectConsistent();
 }
+
+TEST_F(Joystick, NoStickUnticksTheBoxAndSaysSoForAFewSeconds)
+{
+    machine.stickConnected = false;
+    QCheckBox* box = control<QCheckBox>("joystickCheck");
+    QLabel* notice = control<QLabel>("notice");
+    EXPECT_FALSE(notice->isVisible());
+    box->setChecked(true);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "no joystick found");
+    tick(3000);
+    EXPECT_TRUE(notice->isVisible());
+    tick(1000);
+    EXPECT_FALSE(notice->isVisible());
+
+    machine.stickConnected = true; // plugged in later
+    engage(120);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(state().joyCentreX, restX);
+    EXPECT_FALSE(notice->isVisible());
+    hold(at(60, 0), 1);
+    EXPECT_EQ(state().turnRateNumber, 1);
+}

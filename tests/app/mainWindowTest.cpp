@@ -139,7 +139,7 @@ TEST_F(Trainer, NoKeyReachesTheFocusedControl)
     QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_PageUp);
     QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_Home);
     EXPECT_EQ(control<QScrollBar>("speedBar")->value(), -300);
-    QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_8); // main keyboard: nothing at all
+    QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_A); // not in the key table: nothing at all
     EXPECT_FLOAT_EQ(state().airspeed, 300);
     pressKeypad(control<QScrollBar>("speedBar"), Qt::Key_8);
     EXPECT_FLOAT_EQ(state().airspeed, 360);

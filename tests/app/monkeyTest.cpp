@@ -52,7 +52,8 @@ struct Monkey : TrainerFixture {
          "recall1Item",     "recall2Item",  "recall3Item",  "recall4Item",       "recall5Item", "recall6Item",
          "recall7Item",     "recall8Item",  "mark1Item",    "mark2Item",         "mark3Item",   "mark4Item",
          "mark5Item",       "mark6Item",    "mark7Item",    "mark8Item"});
-    const std::vector<QAction*> dialogItems = controlsNamed<QAction>(*this, {"quickHintsItem", "aboutItem"});
+    const std::vector<QAction*> dialogItems
+        = controlsNamed<QAction>(*this, {"quickHintsItem", "aboutItem", "keysItem"});
     const std::vector<QAbstractButton*> buttons = controlsNamed<QAbstractButton>(*this,
                                                                                  {"joystickCheck",
                                                                                   "tiltCheck",
@@ -299,5 +300,5 @@ TEST_F(Monkey, LongHostileSessionStaysConsistent)
 TEST_F(Monkey, ShortSessionWithTheDialogs)
 {
     run(dialogActionCount, true);
-    EXPECT_EQ(dialogsSeen, (std::set<std::string>{"Quorvane - About", "Quorvane - Quick Hints"}));
+    EXPECT_EQ(dialogsSeen, (std::set<std::string>{"Quorvane - About", "Quorvane - Keys", "Quorvane - Quick Hints"}));
 }

@@ -46,13 +46,26 @@ struct SdlJoystick::Session {
             closeAndTakeNext();
     }
 
+    void takeNews()
+    {
+        sdl::Event event;
+        while (sdl->PollEvent(&event) != 0)
+            handle(event);
+    }
+
+    bool connected()
+    {
+        if (!started)
+            return false;
+        takeNews();
+        return stick != nullptr;
+    }
+
     JoystickReading read()
     {
         if (!started)
             return idle;
-        sdl::Event event;
-        while (sdl->PollEvent(&event) != 0)
-            handle(event);
+        takeNews();
         if (stick == nullptr)
             return idle;
         return stickReading(sdl->JoystickGetAxis(stick, 0), sdl->JoystickGetAxis(stick, 1),
@@ -63,15 +76,27 @@ struct SdlJoystick::Session {
 SdlJoystick::SdlJoystick() = default;
 SdlJoystick::~SdlJoystick() = default;
 
-JoystickReading SdlJoystick::read()
+SdlJoystick::Session& SdlJoystick::session()
 {
     if (!session_)
         session_ = std::make_unique<Session>();
-    return session_->read();
+    return *session_;
 }
 
-JoystickReading readSdlJoystick()
+JoystickReading SdlJoystick::read() { return session().read(); }
+
+bool SdlJoystick::connected() { return session().connected(); }
+
+namespace {
+
+SdlJoystick& theStick()
 {
-    static SdlJoystick reader;
-    return reader.read();
+    static SdlJoystick stick;
+    return stick;
 }
+
+} // namespace
+
+JoystickReading readSdlJoystick() { return theStick().read(); }
+
+bool sdlJoystickConnected() { return theStick().connected(); }

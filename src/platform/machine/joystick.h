@@ -16,11 +16,15 @@ public:
 
     // x = y = 0 and no button until a stick has been open; centred once the open stick is gone.
     JoystickReading read();
+    // A stick is open, after taking the news of sticks plugged in or pulled out.
+    bool connected();
 
 private:
     struct Session;
+    Session& session();
     std::unique_ptr<Session> session_;
 };
 
-// The program's one reader.
+// The program's one stick.
 JoystickReading readSdlJoystick();
+bool sdlJoystickConnected();

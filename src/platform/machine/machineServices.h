@@ -11,4 +11,5 @@ struct MachineServices {
     FreeMemoryQuery freeMemory = availableMemoryBytes;
     TimeOfDayQuery timeOfDay = localTimeOfDay;
     JoystickReader readJoystick = readSdlJoystick;
+    JoystickPresence joystickConnected = sdlJoystickConnected;
 };

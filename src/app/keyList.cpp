@@ -1,0 +1,30 @@
+#include "keyList.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<KeyHelp, 9> keys{{
+    {"keypad 8 / keypad 2, or 8 / 2", "60 knots faster / slower"},
+    {"keypad 0, or 0", "stop (speed 0)"},
+    {"keypad 4 / keypad 6, or 4 / 6", "one rate-one step more to the left / right (3 degrees a second each)"},
+    {"keypad 5, or 5", "fly straight"},
+    {"arrow keys", "stop, then move the aircraft 20 world units forward, back, left or right"},
+    {"F1 to F8", "recall a position memory"},
+    {"F9 / F10", "random position / random position with wind"},
+    {"P or Pause", "pause, and go on"},
+    {"Alt+F4 or Ctrl+Q", "close"},
+}};
+
+constexpr std::array<KeyHelp, 5> mouse{{
+    {"left button on the heading indicator", "moves the heading bug"},
+    {"left button on the VOR", "turns the course card (OBS)"},
+    {"right button on the ADF", "turns the card"},
+    {"left button on the wind indicator", "sets the wind direction"},
+    {"any button, dragging the world view", "moves the aircraft over the ground"},
+}};
+
+} // namespace
+
+std::span<const KeyHelp> keyList() { return keys; }
+std::span<const KeyHelp> mouseList() { return mouse; }

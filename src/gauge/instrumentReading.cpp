@@ -1,0 +1,70 @@
+#include "instrumentReading.h"
+
+#include <cmath>
+
+#include "faceElements.h"
+
+namespace {
+
+std::string flagWord(NavFlag flag)
+{
+    switch (flag) {
+    case NavFlag::Off:
+        return "OFF";
+    case NavFlag::To:
+        return "TO";
+    case NavFlag::From:
+        return "FROM";
+    case NavFlag::Nav:
+        return "NAV";
+    case NavFlag::On:
+        break;
+    }
+    return {};
+}
+
+// Positive deltas move the needle left.
+std::string needleWords(float delta)
+{
+    const auto degrees = static_cast<int>(std::lround(std::fabs(delta)));
+    if (degrees == 0)
+        return "needle centred";
+    return "needle " + std::to_string(degrees) + (degrees == 1 ? " degree " : " degrees ")
+        + (delta > 0 ? "left" : "right");
+}
+
+// Whole degrees 1..360, as a pilot reads north.
+int compassDegrees(int wholeDegrees) { return wholeDegrees == 0 ? 360 : wholeDegrees; }
+
+} // namespace
+
+std::string instrumentReading(const InstrumentProperties& p)
+{
+    switch (p.Instrument) {
+    case InstrumentKind::HeadingIndicator: {
+        std::string reading = "heading " + ThreeDigitText(p.headingDeg) + ", bug " + std::to_string(p.HeadingBug);
+        if (p.ADFoverlay)
+            reading += ", ADF bearing " + std::to_string(p.adfDeg);
+        return reading;
+    }
+    case InstrumentKind::Vor: {
+        std::string reading = "course " + ThreeDigitText(p.headingDeg);
+        if (p.InstrumentFlag != NavFlag::On)
+            reading += ", " + flagWord(p.InstrumentFlag);
+        reading += ", " + needleWords(p.VORdelta);
+        if (p.DMEoverlay)
+            reading += ", DME " + DistanceText(p.DMEdistance);
+        return reading;
+    }
+    case InstrumentKind::Adf:
+        if (p.InstrumentFlag == NavFlag::Off)
+            return "OFF";
+        return "bearing " + std::to_string(p.adfDeg);
+    case InstrumentKind::Wind:
+        return "wind " + std::to_string(compassDegrees(roundedWholeDegrees(p.Heading))) + " at "
+            + std::to_string(p.WINDspeed);
+    case InstrumentKind::Test:
+        break;
+    }
+    return "test face";
+}

@@ -1,0 +1,95 @@
+// What a screen reader finds in the main window: every control named, no two alike, and the
+// instruments' readings as their values.
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "trainerFixture.h"
+
+namespace {
+
+// The roles of what a user reads or works; containers and frames only hold or surround them, and a
+// tab list reads as its chosen tab.
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::CheckBox:
+    case QAccessible::PushButton:
+    case QAccessible::ScrollBar:
+    case QAccessible::StaticText:
+    case QAccessible::PageTab:
+    case QAccessible::Indicator:
+    case QAccessible::MenuItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void collectControls(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& controls)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr || child->state().invisible)
+            continue;
+        if (isControl(child->role()))
+            controls.push_back(child);
+        collectControls(child, controls);
+    }
+}
+
+struct Accessibility : TrainerFixture {
+    QString valueOf(const char* instrument)
+    {
+        return QAccessible::queryAccessibleInterface(control<InstrumentGauge>(instrument))->text(QAccessible::Value);
+    }
+};
+
+TEST_F(Accessibility, EveryControlHasANameOfItsOwn)
+{
+    std::vector<QAccessibleInterface*> controls;
+    collectControls(QAccessible::queryAccessibleInterface(window.get()), controls);
+    ASSERT_GE(controls.size(), 40u);
+    std::map<std::string, int> names;
+    for (QAccessibleInterface* c : controls) {
+        const std::string name = c->text(QAccessible::Name).toStdString();
+        const QObject* object = c->object();
+        EXPECT_FALSE(name.empty()) << "a control without a name: "
+                                   << (object ? object->objectName().toStdString() : "?");
+        ++names[name];
+    }
+    for (const auto& [name, count] : names)
+        EXPECT_EQ(count, 1) << "\"" << name << "\" names " << count << " controls";
+    for (const char* name : {"Heading indicator", "VOR: on", "ADF: on", "Reset heading bug", "Reset ADF card",
+                             "Reset clock", "Speed", "OBS course", "Wind speed", "Wind direction", "View pitch",
+                             "View zoom", "Turn left", "Turn right", "Fly straight"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control<ImageView>("worldImage"))->text(QAccessible::Name),
+              "World view");
+}
+
+TEST_F(Accessibility, InstrumentsReadWhatTheyShow)
+{
+    state().heading = 224;
+    state().aircraftX = 150 - 320 * 0.7071f;
+    state().aircraftY = 150;
+    control<QScrollBar>("obsBar")->setValue(275);
+    control<QScrollBar>("windSpeedBar")->setValue(-15);
+    control<QScrollBar>("windDirectionBar")->setValue(270);
+    control<InstrumentGauge>("headingIndicator")->SetHeadingBug(90);
+    tick();
+    EXPECT_EQ(valueOf("headingIndicator"), "heading 224, bug 90");
+    EXPECT_EQ(valueOf("vorIndicator"), "course 275, TO, needle 5 degrees left, DME 1.4");
+    EXPECT_EQ(valueOf("adfIndicator"), "bearing 46");
+    EXPECT_EQ(valueOf("windIndicator"), "wind 270 at 15");
+
+    control<QCheckBox>("vorOnCheck")->setChecked(false);
+    EXPECT_EQ(valueOf("vorIndicator"), "course 275, OFF, needle centred, DME 1.4");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control<QLabel>("airspeedReadout"))->text(QAccessible::Name),
+              "Airspeed: 0 kts");
+}
+
+} // namespace
