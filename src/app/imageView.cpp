@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "bitmap.h"
+#include "scaledPainting.h"
 
 ImageView::ImageView(const Bitmap& bitmap, QWidget* parent)
     : QWidget(parent)
@@ -17,9 +18,7 @@ ImageView::ImageView(const Bitmap& bitmap, QWidget* parent)
 void ImageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // On a display of more device pixels than logical ones the image is smoothed, not blocky.
-    if (devicePixelRatioF() != 1.0)
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    smoothWhenScaled(painter, *this);
     painter.drawImage(event->rect(), bitmap_.image(), event->rect());
 }
 

@@ -6,6 +6,7 @@
 
 #include "instrumentAccessible.h"
 #include "instrumentReading.h"
+#include "scaledPainting.h"
 
 namespace {
 
@@ -93,10 +94,7 @@ void InstrumentGauge::paintEvent(QPaintEvent*)
 {
     core_.LayoutIfResized();
     QPainter painter(this);
-    // Scaled to a display of more device pixels than logical ones, the face is smoothed rather
-    // than shown as blocks; at one device pixel a pixel it is copied as it is.
-    if (devicePixelRatioF() != 1.0)
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    smoothWhenScaled(painter, *this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, faceImage());
 }
