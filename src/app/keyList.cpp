@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<KeyHelp, 9> keys{{
+constexpr std::array<KeyHelp, 11> keys{{
     {"keypad 8 / keypad 2, or 8 / 2", "60 knots faster / slower"},
     {"keypad 0, or 0", "stop (speed 0)"},
     {"keypad 4 / keypad 6, or 4 / 6", "one rate-one step more to the left / right (3 degrees a second each)"},
@@ -13,15 +13,20 @@ constexpr std::array<KeyHelp, 9> keys{{
     {"F1 to F8", "recall a position memory"},
     {"F9 / F10", "random position / random position with wind"},
     {"P or Pause", "pause, and go on"},
-    {"Alt+F4 or Ctrl+Q", "close"},
+    {"M", "show or hide the map"},
+    {"Alt+F4", "close the window: the trainer, or the map"},
+    {"Ctrl+Q", "close the trainer"},
 }};
 
-constexpr std::array<KeyHelp, 5> mouse{{
+constexpr std::array<KeyHelp, 8> mouse{{
     {"left button on the heading indicator", "moves the heading bug"},
     {"left button on the VOR", "turns the course card (OBS)"},
     {"right button on the ADF", "turns the card"},
     {"left button on the wind indicator", "sets the wind direction"},
     {"any button, dragging the world view", "moves the aircraft over the ground"},
+    {"wheel on the map", "zooms in and out about the pointer"},
+    {"right or middle button, dragging the map", "moves the map"},
+    {"left button, dragging the aircraft on the map", "carries the aircraft there"},
 }};
 
 } // namespace

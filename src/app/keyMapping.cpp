@@ -32,6 +32,8 @@ uint16_t virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
         return vk::pause;
     case Qt::Key_P:
         return nothingHeld ? vk::p : 0;
+    case Qt::Key_M:
+        return nothingHeld ? vk::m : 0;
     default:
         return 0;
     }

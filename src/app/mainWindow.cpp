@@ -13,6 +13,7 @@
 #include "instrumentPanel.h"
 #include "keyMapping.h"
 #include "keysSheet.h"
+#include "mapWindow.h"
 #include "pilotControls.h"
 #include "positionMemories.h"
 #include "quickHints.h"
@@ -110,6 +111,7 @@ void MainWindow::connectMenus()
         if (aboutBox_ != nullptr)
             aboutBox_->exec();
     });
+    connect(menus_, &TrainerMenus::mapChosen, this, &MainWindow::toggleMap);
     connect(menus_, &TrainerMenus::keysChosen, this, [this] {
         if (keysSheet_ != nullptr)
             keysSheet_->exec();
@@ -153,22 +155,47 @@ void MainWindow::tick()
     viewArea_->drawWorld(frameSituation(simulation_.state()));
     instrumentPanel_->pushGauges();
     rightColumn_->pushWind();
+    if (mapWindow_ != nullptr && mapWindow_->isVisible())
+        mapWindow_->showSituation();
+}
+
+void MainWindow::toggleMap()
+{
+    if (mapWindow_ == nullptr) {
+        // Made when first asked for, so that a trainer that never opens the map never pays for it.
+        mapWindow_ = new MapWindow(simulation_.state(), world_.segmentLists[trailList], this);
+        mapWindow_->onShownChanged = [this](bool shown) { menus_->showMapShown(shown); };
+    }
+    if (mapWindow_->isVisible()) {
+        mapWindow_->close();
+        return;
+    }
+    mapWindow_->show();
+    mapWindow_->raise();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (mapWindow_ != nullptr)
+        mapWindow_->close();
+    QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget->window() == this) {
+        QWidget* keyWindow = widget != nullptr ? widget->window() : nullptr;
+        if (keyWindow != nullptr && (keyWindow == this || keyWindow == mapWindow_)) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            keyPressed(key->key(), key->modifiers());
+            keyPressed(key->key(), key->modifiers(), *keyWindow);
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers)
+void MainWindow::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, QWidget& keyWindow)
 {
     if (isQuitKey(qtKey, modifiers)) {
         close();
@@ -178,7 +205,7 @@ void MainWindow::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers)
     simulatorKey(key);
     const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::AltModifier && key == vk::f4)
-        close();
+        keyWindow.close();
 }
 
 void MainWindow::simulatorKey(uint16_t key)
@@ -218,6 +245,9 @@ void MainWindow::simulatorKey(uint16_t key)
     case vk::p:
     case vk::pause:
         togglePause();
+        return;
+    case vk::m:
+        toggleMap();
         return;
     case vk::f9:
         startRandomPosition(StartWind::Calm);

@@ -10,6 +10,7 @@
 class AboutBox;
 class InstrumentPanel;
 class KeysSheet;
+class MapWindow;
 class QTimer;
 class QuickHintsDialog;
 class RightColumn;
@@ -37,16 +38,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The map goes with the window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildAreas();
     void connectMenus();
     void placeAtDesignSize();
 
-    // The key handler of the whole window: every key is seen here first and none goes further.
-    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers);
+    // The key handler of the whole window and the map's: every key is seen here first and none
+    // goes further. Alt+F4 closes the window it was pressed in.
+    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, QWidget& keyWindow);
     void simulatorKey(uint16_t key);
     void togglePause();
+    void toggleMap();
     enum class StartWind : uint8_t { Calm, Random };
     void startRandomPosition(StartWind wind);
     void chooseStation(int index);
@@ -66,4 +71,5 @@ private:
     AboutBox* aboutBox_ = nullptr;
     QuickHintsDialog* quickHints_ = nullptr;
     KeysSheet* keysSheet_ = nullptr;
+    MapWindow* mapWindow_ = nullptr; // made when the map is first shown
 };

@@ -23,6 +23,10 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
             &TrainerMenus::defaultSizeChosen);
     options->addSeparator();
     connect(addItem(options, "exitItem", "E&xit"), &QAction::triggered, this, &TrainerMenus::exitChosen);
+    options->addSeparator();
+    mapItem_ = addItem(options, "mapItem", "&Map", QKeySequence(Qt::Key_M));
+    mapItem_->setCheckable(true);
+    connect(mapItem_, &QAction::triggered, this, &TrainerMenus::mapChosen);
 
     QMenu* navaid = menuBar.addMenu("&Navaid");
     stationItems_ = {addItem(navaid, "station1Item", "Station &1"), addItem(navaid, "station2Item", "Station &2"),
@@ -59,6 +63,8 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
     connect(addItem(help, "aboutItem", "&About..."), &QAction::triggered, this, &TrainerMenus::aboutChosen);
     connect(addItem(help, "keysItem", "&Keys..."), &QAction::triggered, this, &TrainerMenus::keysChosen);
 }
+
+void TrainerMenus::showMapShown(bool shown) { mapItem_->setChecked(shown); }
 
 void TrainerMenus::showSelectedStation(int index)
 {

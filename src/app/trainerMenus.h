@@ -19,6 +19,8 @@ public:
 
     // Checks the item of the selected station, 1..3, and only that one.
     void showSelectedStation(int index);
+    // The map item's check mark: whether the map window is shown.
+    void showMapShown(bool shown);
 
 signals:
     void defaultSizeChosen();
@@ -32,7 +34,9 @@ signals:
     void quickHintsChosen();
     void aboutChosen();
     void keysChosen();
+    void mapChosen();
 
 private:
     std::array<QAction*, stationCount> stationItems_{};
+    QAction* mapItem_ = nullptr;
 };

@@ -23,4 +23,11 @@ void dragAircraft(SimulationState& state, const ViewDrag& drag)
     state.aircraftY += sign * (sinDeg(a + 90) * v);
 }
 
+void carryAircraftTo(SimulationState& state, float x, float y)
+{
+    state.dragging = true;
+    state.aircraftX = x;
+    state.aircraftY = y;
+}
+
 void endDrag(SimulationState& state) { state.dragging = false; }

@@ -15,4 +15,7 @@ struct ViewDrag {
 // Moves the aircraft with the pointer, across and along the heading, or along the OBS course in
 // the Navaid view, and holds the flight model until the drag ends.
 void dragAircraft(SimulationState& state, const ViewDrag& drag);
+// The aircraft carried to a world point, as a drag on the map carries it; the flight model holds
+// until the drag ends.
+void carryAircraftTo(SimulationState& state, float x, float y);
 void endDrag(SimulationState& state);

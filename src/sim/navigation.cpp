@@ -21,26 +21,34 @@ float foldDegrees(float degrees)
 
 } // namespace
 
+StationGeometry stationGeometry(float x, float y, const StationPosition& station)
+{
+    StationGeometry g;
+    g.deltaY = std::fabs(y - station.y);
+    g.deltaX = std::fabs(x - station.x);
+    g.distance = std::sqrt(g.deltaY * g.deltaY + g.deltaX * g.deltaX);
+
+    if (g.deltaX > 0) {
+        const auto angle
+            = static_cast<float>(std::fabs(std::atan(static_cast<double>(g.deltaY) / g.deltaX) * radToDeg));
+        const bool stationNorth = y < station.y;
+        if (x > station.x)
+            g.bearing = stationNorth ? 90 - angle : 90 + angle;
+        else
+            g.bearing = stationNorth ? 270 + angle : 270 - angle;
+    } else {
+        g.bearing = y > station.y ? 180.0f : 0.0f;
+    }
+    return g;
+}
+
 void updateStationBearing(SimulationState& state)
 {
-    const StationPosition& station = state.selectedStation();
-    state.stationDeltaY = std::fabs(state.aircraftY - station.y);
-    state.stationDeltaX = std::fabs(state.aircraftX - station.x);
-    state.stationDistance
-        = std::sqrt(state.stationDeltaY * state.stationDeltaY + state.stationDeltaX * state.stationDeltaX);
-
-    if (state.stationDeltaX > 0) {
-        const auto angle = static_cast<float>(
-            std::fabs(std::atan(static_cast<double>(state.stationDeltaY) / state.stationDeltaX) * radToDeg));
-        const bool stationNorth = state.aircraftY < station.y;
-        if (state.aircraftX > station.x)
-            state.stationBearing = stationNorth ? 90 - angle : 90 + angle;
-        else
-            state.stationBearing = stationNorth ? 270 + angle : 270 - angle;
-    } else {
-        state.stationBearing = state.aircraftY > station.y ? 180.0f : 0.0f;
-    }
-
+    const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, state.selectedStation());
+    state.stationDeltaY = g.deltaY;
+    state.stationDeltaX = g.deltaX;
+    state.stationDistance = g.distance;
+    state.stationBearing = g.bearing;
     state.heading = foldDegrees(state.heading);
 }
 

@@ -1,6 +1,17 @@
 #pragma once
 
 struct SimulationState;
+struct StationPosition;
+
+// Where a station lies from a point of the world: the offsets, the distance in world units and the
+// bearing to it (QDM, degrees clockwise from north, [0, 360)).
+struct StationGeometry {
+    float deltaX = 0; // |x - station x|
+    float deltaY = 0; // |y - station y|
+    float distance = 0;
+    float bearing = 0;
+};
+StationGeometry stationGeometry(float x, float y, const StationPosition& station);
 
 // Bearing (degrees clockwise from north, [0, 360)) and distance from the aircraft to the selected
 // station; also folds the heading back into [0, 360).

@@ -4,6 +4,7 @@
 
 #include "aircraftOutline.h"
 #include "angles.h"
+#include "groundGrid.h"
 #include "worldView.h"
 
 namespace {
@@ -34,12 +35,6 @@ constexpr int roseRadials = 36;
 constexpr float roseInnerRadius = 25;
 constexpr float roseOuterRadius = 10000;
 constexpr float omniScale = 10000;
-// Grid line i of each direction lies at 100 × i world units; the lines span -500 to 1000.
-constexpr int gridFirst = -5;
-constexpr int gridLast = 10;
-constexpr float gridSpacing = 100;
-constexpr float gridLow = gridFirst * gridSpacing;
-constexpr float gridHigh = gridLast * gridSpacing;
 
 struct GroundPoint {
     float x = 0, z = 0;
@@ -70,12 +65,13 @@ void createScenePart(SegmentLists& lists, int list, int count, LineStyle style, 
 
 void buildGrid(SegmentLists& lists)
 {
-    createScenePart(lists, gridList, 2 * (gridLast - gridFirst + 1), LineStyle::Solid, clGrey);
+    using namespace groundGrid;
+    createScenePart(lists, gridList, 2 * (last - first + 1), LineStyle::Solid, clGrey);
     Segment* segment = lists[gridList].head;
-    for (int i = gridFirst; i <= gridLast; ++i, segment = segment->next)
-        setGroundEnds(*segment, {gridSpacing * i, gridLow}, {gridSpacing * i, gridHigh});
-    for (int i = gridFirst; i <= gridLast; ++i, segment = segment->next)
-        setGroundEnds(*segment, {gridLow, gridSpacing * i}, {gridHigh, gridSpacing * i});
+    for (int i = first; i <= last; ++i, segment = segment->next)
+        setGroundEnds(*segment, {spacing * i, low}, {spacing * i, high});
+    for (int i = first; i <= last; ++i, segment = segment->next)
+        setGroundEnds(*segment, {low, spacing * i}, {high, spacing * i});
 }
 
 void buildTowers(SegmentLists& lists)

@@ -1,4 +1,4 @@
-// The world view and the instruments, rendered by the real main window, must match the
+// The world view, the instruments and the map, rendered by the real windows, must match the
 // committed reference images pixel for pixel: a change made for speed may not change a pixel.
 // A mismatch or a missing reference writes the rendered image into the working directory as
 // <name>.actual.png, to inspect and, when the change is meant, to copy into tests/data.
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "mapView.h"
 #include "trainerFixture.h"
 
 namespace {
@@ -43,7 +44,29 @@ void expectSamePixels(const QImage& rendered, const std::string& name)
     EXPECT_EQ(differing, 0) << name << ": first differing pixel at (" << first.x() << ", " << first.y() << ")";
 }
 
-using RenderedPixels = TrainerFixture;
+struct RenderedPixels : TrainerFixture {
+    const QImage& mapImage()
+    {
+        control<QAction>("mapItem")->trigger();
+        tick();
+        return control<MapView>("mapView")->image();
+    }
+
+    // 300 knots at rate one with the track on and the ADF overlaid on the heading indicator, for
+    // a minute and a half.
+    void flyTurningWithTheTrack()
+    {
+        for (int press = 0; press < 5; ++press)
+            QTest::keyClick(window.get(), Qt::Key_8, Qt::KeypadModifier);
+        QTest::keyClick(window.get(), Qt::Key_6, Qt::KeypadModifier);
+        control<QCheckBox>("trackCheck")->setChecked(true);
+        control<QCheckBox>("adfOverlayCheck")->setChecked(true);
+        ASSERT_FLOAT_EQ(state().airspeed, 300);
+        for (int second = 0; second < 90; ++second)
+            tick(1000);
+        ASSERT_GT(world().segmentLists.nodeCount(trailList), 80);
+    }
+};
 
 TEST_F(RenderedPixels, DefaultStartFrameAndInstruments)
 {
@@ -63,22 +86,20 @@ TEST_F(RenderedPixels, WindGaugeAfterTheWindIsSet)
     expectSamePixels(control<InstrumentGauge>("windIndicator")->faceImage(), "setWindFace");
 }
 
-// 300 knots at rate one with the track on and the ADF overlaid on the heading indicator, for a
-// minute and a half: the trail circles behind the aircraft, through the near plane and off the view.
+// The trail circles behind the aircraft, through the near plane and off the view.
 TEST_F(RenderedPixels, TurningFlightWithTrackFrameAndHeadingIndicator)
 {
-    for (int press = 0; press < 5; ++press)
-        QTest::keyClick(window.get(), Qt::Key_8, Qt::KeypadModifier);
-    QTest::keyClick(window.get(), Qt::Key_6, Qt::KeypadModifier);
-    control<QCheckBox>("trackCheck")->setChecked(true);
-    control<QCheckBox>("adfOverlayCheck")->setChecked(true);
-    ASSERT_FLOAT_EQ(state().airspeed, 300);
-    for (int second = 0; second < 90; ++second)
-        tick(1000);
-    ASSERT_GT(world().segmentLists.nodeCount(trailList), 80);
-
+    flyTurningWithTheTrack();
     expectSamePixels(worldViewImage(*control<ImageView>("worldImage")), "turningTrailFrame");
     expectSamePixels(control<InstrumentGauge>("headingIndicator")->faceImage(), "turningDiFace");
+}
+
+TEST_F(RenderedPixels, MapAtTheStart) { expectSamePixels(mapImage(), "startMap"); }
+
+TEST_F(RenderedPixels, MapAfterATurningFlightWithTheTrack)
+{
+    flyTurningWithTheTrack();
+    expectSamePixels(mapImage(), "turningTrackMap");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// A run of lines in one call must do exactly what the pen colour, MoveTo and LineTo calls it
-// stands for do, on both canvases.
+// A run of lines or a path in one call must do exactly what the pen colour, MoveTo and LineTo
+// calls it stands for do, on both canvases.
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -73,6 +73,37 @@ TEST(CanvasLines, NullImageStillKeepsThePen)
     canvas.drawLines(run);
     EXPECT_EQ(canvas.state().pen.color, clYellow);
     EXPECT_EQ(canvas.state().penPosition, (PenPosition{63, 0}));
+}
+
+// A path that turns, stays on a pixel, and runs far beyond the image and back across it.
+const std::vector<PathPoint> path
+    = {{5, 5}, {40, 9}, {40, 9}, {50, 60}, {-90000, 30}, {70000, -200000}, {10, 2000000}, {60, 20}};
+
+TEST(CanvasPath, SamePixelsAndPenPositionAsMoveToAndLineTo)
+{
+    for (const PenStyle style : {PenStyle::Solid, PenStyle::Dot, PenStyle::Dash}) {
+        SCOPED_TRACE(testing::Message() << "style " << static_cast<int>(style));
+        Bitmap one(64, 64);
+        Bitmap whole(64, 64);
+        for (Bitmap* bitmap : {&one, &whole}) {
+            bitmap->canvas().setPenStyle(style);
+            bitmap->canvas().setPenColor(clRed);
+        }
+        one.canvas().MoveTo(path.front().x, path.front().y);
+        for (const PathPoint& point : path)
+            one.canvas().LineTo(point.x, point.y);
+        whole.canvas().drawPath(path);
+        auto& oneCanvas = static_cast<ImageCanvas&>(one.canvas());
+        auto& wholeCanvas = static_cast<ImageCanvas&>(whole.canvas());
+        oneCanvas.endPainting();
+        wholeCanvas.endPainting();
+        EXPECT_EQ(whole.image(), one.image());
+        EXPECT_EQ(wholeCanvas.state().penPosition, oneCanvas.state().penPosition);
+    }
+    RecordingCanvas recorded;
+    recorded.drawPath(path);
+    ASSERT_EQ(recorded.lines().size(), path.size() - 1);
+    EXPECT_EQ(recorded.lines().back().to, (PenPosition{60, 20}));
 }
 
 } // namespace

@@ -14,6 +14,13 @@ struct CanvasPoint {
     friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
 };
 
+// A point of a path, which may lie far off the surface.
+struct PathPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const PathPoint&, const PathPoint&) = default;
+};
+
 // A line as MoveTo (x1, y1) and LineTo (x2, y2) draw it, with the pen colour set to its own first.
 struct CanvasLine {
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -59,4 +66,7 @@ public:
     // For each line in order: pen colour, MoveTo and LineTo, exactly as those calls would; one
     // call for a run of lines, such as a long trail.
     virtual void drawLines(std::span<const CanvasLine> lines) = 0;
+    // Lines through the points in turn with the pen as it is, exactly as MoveTo the first and
+    // LineTo each next one would draw them; one call for a long path, such as the map's trail.
+    virtual void drawPath(std::span<const PathPoint> points) = 0;
 };

@@ -45,6 +45,7 @@ public:
     int TextHeight(std::string_view text) override;
     void Draw(int x, int y, const Bitmap& source) override;
     void drawLines(std::span<const CanvasLine> lines) override;
+    void drawPath(std::span<const PathPoint> points) override;
 
     void endPainting();
     const CanvasState& state() const { return state_; }

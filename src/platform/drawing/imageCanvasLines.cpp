@@ -26,3 +26,19 @@ void ImageCanvas::drawLines(std::span<const CanvasLine> lines)
     }
     state_.penPosition = {lines.back().x2, lines.back().y2};
 }
+
+void ImageCanvas::drawPath(std::span<const PathPoint> points)
+{
+    if (points.empty())
+        return;
+    if (!thinPen() || !painting()) {
+        MoveTo(points.front().x, points.front().y);
+        for (const PathPoint& point : points.subspan(1))
+            LineTo(point.x, point.y);
+        return;
+    }
+    const LinePattern pattern = linePattern();
+    for (size_t i = 1; i < points.size(); ++i)
+        rasterLine(surface_, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, penPixel_, pattern);
+    state_.penPosition = {points.back().x, points.back().y};
+}

@@ -54,6 +54,11 @@ namespace lineRaster {
 // i steps along the major axis and floor((2 * span * i + n - 1) / (2 * n)) along the minor one.
 void clippedLine(const PixelSurface& surface, int x0, int y0, int x1, int y1, uint32_t pixel, LinePattern pattern)
 {
+    // Both ends beyond one edge: no pixel between them is on the surface. Most lines of a map
+    // zoomed in on part of a long trail are such.
+    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= surface.width && x1 >= surface.width)
+        || (y0 >= surface.height && y1 >= surface.height))
+        return;
     const int64_t dx = int64_t{x1} - x0;
     const int64_t dy = int64_t{y1} - y0;
     const Axis xAxis{x0, dx < 0 ? -1 : 1, surface.width};

@@ -135,6 +135,15 @@ void RecordingCanvas::drawLines(std::span<const CanvasLine> lines)
     }
 }
 
+void RecordingCanvas::drawPath(std::span<const PathPoint> points)
+{
+    if (points.empty())
+        return;
+    MoveTo(points.front().x, points.front().y);
+    for (const PathPoint& point : points.subspan(1))
+        LineTo(point.x, point.y);
+}
+
 std::vector<CanvasCall> RecordingCanvas::callsOf(CanvasOp op) const
 {
     std::vector<CanvasCall> found;

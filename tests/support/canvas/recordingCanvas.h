@@ -81,6 +81,8 @@ public:
     void Draw(int x, int y, const Bitmap& source) override;
     // Recorded as the pen colour, MoveTo and LineTo calls it stands for.
     void drawLines(std::span<const CanvasLine> lines) override;
+    // Recorded as the MoveTo and LineTo calls it stands for.
+    void drawPath(std::span<const PathPoint> points) override;
 
     const std::vector<CanvasCall>& calls() const { return calls_; }
     std::vector<CanvasCall> callsOf(CanvasOp op) const;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "bitmap.h"
+#include "mapDrawing.h"
+#include "mapViewport.h"
+
+// The map's image and its mouse: the wheel zooms about the pointer, the middle or right button
+// drags the map, and the left button, pressed on the aircraft, carries it. The image is drawn at
+// the device's pixels, so it is sharp at any scaling.
+class MapView : public QWidget {
+    Q_OBJECT
+
+public:
+    MapView(const SegmentList& trail, QWidget* parent);
+
+    // Redraws at once with the new situation; while following, about the aircraft.
+    void showSituation(const MapSituation& situation);
+    // The grid, the stations, the aircraft and the whole trail.
+    void fitContents();
+    void setFollowing(bool following);
+
+    const MapViewport& viewport() const { return viewport_; }
+    const QImage& image() const { return image_.image(); }
+
+    std::function<void(WorldPoint)> onAircraftCarried; // the aircraft's new place, during a carry
+    std::function<void()> onAircraftDropped;
+    std::function<void()> onMapDragged; // the map moved by hand, which ends following
+    // The world point under the pointer, none once it leaves the map.
+    std::function<void(std::optional<WorldPoint>)> onPointer;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    enum class Drag : uint8_t { None, Map, Aircraft };
+
+    WorldBounds contents() const;
+    bool onAircraft(QPointF place) const;
+    void redraw();
+
+    const SegmentList& trail_;
+    MapViewport viewport_;
+    MapSituation situation_;
+    Bitmap image_;
+    bool following_ = false;
+    Drag drag_ = Drag::None;
+    QPointF lastPointer_;    // window pixels, at the last press or move of a drag
+    WorldPoint carryOffset_; // the aircraft less the world point under the pointer
+};

@@ -1,0 +1,155 @@
+#include "mapWindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "dragPositioning.h"
+#include "mapView.h"
+#include "navigation.h"
+#include "uiFonts.h"
+
+namespace {
+
+constexpr QSize firstSize{480, 480};
+constexpr int besideGap = 8; // pixels between the two windows' frames
+
+const QString pointerHint = "Wheel: zoom   Right drag: move the map   Drag the aircraft: carry it";
+
+// Whole degrees as a pilot reads them: 001 to 360.
+QString compassText(float degrees)
+{
+    int whole = static_cast<int>(std::lround(degrees)) % 360;
+    if (whole <= 0)
+        whole += 360;
+    return QString("%1\u00b0").arg(whole, 3, 10, QChar('0'));
+}
+
+} // namespace
+
+MapSituation mapSituation(const SimulationState& state)
+{
+    static_assert(mapStationCount == stationCount);
+    MapSituation situation;
+    situation.aircraft = {state.aircraftX, state.aircraftY};
+    situation.heading = state.heading;
+    for (int station = 1; station <= stationCount; ++station)
+        situation.stations[static_cast<size_t>(station - 1)] = {state.station(station).x, state.station(station).y};
+    situation.selectedStation = state.stationIndex;
+    situation.obsCourse = state.obsCourse;
+    situation.windDirection = state.windDirection;
+    situation.windSpeed = state.windSpeed;
+    situation.unitsPerNauticalMile = state.speedScale;
+    return situation;
+}
+
+QString pointerReadout(WorldPoint point, const SimulationState& state)
+{
+    const StationGeometry geometry = stationGeometry(point.x, point.y, state.selectedStation());
+    return QString("%1:  QDM %2   QDR %3   %4 NM")
+        .arg(QString::fromStdString(stationName(state.stationIndex)), compassText(geometry.bearing),
+             compassText(geometry.bearing + 180), QString::number(geometry.distance / state.speedScale, 'f', 1));
+}
+
+MapWindow::MapWindow(SimulationState& state, const SegmentList& trail, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , state_(state)
+{
+    setObjectName("mapWindow");
+    setWindowTitle("Quorvane - Map");
+    setFont(uiFont(13));
+
+    followCheck_ = new QCheckBox("Follow aircraft", this);
+    followCheck_->setObjectName("followCheck");
+    fitButton_ = new QPushButton("Fit", this);
+    fitButton_->setObjectName("fitButton");
+    fitButton_->setAccessibleName("Fit the map to the grid, the stations and the track");
+    view_ = new MapView(trail, this);
+    view_->setObjectName("mapView");
+    view_->setAccessibleName("Map");
+    statusLine_ = new QLabel(pointerHint, this);
+    statusLine_->setObjectName("mapStatus");
+    statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusLine_->setMinimumWidth(1); // a long readout is cut, never widens the window
+
+    auto* tools = new QHBoxLayout;
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->addWidget(followCheck_);
+    tools->addWidget(fitButton_);
+    tools->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addLayout(tools);
+    layout->addWidget(view_, 1);
+    layout->addWidget(statusLine_);
+    resize(firstSize);
+
+    connect(followCheck_, &QCheckBox::toggled, view_, &MapView::setFollowing);
+    connect(fitButton_, &QPushButton::clicked, view_, &MapView::fitContents);
+    view_->onMapDragged = [this] { followCheck_->setChecked(false); };
+    view_->onAircraftCarried = [this](WorldPoint point) { carryAircraftTo(state_, point.x, point.y); };
+    view_->onAircraftDropped = [this] { endDrag(state_); };
+    view_->onPointer = [this](std::optional<WorldPoint> point) { showPointer(point); };
+}
+
+void MapWindow::showSituation()
+{
+    view_->showSituation(mapSituation(state_));
+    if (pointer_)
+        statusLine_->setText(pointerReadout(*pointer_, state_));
+}
+
+void MapWindow::showPointer(std::optional<WorldPoint> point)
+{
+    pointer_ = point;
+    statusLine_->setText(point ? pointerReadout(*point, state_) : pointerHint);
+}
+
+void MapWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        placeBesideParent();
+        view_->showSituation(mapSituation(state_));
+        view_->fitContents();
+    }
+    if (onShownChanged)
+        onShownChanged(true);
+}
+
+void MapWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (onShownChanged)
+        onShownChanged(false);
+}
+
+QPoint placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom)
+{
+    int x = mainFrame.right() + 1 + besideGap;
+    if (x + outerSize.width() > screenRoom.right() + 1) {
+        x = mainFrame.left() - besideGap - outerSize.width();
+        if (x < screenRoom.left())
+            x = std::max(screenRoom.left(), screenRoom.right() + 1 - outerSize.width());
+    }
+    const int lowestTop = std::max(screenRoom.top(), screenRoom.bottom() + 1 - outerSize.height());
+    return {x, std::clamp(mainFrame.top(), screenRoom.top(), lowestTop)};
+}
+
+void MapWindow::placeBesideParent()
+{
+    const QWidget* main = parentWidget();
+    const QScreen* screen = main != nullptr ? main->screen() : nullptr;
+    if (main == nullptr || screen == nullptr)
+        return;
+    // This window's frame is not known before it is first shown; the main window's is alike.
+    const QSize frameExtra = main->frameGeometry().size() - main->size();
+    move(placeBeside(main->frameGeometry(), size() + frameExtra, screen->availableGeometry()));
+}

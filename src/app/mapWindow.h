@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "mapDrawing.h"
+#include "mapProjection.h"
+#include "segmentLists.h"
+#include "simulationState.h"
+
+class MapView;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// The map's own window: "Follow aircraft" and "Fit" above the map, and a status line under it
+// that reads the pointer's bearing and distance to the selected station. Resizable and modeless;
+// closing it only hides it.
+class MapWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    MapWindow(SimulationState& state, const SegmentList& trail, QWidget* parent);
+
+    // The map redrawn from the simulation; the tick calls it while the window is shown.
+    void showSituation();
+
+    // Told whenever the window is shown or hidden.
+    std::function<void(bool shown)> onShownChanged;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void placeBesideParent();
+    void showPointer(std::optional<WorldPoint> point);
+
+    SimulationState& state_;
+    MapView* view_ = nullptr;
+    QCheckBox* followCheck_ = nullptr;
+    QPushButton* fitButton_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    std::optional<WorldPoint> pointer_; // the world point under the pointer, while it is on the map
+    bool placed_ = false;               // beside the main window, at its first showing
+};
+
+// What the map shows of the simulation's state.
+MapSituation mapSituation(const SimulationState& state);
+
+// Where a window of this outer size goes beside the main window's frame: right of it where the
+// screen has room, else left of it, else at the screen's right edge; never above the screen's top.
+QPoint placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom);
+
+// The status line for a point of the world: its bearing to the selected station (QDM), the radial
+// it lies on (QDR) and its distance.
+QString pointerReadout(WorldPoint point, const SimulationState& state);

@@ -1,0 +1,314 @@
+#include "mapDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "aircraftOutline.h"
+#include "angles.h"
+#include "groundGrid.h"
+#include "mapTrail.h"
+#include "pixelPath.h"
+
+namespace {
+
+// Black ground, grey grid, yellow track and white aircraft, as in the world view; the course in
+// the red of its omni display, the bearing in the yellow of the ADF needle.
+constexpr Color ringColour = 0xB07838;
+constexpr Color courseColour = clRed;
+constexpr Color bearingColour = clYellow;
+constexpr Color selectedColour = clLime;
+constexpr Color stationColour = clSilver;
+constexpr int labelPoints = 8;
+constexpr float aircraftRadius = 20;   // window pixels from the centre to the nose
+constexpr float ringLabelBearing = 45; // where on its ring a ring's label stands, near the station
+constexpr int mostRings = 200;
+
+// A place on the image, in pixels from its top-left corner.
+struct Place {
+    float x = 0;
+    float y = 0;
+};
+
+PathPoint pixelAt(Place place) { return {mapPixelIndex(place.x), mapPixelIndex(place.y)}; }
+
+// `distance` pixels from a place towards a bearing: north is up.
+Place towards(Place from, float bearing, float distance)
+{
+    return {from.x + sinDeg(bearing) * distance, from.y - cosDeg(bearing) * distance};
+}
+
+struct MapDrawing {
+    Canvas& canvas;
+    const MapProjection& projection;
+    const MapSituation& situation;
+    float scale; // image pixels to each window pixel
+
+    Place at(WorldPoint point) const { return {projection.pixelX(point.x), projection.pixelY(point.y)}; }
+    float pixels(float windowPixels) const { return windowPixels * scale; }
+    float width() const { return static_cast<float>(projection.width); }
+    float height() const { return static_cast<float>(projection.height); }
+    WorldPoint selectedStation() const
+    {
+        return situation.stations[static_cast<size_t>(std::clamp(situation.selectedStation, 1, mapStationCount) - 1)];
+    }
+
+    void line(Place from, Place to) const
+    {
+        const std::array<PathPoint, 2> ends{pixelAt(from), pixelAt(to)};
+        canvas.drawPath(ends);
+    }
+
+    void useFont(Color colour) const
+    {
+        canvas.setFontName("Arial");
+        canvas.setFontSize(std::max(1, static_cast<int>(std::lround(labelPoints * scale))));
+        canvas.setFontBold(false);
+        canvas.setFontColor(colour);
+        canvas.setBrushColor(clBlack);
+    }
+
+    void label(Place topLeft, const std::string& text) const
+    {
+        canvas.TextOut(mapPixelIndex(topLeft.x), mapPixelIndex(topLeft.y), text);
+    }
+
+    void centredLabel(Place centre, const std::string& text) const
+    {
+        const int width = canvas.TextWidth(text);
+        const int height = canvas.TextHeight(text);
+        canvas.TextOut(mapPixelIndex(centre.x) - width / 2, mapPixelIndex(centre.y) - height / 2, text);
+    }
+
+    // Pixels from a place to the nearest and the farthest point of the image.
+    float nearestDistance(Place place) const
+    {
+        return std::hypot(place.x - std::clamp(place.x, 0.0f, width()), place.y - std::clamp(place.y, 0.0f, height()));
+    }
+    float farthestDistance(Place place) const
+    {
+        return std::hypot(std::max(std::fabs(place.x), std::fabs(width() - place.x)),
+                          std::max(std::fabs(place.y), std::fabs(height() - place.y)));
+    }
+};
+
+std::string milesText(float miles)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g NM", static_cast<double>(miles));
+    return text;
+}
+
+// A circle as a polygon whose sides stray less than a quarter pixel from it.
+void drawCircle(Canvas& canvas, Place centre, float radius)
+{
+    const double r = radius;
+    const int sides = std::clamp(static_cast<int>(std::ceil(std::numbers::pi / std::acos(1 - 0.25 / r))), 24, 4096);
+    const double turn = 2 * std::numbers::pi / sides;
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
+    double x = r;
+    double y = 0;
+    const auto point = [&] { return pixelAt({static_cast<float>(centre.x + x), static_cast<float>(centre.y + y)}); };
+    PixelPath path(canvas);
+    path.moveTo(point());
+    for (int k = 1; k < sides; ++k) {
+        const double nextX = x * c - y * s;
+        y = x * s + y * c;
+        x = nextX;
+        path.lineTo(point());
+    }
+    x = r;
+    y = 0;
+    path.lineTo(point());
+    path.finish();
+}
+
+void drawGround(const MapDrawing& d)
+{
+    d.canvas.setBrushColor(clBlack);
+    d.canvas.FillRect(0, 0, d.projection.width, d.projection.height);
+}
+
+void drawGrid(const MapDrawing& d)
+{
+    using namespace groundGrid;
+    d.canvas.setPenStyle(PenStyle::Solid);
+    d.canvas.setPenColor(clGrey);
+    for (int i = first; i <= last; ++i) {
+        const float along = spacing * static_cast<float>(i);
+        d.line(d.at({along, low}), d.at({along, high}));
+        d.line(d.at({low, along}), d.at({high, along}));
+    }
+}
+
+// Every mile, or every 2, 5, 10, ... where miles would crowd.
+float ringStepMiles(float pixelsPerMile, float fewestPixels)
+{
+    for (const float step : {1.0f, 2.0f, 5.0f, 10.0f, 20.0f, 50.0f, 100.0f, 200.0f, 500.0f})
+        if (step * pixelsPerMile >= fewestPixels)
+            return step;
+    return 1000;
+}
+
+void drawRangeRings(const MapDrawing& d)
+{
+    const Place station = d.at(d.selectedStation());
+    const float pixelsPerMile = d.situation.unitsPerNauticalMile * d.projection.pixelsPerUnit;
+    const float stepMiles = ringStepMiles(pixelsPerMile, d.pixels(24));
+    const float spacing = stepMiles * pixelsPerMile;
+    const int firstRing = std::max(1, static_cast<int>(std::ceil(d.nearestDistance(station) / spacing)));
+    const int lastRing = std::min(firstRing + mostRings, static_cast<int>(d.farthestDistance(station) / spacing));
+    // Far from the station the labels stand on the way to the middle of the map, so that the
+    // rings in view are named.
+    const Place middle{0.5f * d.width(), 0.5f * d.height()};
+    const float dx = middle.x - station.x;
+    const float dy = middle.y - station.y;
+    const bool far = std::hypot(dx, dy) > 0.25f * std::min(d.width(), d.height());
+    const float labelBearing = far ? std::atan2(dx, -dy) * radToDeg : ringLabelBearing;
+    d.canvas.setPenColor(ringColour);
+    d.useFont(ringColour);
+    for (int ring = firstRing; ring <= lastRing; ++ring) {
+        const float radius = static_cast<float>(ring) * spacing;
+        drawCircle(d.canvas, station, radius);
+        d.centredLabel(towards(station, labelBearing, radius), milesText(static_cast<float>(ring) * stepMiles));
+    }
+}
+
+// The course through the station: solid on the side the VOR shows TO, dashed on the FROM side.
+void drawCourseLine(const MapDrawing& d)
+{
+    const Place station = d.at(d.selectedStation());
+    const float reach = d.farthestDistance(station) + 2;
+    const float course = d.situation.obsCourse;
+    d.canvas.setPenColor(courseColour);
+    d.line(station, towards(station, course + 180, reach));
+    d.canvas.setPenStyle(PenStyle::Dash);
+    d.line(station, towards(station, course, reach));
+    d.canvas.setPenStyle(PenStyle::Solid);
+    d.useFont(courseColour);
+    const float along = d.pixels(56);
+    const float aside = d.pixels(12);
+    d.centredLabel(towards(towards(station, course + 180, along), course + 90, aside), "TO");
+    d.centredLabel(towards(towards(station, course, along), course + 90, aside), "FROM");
+}
+
+void drawBearingLine(const MapDrawing& d)
+{
+    d.canvas.setPenColor(bearingColour);
+    d.canvas.setPenStyle(PenStyle::Dot);
+    d.line(d.at(d.situation.aircraft), d.at(d.selectedStation()));
+    d.canvas.setPenStyle(PenStyle::Solid);
+}
+
+void drawStations(const MapDrawing& d)
+{
+    for (int station = 1; station <= mapStationCount; ++station) {
+        const bool selected = station == d.situation.selectedStation;
+        const Color colour = selected ? selectedColour : stationColour;
+        const Place at = d.at(d.situation.stations[static_cast<size_t>(station - 1)]);
+        d.canvas.setPenColor(colour);
+        PixelPath hexagon(d.canvas);
+        hexagon.moveTo(pixelAt(towards(at, 30, d.pixels(6))));
+        for (int corner = 1; corner <= 6; ++corner)
+            hexagon.lineTo(pixelAt(towards(at, 30 + 60.0f * static_cast<float>(corner), d.pixels(6))));
+        hexagon.finish();
+        if (selected)
+            drawCircle(d.canvas, at, d.pixels(10));
+        const int dot = std::max(1, static_cast<int>(d.pixels(1)));
+        const PathPoint centre = pixelAt(at);
+        d.canvas.setBrushColor(colour);
+        d.canvas.FillRect(centre.x - dot, centre.y - dot, centre.x + dot + 1, centre.y + dot + 1);
+        d.useFont(colour);
+        d.label({at.x + d.pixels(12), at.y + d.pixels(2)}, stationName(station));
+    }
+}
+
+void drawAircraft(const MapDrawing& d)
+{
+    const Place at = d.at(d.situation.aircraft);
+    const float perRadius = d.pixels(aircraftRadius) / static_cast<float>(aircraftOutline[0].radius);
+    const auto outlinePoint = [&](const ShapePoint& point) {
+        return pixelAt(towards(at, d.situation.heading - point.angle, point.radius * perRadius));
+    };
+    d.canvas.setPenColor(clWhite);
+    PixelPath outline(d.canvas);
+    outline.moveTo(outlinePoint(aircraftOutline[0]));
+    for (size_t k = 1; k < aircraftOutline.size(); ++k)
+        outline.lineTo(outlinePoint(aircraftOutline[k]));
+    outline.finish();
+}
+
+// Top right: an arrow downwind, and the wind as a pilot reads it.
+void drawWind(const MapDrawing& d)
+{
+    const int speed = static_cast<int>(std::lround(d.situation.windSpeed));
+    int direction = static_cast<int>(std::lround(d.situation.windDirection)) % 360;
+    if (direction <= 0)
+        direction += 360;
+    char text[48];
+    if (speed == 0)
+        std::snprintf(text, sizeof text, "wind calm");
+    else
+        std::snprintf(text, sizeof text, "wind %03d\u00b0 / %d kt", direction, speed);
+    d.useFont(clWhite);
+    const float textWidth = static_cast<float>(d.canvas.TextWidth(text));
+    const float left = d.width() - d.pixels(8) - textWidth;
+    d.label({left, d.pixels(44)}, text);
+    if (speed == 0)
+        return;
+    const Place centre{left + textWidth / 2, d.pixels(24)};
+    const float downwind = static_cast<float>(direction) + 180;
+    const Place head = towards(centre, downwind, d.pixels(14));
+    d.canvas.setPenColor(clWhite);
+    d.line(towards(centre, downwind + 180, d.pixels(14)), head);
+    d.line(head, towards(head, downwind + 150, d.pixels(6)));
+    d.line(head, towards(head, downwind - 150, d.pixels(6)));
+}
+
+// Bottom left: a bar of a round number of miles.
+void drawScaleBar(const MapDrawing& d)
+{
+    const float pixelsPerMile = d.situation.unitsPerNauticalMile * d.projection.pixelsPerUnit;
+    const float miles = scaleBarMiles(pixelsPerMile, d.pixels(120));
+    const float length = miles * pixelsPerMile;
+    const Place left{d.pixels(12), d.height() - d.pixels(12)};
+    const Place right{left.x + length, left.y};
+    d.canvas.setPenColor(clWhite);
+    d.line(left, right);
+    d.line(left, {left.x, left.y - d.pixels(5)});
+    d.line(right, {right.x, right.y - d.pixels(5)});
+    d.useFont(clWhite);
+    d.centredLabel({left.x + length / 2, left.y - d.pixels(11)}, milesText(miles));
+}
+
+} // namespace
+
+std::string stationName(int station) { return station == 3 ? "Random Station" : "Station " + std::to_string(station); }
+
+float scaleBarMiles(float pixelsPerMile, float maxPixels)
+{
+    constexpr float lengths[] = {0.05f, 0.1f, 0.2f, 0.25f, 0.5f, 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
+    float chosen = lengths[0];
+    for (const float miles : lengths)
+        if (miles * pixelsPerMile <= maxPixels)
+            chosen = miles;
+    return chosen;
+}
+
+void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+             float pixelScale)
+{
+    const MapDrawing d{canvas, projection, situation, pixelScale};
+    drawGround(d);
+    drawGrid(d);
+    drawRangeRings(d);
+    drawCourseLine(d);
+    drawTrailOnMap(canvas, projection, trail);
+    drawBearingLine(d);
+    drawStations(d);
+    drawAircraft(d);
+    drawWind(d);
+    drawScaleBar(d);
+}

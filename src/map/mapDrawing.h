@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "canvas.h"
+#include "mapProjection.h"
+#include "segmentLists.h"
+
+inline constexpr int mapStationCount = 3;
+
+// What the map shows of the simulation.
+struct MapSituation {
+    WorldPoint aircraft;
+    float heading = 0; // degrees clockwise from north
+    std::array<WorldPoint, mapStationCount> stations{};
+    int selectedStation = 1; // 1..3; station 3 is the random one
+    float obsCourse = 0;     // degrees
+    float windDirection = 0; // degrees the wind blows from
+    float windSpeed = 0;     // knots
+    float unitsPerNauticalMile = 160;
+};
+
+// How the map and its status line name a station.
+std::string stationName(int station);
+
+// The map, north up, onto an image of the projection's size: ground, grid, range rings about the
+// selected station, the OBS course through it, the track, the bearing line, the stations, the
+// aircraft, the wind and a scale. Symbols and texts are `pixelScale` image pixels to each of the
+// window's, so that they keep their size on any display.
+void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+             float pixelScale);
+
+// The length the scale bar shows, in nautical miles: a round number that takes up to `maxPixels`
+// at this many pixels to the mile.
+float scaleBarMiles(float pixelsPerMile, float maxPixels);

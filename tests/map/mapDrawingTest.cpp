@@ -1,0 +1,240 @@
+// What the map draws: the course line's TO and FROM sides, the bearing line, the stations, the
+// aircraft, and the track given once per pixel with exactly the pixels of every segment drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bitmap.h"
+#include "imageCanvas.h"
+#include "mapDrawing.h"
+#include "mapTrail.h"
+#include "recordingCanvas.h"
+
+namespace {
+
+const MapProjection wholeGrid{{250, 250}, 0.28f, 480, 480};
+
+MapSituation startSituation()
+{
+    MapSituation situation;
+    situation.aircraft = {80, 900};
+    situation.heading = 200;
+    situation.stations = {WorldPoint{150, 150}, WorldPoint{450, 450}, WorldPoint{1200, 300}};
+    return situation;
+}
+
+// Degrees clockwise from up of the way from one pixel to another.
+float screenBearing(PenPosition from, PenPosition to)
+{
+    const float degrees = std::atan2(static_cast<float>(to.x - from.x), static_cast<float>(from.y - to.y)) * 57.29578f;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+float angleBetween(float a, float b)
+{
+    const float d = std::fmod(std::fabs(a - b), 360.0f);
+    return std::min(d, 360 - d);
+}
+
+std::vector<RecordedLine> linesIn(const RecordingCanvas& canvas, Color colour)
+{
+    std::vector<RecordedLine> found;
+    for (const RecordedLine& line : canvas.lines())
+        if (line.pen.color == colour)
+            found.push_back(line);
+    return found;
+}
+
+const CanvasCall* textCall(const RecordingCanvas& canvas, const std::string& text)
+{
+    for (const CanvasCall& call : canvas.calls())
+        if (call.op == CanvasOp::TextOut && call.text == text)
+            return &call;
+    return nullptr;
+}
+
+TEST(MapDrawing, TheCourseIsSolidOnTheToSideAndDashedOnTheFromSide)
+{
+    for (const int station : {1, 2, 3}) {
+        for (const float course : {0.0f, 45.0f, 90.0f, 200.0f, 271.0f}) {
+            SCOPED_TRACE(testing::Message() << "station " << station << ", course " << course);
+            MapSituation situation = startSituation();
+            situation.selectedStation = station;
+            situation.obsCourse = course;
+            RecordingCanvas canvas;
+            drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+            const std::vector<RecordedLine> course_lines = linesIn(canvas, clRed);
+            ASSERT_EQ(course_lines.size(), 2u);
+            const PathPoint at = wholeGrid.pixelOf(situation.stations[static_cast<size_t>(station - 1)]);
+            for (const RecordedLine& line : course_lines) {
+                EXPECT_EQ(line.from, (PenPosition{at.x, at.y}));
+                const bool solid = line.pen.style == PenStyle::Solid;
+                EXPECT_TRUE(solid || line.pen.style == PenStyle::Dash);
+                // The TO side is where the aircraft is when the flag shows TO: behind the course.
+                EXPECT_LT(angleBetween(screenBearing(line.from, line.to), solid ? course + 180 : course), 0.5f);
+            }
+            // Each side's word stands by its own side.
+            const CanvasCall* to = textCall(canvas, "TO");
+            const CanvasCall* from = textCall(canvas, "FROM");
+            ASSERT_NE(to, nullptr);
+            ASSERT_NE(from, nullptr);
+            const auto side = [&](const CanvasCall* word) {
+                return angleBetween(screenBearing({at.x, at.y}, {word->ints[0], word->ints[1]}), course);
+            };
+            EXPECT_GT(side(to), 90);
+            EXPECT_LT(side(from), 90);
+        }
+    }
+}
+
+TEST(MapDrawing, TheBearingLineIsDottedFromTheAircraftToTheSelectedStation)
+{
+    MapSituation situation = startSituation();
+    situation.selectedStation = 2;
+    RecordingCanvas canvas;
+    drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+    const std::vector<RecordedLine> bearing = linesIn(canvas, clYellow);
+    ASSERT_EQ(bearing.size(), 1u);
+    const PathPoint aircraft = wholeGrid.pixelOf(situation.aircraft);
+    const PathPoint station = wholeGrid.pixelOf(situation.stations[1]);
+    EXPECT_EQ(bearing[0].from, (PenPosition{aircraft.x, aircraft.y}));
+    EXPECT_EQ(bearing[0].to, (PenPosition{station.x, station.y}));
+    EXPECT_EQ(bearing[0].pen.style, PenStyle::Dot);
+}
+
+TEST(MapDrawing, StationsAreNamedAndTheSelectedOneIsLit)
+{
+    for (const int selected : {1, 3}) {
+        MapSituation situation = startSituation();
+        situation.selectedStation = selected;
+        RecordingCanvas canvas;
+        drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+        for (int station = 1; station <= 3; ++station) {
+            const std::string name = station == 3 ? "Random Station" : "Station " + std::to_string(station);
+            const CanvasCall* label = textCall(canvas, name);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->before.font.color, station == selected ? clLime : clSilver) << name;
+            // Beside its station.
+            const PathPoint at = wholeGrid.pixelOf(situation.stations[static_cast<size_t>(station - 1)]);
+            EXPECT_LT(std::abs(label->ints[0] - at.x), 20) << name;
+            EXPECT_LT(std::abs(label->ints[1] - at.y), 20) << name;
+        }
+    }
+}
+
+TEST(MapDrawing, TheAircraftPointsItsNoseAlongTheHeading)
+{
+    for (const float heading : {0.0f, 90.0f, 200.0f, 315.0f}) {
+        SCOPED_TRACE(heading);
+        MapSituation situation = startSituation();
+        situation.heading = heading;
+        RecordingCanvas canvas;
+        drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+        const std::vector<RecordedLine> outline = linesIn(canvas, clWhite);
+        // The outline comes first among the white lines, from the nose round to the nose.
+        ASSERT_GE(outline.size(), 10u);
+        const PathPoint centre = wholeGrid.pixelOf(situation.aircraft);
+        EXPECT_LT(angleBetween(screenBearing({centre.x, centre.y}, outline.front().from), heading), 4);
+        const auto radius = std::hypot(outline.front().from.x - centre.x, outline.front().from.y - centre.y);
+        EXPECT_NEAR(radius, 20, 1);
+    }
+}
+
+TEST(MapDrawing, TheScaleBarIsARoundNumberOfMiles)
+{
+    struct Case {
+        float pixelsPerMile, maxPixels, miles;
+    };
+    for (const Case c : {Case{44.8f, 120, 2}, Case{200, 120, 0.5f}, Case{1920, 120, 0.05f}, Case{4, 120, 20},
+                         Case{120, 120, 1}, Case{0.01f, 120, 1000}})
+        EXPECT_FLOAT_EQ(scaleBarMiles(c.pixelsPerMile, c.maxPixels), c.miles) << c.pixelsPerMile;
+}
+
+// Segments that mostly join end to start, with small steps that often stay on one pixel, now and
+// then a jump, a break in the chain or another colour.
+void recordRandomTrail(SegmentLists& lists, unsigned seed, int segments)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> step(-3, 3);
+    lists.resetList(trailList, clYellow);
+    lists[trailList].visible = true;
+    float x = 250;
+    float y = 250;
+    for (int i = 0; i < segments; ++i) {
+        lists.appendSegment(trailList, random() % 50 == 0 ? clRed : clYellow);
+        Segment& segment = *lists[trailList].tail;
+        if (random() % 40 == 0) {
+            x += step(random) * 300;
+            y += step(random) * 300;
+        }
+        segment.worldX1 = x;
+        segment.worldZ1 = y;
+        if (random() % 30 == 0)
+            x += step(random) * 100; // a jump
+        else
+            x += step(random);
+        y += step(random);
+        segment.worldX2 = x;
+        segment.worldZ2 = y;
+    }
+}
+
+void drawEverySegment(Canvas& canvas, const MapProjection& projection, const SegmentList& trail)
+{
+    for (const Segment* node = trail.head; node != nullptr; node = node->next) {
+        canvas.setPenColor(node->colour);
+        const PathPoint start = projection.pixelOf(node->worldX1, node->worldZ1);
+        const PathPoint end = projection.pixelOf(node->worldX2, node->worldZ2);
+        canvas.MoveTo(start.x, start.y);
+        canvas.LineTo(end.x, end.y);
+    }
+}
+
+TEST(MapTrail, OncePerPixelGivesThePixelsOfEverySegment)
+{
+    const MapProjection projections[] = {
+        wholeGrid,
+        {{250, 250}, 8, 480, 480},     // zoomed in: most of it off the map
+        {{400, 100}, 0.56f, 960, 960}, // at twice the device pixels
+        {{-9000, 0}, 0.28f, 480, 480}, // all of it far off
+    };
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SegmentLists lists;
+        recordRandomTrail(lists, seed, 3000);
+        for (const MapProjection& projection : projections) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << projection.pixelsPerUnit << " px/unit");
+            Bitmap simplified(projection.width, projection.height);
+            Bitmap plain(projection.width, projection.height);
+            drawTrailOnMap(simplified.canvas(), projection, lists[trailList]);
+            drawEverySegment(plain.canvas(), projection, lists[trailList]);
+            static_cast<ImageCanvas&>(simplified.canvas()).endPainting();
+            static_cast<ImageCanvas&>(plain.canvas()).endPainting();
+            EXPECT_EQ(simplified.image(), plain.image());
+        }
+        // A line for each segment that leaves its pixel, none for those that stay on it.
+        size_t leaving = 0;
+        for (const Segment* node = lists[trailList].head; node != nullptr; node = node->next)
+            leaving
+                += wholeGrid.pixelOf(node->worldX1, node->worldZ1) != wholeGrid.pixelOf(node->worldX2, node->worldZ2);
+        RecordingCanvas recorded;
+        drawTrailOnMap(recorded, wholeGrid, lists[trailList]);
+        EXPECT_EQ(recorded.lines().size(), leaving);
+        EXPECT_LT(leaving, 2900u);
+    }
+}
+
+TEST(MapTrail, AHiddenListDrawsNothing)
+{
+    SegmentLists lists;
+    recordRandomTrail(lists, 4, 10);
+    lists[trailList].visible = false;
+    RecordingCanvas canvas;
+    drawTrailOnMap(canvas, wholeGrid, lists[trailList]);
+    EXPECT_TRUE(canvas.calls().empty());
+}
+
+} // namespace
