@@ -4,19 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 
-#include "angles.h"
 #include "bitmap.h"
 #include "listDrawing.h"
-#include "simulationState.h"
-#include "trail.h"
+#include "practiceTrail.h"
 #include "worldView.h"
 
 namespace {
 
 constexpr int64_t trailLengths[] = {1'000, 10'000, 100'000};
-constexpr float sampleDistance = 5.33f; // world units flown in one second at 120 knots
 
 struct Scene {
     WorldView world;
@@ -31,39 +27,8 @@ struct Scene {
         setClipRectangle(world);
         buildScene(world);
         if (trailSegments > 0)
-            recordTrail(trailSegments);
+            recordPracticeTrail(world.segmentLists, trailSegments);
         drawFrame(world, bitmap.canvas(), situation);
-    }
-
-    // A student's hours of practice over the grid: rate-one turns now and then, one sample a
-    // second, turned back at the grid's edge, so the whole trail stays in view.
-    void recordTrail(int64_t segments)
-    {
-        std::minstd_rand random(7);
-        float x = situation.aircraftX;
-        float z = situation.aircraftY;
-        float heading = situation.heading;
-        float turn = 0;
-        SimulationState start;
-        startTrail(world.segmentLists, start);
-        for (int64_t recorded = 1; recorded < segments;) {
-            if (random() % 30 == 0)
-                turn = static_cast<float>(static_cast<int>(random() % 3) - 1) * 3;
-            heading += turn;
-            const float nextX = x - sinDeg(heading) * sampleDistance;
-            const float nextZ = z + cosDeg(heading) * sampleDistance;
-            if (nextX < -500 || nextX > 1000 || nextZ < -500 || nextZ > 1000) {
-                heading += 180;
-                continue;
-            }
-            world.segmentLists.appendSegment(trailList, clYellow);
-            Segment& tail = *world.segmentLists[trailList].tail;
-            tail.worldX1 = x;
-            tail.worldZ1 = z;
-            tail.worldX2 = x = nextX;
-            tail.worldZ2 = z = nextZ;
-            ++recorded;
-        }
     }
 };
 

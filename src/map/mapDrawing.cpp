@@ -101,7 +101,7 @@ std::string milesText(float miles)
 }
 
 // A circle as a polygon whose sides stray less than a quarter pixel from it.
-void drawCircle(Canvas& canvas, Place centre, float radius)
+void drawCircle(const MapDrawing& d, Place centre, float radius)
 {
     const double r = radius;
     const int sides = std::clamp(static_cast<int>(std::ceil(std::numbers::pi / std::acos(1 - 0.25 / r))), 24, 4096);
@@ -110,18 +110,15 @@ void drawCircle(Canvas& canvas, Place centre, float radius)
     const double s = std::sin(turn);
     double x = r;
     double y = 0;
-    const auto point = [&] { return pixelAt({static_cast<float>(centre.x + x), static_cast<float>(centre.y + y)}); };
-    PixelPath path(canvas);
-    path.moveTo(point());
+    PixelPath path(d.canvas, d.projection.width, d.projection.height);
+    path.moveTo(centre.x + radius, centre.y);
     for (int k = 1; k < sides; ++k) {
         const double nextX = x * c - y * s;
         y = x * s + y * c;
         x = nextX;
-        path.lineTo(point());
+        path.lineTo(static_cast<float>(centre.x + x), static_cast<float>(centre.y + y));
     }
-    x = r;
-    y = 0;
-    path.lineTo(point());
+    path.lineTo(centre.x + radius, centre.y);
     path.finish();
 }
 
@@ -171,7 +168,7 @@ void drawRangeRings(const MapDrawing& d)
     d.useFont(ringColour);
     for (int ring = firstRing; ring <= lastRing; ++ring) {
         const float radius = static_cast<float>(ring) * spacing;
-        drawCircle(d.canvas, station, radius);
+        drawCircle(d, station, radius);
         d.centredLabel(towards(station, labelBearing, radius), milesText(static_cast<float>(ring) * stepMiles));
     }
 }
@@ -209,13 +206,17 @@ void drawStations(const MapDrawing& d)
         const Color colour = selected ? selectedColour : stationColour;
         const Place at = d.at(d.situation.stations[static_cast<size_t>(station - 1)]);
         d.canvas.setPenColor(colour);
-        PixelPath hexagon(d.canvas);
-        hexagon.moveTo(pixelAt(towards(at, 30, d.pixels(6))));
-        for (int corner = 1; corner <= 6; ++corner)
-            hexagon.lineTo(pixelAt(towards(at, 30 + 60.0f * static_cast<float>(corner), d.pixels(6))));
+        PixelPath hexagon(d.canvas, d.projection.width, d.projection.height);
+        for (int corner = 0; corner <= 6; ++corner) {
+            const Place point = towards(at, 30 + 60.0f * static_cast<float>(corner), d.pixels(6));
+            if (corner == 0)
+                hexagon.moveTo(point.x, point.y);
+            else
+                hexagon.lineTo(point.x, point.y);
+        }
         hexagon.finish();
         if (selected)
-            drawCircle(d.canvas, at, d.pixels(10));
+            drawCircle(d, at, d.pixels(10));
         const int dot = std::max(1, static_cast<int>(d.pixels(1)));
         const PathPoint centre = pixelAt(at);
         d.canvas.setBrushColor(colour);
@@ -229,14 +230,16 @@ void drawAircraft(const MapDrawing& d)
 {
     const Place at = d.at(d.situation.aircraft);
     const float perRadius = d.pixels(aircraftRadius) / static_cast<float>(aircraftOutline[0].radius);
-    const auto outlinePoint = [&](const ShapePoint& point) {
-        return pixelAt(towards(at, d.situation.heading - point.angle, point.radius * perRadius));
-    };
     d.canvas.setPenColor(clWhite);
-    PixelPath outline(d.canvas);
-    outline.moveTo(outlinePoint(aircraftOutline[0]));
-    for (size_t k = 1; k < aircraftOutline.size(); ++k)
-        outline.lineTo(outlinePoint(aircraftOutline[k]));
+    PixelPath outline(d.canvas, d.projection.width, d.projection.height);
+    for (size_t k = 0; k < aircraftOutline.size(); ++k) {
+        const ShapePoint& shape = aircraftOutline[k];
+        const Place point = towards(at, d.situation.heading - shape.angle, shape.radius * perRadius);
+        if (k == 0)
+            outline.moveTo(point.x, point.y);
+        else
+            outline.lineTo(point.x, point.y);
+    }
     outline.finish();
 }
 

@@ -17,11 +17,11 @@ struct WorldPoint {
 inline int32_t mapPixelIndex(float value)
 {
     constexpr float limit = 1 << 30;
-    if (!(value > -limit))
-        return -(1 << 30);
-    if (value > limit)
-        return 1 << 30;
-    return static_cast<int32_t>(std::floor(value));
+    if (!(std::fabs(value) < limit)) [[unlikely]]
+        return value > 0 ? 1 << 30 : -(1 << 30);
+    // Floor without a library call: truncate, then step down below zero.
+    const auto truncated = static_cast<int32_t>(value);
+    return truncated - (value < static_cast<float>(truncated) ? 1 : 0);
 }
 
 // How the map lays the world on its image: north up and, as +x is west, west to the left. Pixel

@@ -2,12 +2,14 @@
 
 #include "pixelPath.h"
 
-void drawTrailOnMap(Canvas& canvas, const MapProjection& projection, const SegmentList& trail)
+void drawTrailOnMap(Canvas& canvas, const MapProjection& mapProjection, const SegmentList& trail)
 {
     if (!trail.visible)
         return;
+    // A copy, so that the points stored along the way cannot make the compiler read it again.
+    const MapProjection projection = mapProjection;
     canvas.setPenStyle(PenStyle::Solid);
-    PixelPath path(canvas);
+    PixelPath path(canvas, projection.width, projection.height);
     const Segment* previous = nullptr;
     for (const Segment* node = trail.head; node != nullptr; previous = node, node = node->next) {
         const bool continues = previous != nullptr && node->worldX1 == previous->worldX2
@@ -15,9 +17,9 @@ void drawTrailOnMap(Canvas& canvas, const MapProjection& projection, const Segme
         if (!continues) {
             path.finish();
             canvas.setPenColor(node->colour);
-            path.moveTo(projection.pixelOf(node->worldX1, node->worldZ1));
+            path.moveTo(projection.pixelX(node->worldX1), projection.pixelY(node->worldZ1));
         }
-        path.lineTo(projection.pixelOf(node->worldX2, node->worldZ2));
+        path.lineTo(projection.pixelX(node->worldX2), projection.pixelY(node->worldZ2));
     }
     path.finish();
 }

@@ -1,6 +1,7 @@
 #include "mapViewport.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "groundGrid.h"
 

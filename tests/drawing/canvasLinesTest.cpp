@@ -75,9 +75,20 @@ TEST(CanvasLines, NullImageStillKeepsThePen)
     EXPECT_EQ(canvas.state().penPosition, (PenPosition{63, 0}));
 }
 
-// A path that turns, stays on a pixel, and runs far beyond the image and back across it.
-const std::vector<PathPoint> path
-    = {{5, 5}, {40, 9}, {40, 9}, {50, 60}, {-90000, 30}, {70000, -200000}, {10, 2000000}, {60, 20}};
+// A path that turns, stays on a pixel, runs far beyond the image and back across it, then takes
+// every step of up to two pixels out from a centre and back, and steps across the edges.
+const std::vector<PathPoint> path = [] {
+    std::vector<PathPoint> points
+        = {{5, 5}, {40, 9}, {40, 9}, {50, 60}, {-90000, 30}, {70000, -200000}, {10, 2000000}, {32, 32}};
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            points.push_back({32 + dx, 32 + dy});
+            points.push_back({32, 32});
+        }
+    }
+    points.insert(points.end(), {{62, 62}, {64, 63}, {63, 65}, {62, 63}, {1, 1}, {-1, 0}, {0, -2}, {1, 0}, {60, 20}});
+    return points;
+}();
 
 TEST(CanvasPath, SamePixelsAndPenPositionAsMoveToAndLineTo)
 {

@@ -167,14 +167,14 @@ void recordRandomTrail(SegmentLists& lists, unsigned seed, int segments)
     for (int i = 0; i < segments; ++i) {
         lists.appendSegment(trailList, random() % 50 == 0 ? clRed : clYellow);
         Segment& segment = *lists[trailList].tail;
-        if (random() % 40 == 0) {
-            x += step(random) * 300;
-            y += step(random) * 300;
+        if (random() % 40 == 0) { // a break in the chain, to anywhere over the grid
+            x = 250 + step(random) * 250;
+            y = 250 + step(random) * 250;
         }
         segment.worldX1 = x;
         segment.worldZ1 = y;
         if (random() % 30 == 0)
-            x += step(random) * 100; // a jump
+            x += step(random) * 100; // a jump along the chain
         else
             x += step(random);
         y += step(random);
@@ -215,15 +215,23 @@ TEST(MapTrail, OncePerPixelGivesThePixelsOfEverySegment)
             static_cast<ImageCanvas&>(plain.canvas()).endPainting();
             EXPECT_EQ(simplified.image(), plain.image());
         }
-        // A line for each segment that leaves its pixel, none for those that stay on it.
+        // A line for each segment that leaves its pixel, none for those that stay on it or lie
+        // wholly beyond one edge of the map.
+        const auto beyondOneEdge = [](PathPoint a, PathPoint b) {
+            return (a.x < 0 && b.x < 0) || (a.y < 0 && b.y < 0) || (a.x >= 480 && b.x >= 480)
+                || (a.y >= 480 && b.y >= 480);
+        };
         size_t leaving = 0;
-        for (const Segment* node = lists[trailList].head; node != nullptr; node = node->next)
-            leaving
-                += wholeGrid.pixelOf(node->worldX1, node->worldZ1) != wholeGrid.pixelOf(node->worldX2, node->worldZ2);
+        for (const Segment* node = lists[trailList].head; node != nullptr; node = node->next) {
+            const PathPoint start = wholeGrid.pixelOf(node->worldX1, node->worldZ1);
+            const PathPoint end = wholeGrid.pixelOf(node->worldX2, node->worldZ2);
+            leaving += start != end && !beyondOneEdge(start, end);
+        }
         RecordingCanvas recorded;
         drawTrailOnMap(recorded, wholeGrid, lists[trailList]);
         EXPECT_EQ(recorded.lines().size(), leaving);
         EXPECT_LT(leaving, 2900u);
+        EXPECT_GT(leaving, 1000u);
     }
 }
 

@@ -1,0 +1,135 @@
+// One map frame on a 480 × 480 image: the default scene, the same with a practice trail of
+// growing length, and zoomed in close on the aircraft so that most of a long trail is off the
+// map, beside the cost of only walking the trail's list and the floor: fill the image black and
+// copy it once.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+
+#include "bitmap.h"
+#include "mapDrawing.h"
+#include "mapViewport.h"
+#include "practiceTrail.h"
+
+namespace {
+
+constexpr int mapSide = 480;
+constexpr int64_t trailLengths[] = {1'000, 10'000, 100'000};
+
+struct MapScene {
+    SegmentLists lists;
+    MapSituation situation;
+    MapViewport viewport;
+    Bitmap bitmap{mapSide, mapSide};
+
+    explicit MapScene(int64_t trailSegments)
+    {
+        situation.aircraft = {80, 900};
+        situation.heading = 200;
+        situation.stations = {WorldPoint{150, 150}, WorldPoint{450, 450}, WorldPoint{1200, 300}};
+        if (trailSegments > 0)
+            recordPracticeTrail(lists, trailSegments);
+        viewport.resize(mapSide, mapSide);
+        WorldBounds bounds = groundGridBounds();
+        for (const WorldPoint station : situation.stations)
+            bounds.include(station);
+        viewport.fit(bounds);
+        draw();
+    }
+
+    // As close as the wheel comes, on the aircraft.
+    void zoomIn()
+    {
+        viewport.centreOn(situation.aircraft);
+        for (int notch = 0; notch < 40; ++notch)
+            viewport.zoomAbout(mapSide / 2.0f, mapSide / 2.0f, 1.25f, groundGridBounds(), 40);
+    }
+
+    void draw() { drawMap(bitmap.canvas(), viewport.projection(1), situation, lists[trailList], 1); }
+};
+
+void setTrailCounters(benchmark::State& run, const MapScene& scene)
+{
+    const auto segments = static_cast<double>(scene.lists.nodeCount(trailList));
+    run.counters["segments"] = segments;
+    run.counters["per_segment"]
+        = benchmark::Counter(segments, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_MapDefaultScene(benchmark::State& run)
+{
+    MapScene scene(0);
+    for (auto _ : run) {
+        scene.draw();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MapDefaultScene)->Unit(benchmark::kMicrosecond);
+
+void BM_MapWithTrail(benchmark::State& run)
+{
+    MapScene scene(run.range(0));
+    for (auto _ : run) {
+        scene.draw();
+        benchmark::ClobberMemory();
+    }
+    setTrailCounters(run, scene);
+}
+
+void BM_MapZoomedInWithTrail(benchmark::State& run)
+{
+    MapScene scene(run.range(0));
+    scene.zoomIn();
+    for (auto _ : run) {
+        scene.draw();
+        benchmark::ClobberMemory();
+    }
+    setTrailCounters(run, scene);
+}
+
+// What any drawing of the trail costs at the least: reading each node's two ends once.
+void BM_MapTrailWalkOnly(benchmark::State& run)
+{
+    MapScene scene(run.range(0));
+    for (auto _ : run) {
+        // A sum for each coordinate, so that no chain of additions is longer than the walk.
+        float sums[4] = {};
+        for (const Segment* node = scene.lists[trailList].head; node != nullptr; node = node->next) {
+            sums[0] += node->worldX1;
+            sums[1] += node->worldZ1;
+            sums[2] += node->worldX2;
+            sums[3] += node->worldZ2;
+        }
+        benchmark::DoNotOptimize(sums);
+    }
+    setTrailCounters(run, scene);
+}
+
+void trailSizes(benchmark::internal::Benchmark* bench)
+{
+    for (int64_t length : trailLengths)
+        bench->Arg(length);
+    bench->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_MapWithTrail)->Apply(trailSizes);
+BENCHMARK(BM_MapZoomedInWithTrail)->Arg(trailLengths[2])->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapTrailWalkOnly)->Arg(trailLengths[2])->Unit(benchmark::kMicrosecond);
+
+void BM_MapFloorFillAndCopy(benchmark::State& run)
+{
+    QImage map(mapSide, mapSide, QImage::Format_RGB32);
+    QImage screen(mapSide, mapSide, QImage::Format_RGB32);
+    for (auto _ : run) {
+        map.fill(Qt::black);
+        QPainter painter(&screen);
+        painter.drawImage(0, 0, map);
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MapFloorFillAndCopy)->Unit(benchmark::kMicrosecond);
+
+} // namespace
