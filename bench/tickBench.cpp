@@ -7,6 +7,7 @@
 // The floor is what any 854 × 460 view costs per frame: fill the image black and copy it once.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -95,6 +96,13 @@ struct Trainer {
         QCoreApplication::sendPostedEvents();
     }
 
+    void openMap()
+    {
+        window.findChild<QAction*>("mapItem")->trigger();
+        QApplication::processEvents();
+        paints.watch(window.findChild<QWidget*>("mapView"), "map_paints");
+    }
+
     // Rate one, as the turn button sets it.
     void turnRight() { window.findChild<QToolButton*>("turnRightButton")->click(); }
 
@@ -149,6 +157,15 @@ void BM_TickDefaultScene(benchmark::State& run)
 }
 BENCHMARK(BM_TickDefaultScene)->Unit(benchmark::kMicrosecond);
 
+// The same with the map window open beside it: at rest the map is not redrawn.
+void BM_TickDefaultSceneWithMap(benchmark::State& run)
+{
+    Trainer trainer;
+    trainer.openMap();
+    trainer.run(run, timerMs);
+}
+BENCHMARK(BM_TickDefaultSceneWithMap)->Unit(benchmark::kMicrosecond);
+
 // Rate one as the keypad's 6 sets it, ticked by the real 50 ms timer.
 void BM_TickTurning(benchmark::State& run)
 {
@@ -157,6 +174,16 @@ void BM_TickTurning(benchmark::State& run)
     trainer.run(run, timerMs);
 }
 BENCHMARK(BM_TickTurning)->Unit(benchmark::kMicrosecond);
+
+// The same with the map open, which the turning aircraft makes redraw on every tick.
+void BM_TickTurningWithMap(benchmark::State& run)
+{
+    Trainer trainer;
+    trainer.openMap();
+    trainer.turnRight();
+    trainer.run(run, timerMs);
+}
+BENCHMARK(BM_TickTurningWithMap)->Unit(benchmark::kMicrosecond);
 
 // Rate one with each tick crossing a whole degree: the heading indicator and the ADF redraw on
 // every tick, the worst case of a turn.

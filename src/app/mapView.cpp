@@ -1,6 +1,7 @@
 #include "mapView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -30,6 +31,9 @@ MapView::MapView(const SegmentList& trail, QWidget* parent)
 
 void MapView::showSituation(const MapSituation& situation)
 {
+    // Drawn only when something it shows has changed: at rest or paused it costs nothing.
+    if (situation == situation_ && trailMark(trail_) == drawnTrail_)
+        return;
     situation_ = situation;
     if (following_ && drag_ != Drag::Aircraft)
         viewport_.centreOn(situation_.aircraft);
@@ -71,12 +75,18 @@ void MapView::redraw()
         image_.setHeight(projection.height);
     }
     drawMap(image_.canvas(), projection, situation_, trail_, ratio);
+    drawnTrail_ = trailMark(trail_);
     update();
 }
 
-void MapView::paintEvent(QPaintEvent*)
+void MapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (image_.image().size() == size()) {
+        // Copied as it stands, which is much cheaper than through the scaling path.
+        painter.drawImage(event->rect(), image_.image(), event->rect());
+        return;
+    }
     // Device pixel for device pixel: the image was drawn at the display's resolution.
     painter.drawImage(QRectF(0, 0, width(), height()), image_.image());
 }

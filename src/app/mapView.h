@@ -6,6 +6,7 @@
 
 #include "bitmap.h"
 #include "mapDrawing.h"
+#include "mapTrail.h"
 #include "mapViewport.h"
 
 // The map's image and its mouse: the wheel zooms about the pointer, the middle or right button
@@ -51,6 +52,7 @@ private:
     const SegmentList& trail_;
     MapViewport viewport_;
     MapSituation situation_;
+    TrailMark drawnTrail_;
     Bitmap image_;
     bool following_ = false;
     Drag drag_ = Drag::None;

@@ -19,6 +19,7 @@ struct MapSituation {
     float windDirection = 0; // degrees the wind blows from
     float windSpeed = 0;     // knots
     float unitsPerNauticalMile = 160;
+    friend bool operator==(const MapSituation&, const MapSituation&) = default;
 };
 
 // How the map and its status line name a station.

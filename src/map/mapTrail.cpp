@@ -23,3 +23,14 @@ void drawTrailOnMap(Canvas& canvas, const MapProjection& mapProjection, const Se
     }
     path.finish();
 }
+
+TrailMark trailMark(const SegmentList& trail)
+{
+    TrailMark mark{trail.head, trail.tail, {}, 0, trail.visible};
+    if (trail.tail != nullptr) {
+        const Segment& tail = *trail.tail;
+        mark.tailEnds = {tail.worldX1, tail.worldZ1, tail.worldX2, tail.worldZ2};
+        mark.tailColour = tail.colour;
+    }
+    return mark;
+}

@@ -92,9 +92,14 @@ TEST(MapPlacement, BesideTheMainWindowWhereTheScreenHasRoom)
         EXPECT_EQ(placeBeside(c.mainFrame, map, screen), c.place) << c.name;
 }
 
-TEST_F(MapWindowTest, RedrawnOnEveryTickWhileShownAndNotAtAllWhileHidden)
+TEST_F(MapWindowTest, RedrawnOnEveryTickThatChangesWhatItShowsAndNotAtAllWhileHidden)
 {
     openMap();
+    tick();
+    const qint64 atRest = view()->image().cacheKey();
+    tick(1000);
+    tick(1000);
+    EXPECT_EQ(view()->image().cacheKey(), atRest) << "nothing it shows has changed";
     control<QScrollBar>("speedBar")->setValue(-300);
     tick();
     const QImage before = view()->image().copy();

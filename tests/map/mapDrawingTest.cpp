@@ -245,4 +245,28 @@ TEST(MapTrail, AHiddenListDrawsNothing)
     EXPECT_TRUE(canvas.calls().empty());
 }
 
+TEST(MapTrail, TheMarkChangesWithEveryChangeATrailCanHave)
+{
+    SegmentLists lists;
+    recordRandomTrail(lists, 5, 3);
+    SegmentList& trail = lists[trailList];
+    TrailMark mark = trailMark(trail);
+    EXPECT_EQ(trailMark(trail), mark);
+    const auto changes = [&](const char* change) {
+        SCOPED_TRACE(change);
+        EXPECT_NE(trailMark(trail), mark);
+        mark = trailMark(trail);
+    };
+    lists.appendSegment(trailList, clYellow);
+    changes("a segment appended");
+    trail.tail->worldX2 = 7;
+    changes("the new segment's end set");
+    trail.visible = false;
+    changes("hidden");
+    lists.resetList(trailList, clYellow);
+    changes("emptied to one node");
+    lists.freeList(trailList);
+    changes("emptied");
+}
+
 } // namespace
