@@ -131,16 +131,25 @@ void MapWindow::hideEvent(QHideEvent* event)
         onShownChanged(false);
 }
 
-QPoint placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom)
+SideBySide placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom)
 {
+    QPoint main = mainFrame.topLeft();
     int x = mainFrame.right() + 1 + besideGap;
-    if (x + outerSize.width() > screenRoom.right() + 1) {
+    const int overRight = x + outerSize.width() - (screenRoom.right() + 1);
+    if (overRight > 0) {
         x = mainFrame.left() - besideGap - outerSize.width();
-        if (x < screenRoom.left())
-            x = std::max(screenRoom.left(), screenRoom.right() + 1 - outerSize.width());
+        if (x < screenRoom.left()) {
+            const int bothWidth = mainFrame.width() + besideGap + outerSize.width();
+            if (bothWidth <= screenRoom.width()) {
+                main.rx() -= overRight;
+                x = main.x() + mainFrame.width() + besideGap;
+            } else {
+                x = std::max(screenRoom.left(), screenRoom.right() + 1 - outerSize.width());
+            }
+        }
     }
     const int lowestTop = std::max(screenRoom.top(), screenRoom.bottom() + 1 - outerSize.height());
-    return {x, std::clamp(mainFrame.top(), screenRoom.top(), lowestTop)};
+    return {main, {x, std::clamp(mainFrame.top(), screenRoom.top(), lowestTop)}};
 }
 
 void MapWindow::placeBesideParent()
@@ -151,5 +160,7 @@ void MapWindow::placeBesideParent()
         return;
     // This window's frame is not known before it is first shown; the main window's is alike.
     const QSize frameExtra = main->frameGeometry().size() - main->size();
-    move(placeBeside(main->frameGeometry(), size() + frameExtra, screen->availableGeometry()));
+    const SideBySide places = placeBeside(main->frameGeometry(), size() + frameExtra, screen->availableGeometry());
+    parentWidget()->move(places.main);
+    move(places.beside);
 }

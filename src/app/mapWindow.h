@@ -49,9 +49,15 @@ private:
 // What the map shows of the simulation's state.
 MapSituation mapSituation(const SimulationState& state);
 
-// Where a window of this outer size goes beside the main window's frame: right of it where the
-// screen has room, else left of it, else at the screen's right edge; never above the screen's top.
-QPoint placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom);
+// Where the main window's frame and a window of this outer size beside it go (their top-left
+// corners): the main window stays and the other goes right of it where the screen has room, else
+// left of it; else, where the screen is wide enough for both, the main window moves left just
+// enough for it on the right; else it goes at the screen's right edge. Never above the screen's top.
+struct SideBySide {
+    QPoint main;
+    QPoint beside;
+};
+SideBySide placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom);
 
 // The status line for a point of the world: its bearing to the selected station (QDM), the radial
 // it lies on (QDR) and its distance.

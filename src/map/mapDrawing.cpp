@@ -258,6 +258,9 @@ void drawWind(const MapDrawing& d)
     d.useFont(clWhite);
     const float textWidth = static_cast<float>(d.canvas.TextWidth(text));
     const float left = d.width() - d.pixels(8) - textWidth;
+    // On a panel of the ground's colour, so that rings and their labels do not run through it.
+    d.canvas.FillRect(mapPixelIndex(left - d.pixels(4)), 0, mapPixelIndex(d.width() - d.pixels(4)),
+                      mapPixelIndex(d.pixels(47)) + d.canvas.TextHeight(text));
     d.label({left, d.pixels(44)}, text);
     if (speed == 0)
         return;

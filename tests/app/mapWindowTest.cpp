@@ -77,19 +77,24 @@ TEST(MapPlacement, BesideTheMainWindowWhereTheScreenHasRoom)
     struct Case {
         const char* name;
         QRect mainFrame;
-        QPoint place;
+        QPoint main;
+        QPoint map;
     };
     const QRect screen(0, 0, 1920, 1080);
     const QSize map(490, 510);
     const Case cases[] = {
-        {"room on the right", {100, 200, 700, 500}, {808, 200}},
-        {"room only on the left", {1200, 100, 700, 500}, {702, 100}},
-        {"room on neither side", {400, 100, 1200, 500}, {1430, 100}},
-        {"low on the screen", {100, 900, 700, 170}, {808, 570}},
-        {"above the screen's top", {100, -50, 700, 500}, {808, 0}},
+        {"room on the right", {100, 200, 700, 500}, {100, 200}, {808, 200}},
+        {"room only on the left", {1200, 100, 700, 500}, {1200, 100}, {702, 100}},
+        {"room for both only with the main window moved left", {300, 100, 1200, 500}, {222, 100}, {1430, 100}},
+        {"room on neither side", {400, 100, 1500, 500}, {400, 100}, {1430, 100}},
+        {"low on the screen", {100, 900, 700, 170}, {100, 900}, {808, 570}},
+        {"above the screen's top", {100, -50, 700, 500}, {100, -50}, {808, 0}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(placeBeside(c.mainFrame, map, screen), c.place) << c.name;
+    for (const Case& c : cases) {
+        const SideBySide places = placeBeside(c.mainFrame, map, screen);
+        EXPECT_EQ(places.main, c.main) << c.name;
+        EXPECT_EQ(places.beside, c.map) << c.name;
+    }
 }
 
 TEST_F(MapWindowTest, RedrawnOnEveryTickThatChangesWhatItShowsAndNotAtAllWhileHidden)
