@@ -17,10 +17,9 @@
 #include <QToolButton>
 #include <cstdint>
 #include <map>
-#include <random>
 
-#include "angles.h"
 #include "mainWindow.h"
+#include "practiceTrail.h"
 
 namespace {
 
@@ -114,38 +113,13 @@ struct Trainer {
         paints.report(state);
     }
 
-    // A long practice flight: one sample a second at 300 knots, rate-one turns now and then,
-    // turned back only well outside the grid (-500..1000), so many segments are clipped or cut.
+    // A long practice flight at 300 knots, turned back only well outside the grid (-500..1000), so
+    // many segments are clipped or cut.
     void recordTrail(int64_t segments)
     {
-        constexpr float sampleDistance = 13.3f;
-        constexpr float low = -2500;
-        constexpr float high = 3000;
-        std::minstd_rand random(11);
         window.findChild<QCheckBox*>("trackCheck")->setChecked(true);
-        SegmentLists& lists = window.world().segmentLists;
-        float x = window.simulation().state().aircraftX;
-        float z = window.simulation().state().aircraftY;
-        float heading = window.simulation().state().heading;
-        float turn = 0;
-        for (int64_t count = lists.nodeCount(trailList); count < segments;) {
-            if (random() % 40 == 0)
-                turn = static_cast<float>(static_cast<int>(random() % 3) - 1) * 3;
-            heading += turn;
-            const float nextX = x - sinDeg(heading) * sampleDistance;
-            const float nextZ = z + cosDeg(heading) * sampleDistance;
-            if (nextX < low || nextX > high || nextZ < low || nextZ > high) {
-                heading += 180;
-                continue;
-            }
-            lists.appendSegment(trailList, clYellow);
-            Segment& tail = *lists[trailList].tail;
-            tail.worldX1 = x;
-            tail.worldZ1 = z;
-            tail.worldX2 = x = nextX;
-            tail.worldZ2 = z = nextZ;
-            ++count;
-        }
+        recordPracticeTrail(window.world().segmentLists, segments,
+                            {.sampleDistance = 13.3f, .low = -2500, .high = 3000, .seed = 11, .turnEvery = 40});
         tick(timerMs);
     }
 };

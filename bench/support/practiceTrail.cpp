@@ -6,28 +6,23 @@
 #include "simulationState.h"
 #include "trail.h"
 
-namespace {
-
-constexpr float sampleDistance = 5.33f; // world units flown in one second at 120 knots
-
-} // namespace
-
-void recordPracticeTrail(SegmentLists& lists, int64_t segments)
+void recordPracticeTrail(SegmentLists& lists, int64_t segments, const PracticeFlight& flight)
 {
-    std::minstd_rand random(7);
+    std::minstd_rand random(flight.seed);
     SimulationState start;
-    float x = start.aircraftX;
-    float z = start.aircraftY;
     float heading = start.heading;
+    if (lists[trailList].tail == nullptr)
+        startTrail(lists, start);
+    float x = lists[trailList].tail->worldX2;
+    float z = lists[trailList].tail->worldZ2;
     float turn = 0;
-    startTrail(lists, start);
-    for (int64_t recorded = 1; recorded < segments;) {
-        if (random() % 30 == 0)
+    for (int64_t recorded = lists.nodeCount(trailList); recorded < segments;) {
+        if (random() % flight.turnEvery == 0)
             turn = static_cast<float>(static_cast<int>(random() % 3) - 1) * 3;
         heading += turn;
-        const float nextX = x - sinDeg(heading) * sampleDistance;
-        const float nextZ = z + cosDeg(heading) * sampleDistance;
-        if (nextX < -500 || nextX > 1000 || nextZ < -500 || nextZ > 1000) {
+        const float nextX = x - sinDeg(heading) * flight.sampleDistance;
+        const float nextZ = z + cosDeg(heading) * flight.sampleDistance;
+        if (nextX < flight.low || nextX > flight.high || nextZ < flight.low || nextZ > flight.high) {
             heading += 180;
             continue;
         }
