@@ -26,6 +26,20 @@ std::function<void(InstrumentGauge&)> vorState(float delta, NavFlag flag)
     };
 }
 
+std::function<void(InstrumentGauge&)> hsiState(float heading, float course, float delta, NavFlag flag)
+{
+    return [=](InstrumentGauge& g) {
+        g.SetHeading(heading);
+        g.SetCourse(course);
+        g.SetHeadingBug(static_cast<int16_t>(heading + 20));
+        g.SetInstrumentFlag(flag);
+        g.SetVORdelta(delta);
+        g.SetDMEdistance(4.62f);
+        g.SetDMEspeed(126);
+        g.SetDMEtime(flag == NavFlag::To ? 132 : -1);
+    };
+}
+
 const std::vector<Shot>& shots()
 {
     static const std::vector<Shot> list{
@@ -55,6 +69,20 @@ const std::vector<Shot>& shots()
          [](InstrumentGauge& g) {
              g.SetHeading(270);
              g.SetWINDspeed(15);
+         }},
+        {"hsi-heading30-course60-delta4-to", hsiDesign, hsiState(30, 60, 4, NavFlag::To)},
+        {"hsi-heading300-course240-delta-12-from", hsiDesign, hsiState(300, 240, -12, NavFlag::From)},
+        {"hsi-heading0-course90-off", hsiDesign, hsiState(0, 90, 0, NavFlag::Off)},
+        {"rmi-heading30-bearing330", rmiDesign,
+         [](InstrumentGauge& g) {
+             g.SetHeading(30);
+             g.SetHeadingBug(60);
+             g.SetADFbearing(300);
+         }},
+        {"rmi-heading30-off", rmiDesign,
+         [](InstrumentGauge& g) {
+             g.SetHeading(30);
+             g.SetInstrumentFlag(NavFlag::Off);
          }},
         {"test-after-vor", vorIndicatorDesign,
          [](InstrumentGauge& g) {

@@ -72,3 +72,24 @@ InstrumentSettings windIndicatorDesign()
                                .WINDoverlay = true,
                                .mouseRmovesHeading = false});
 }
+
+InstrumentSettings hsiDesign()
+{
+    InstrumentSettings settings = vorIndicatorDesign();
+    settings.Hint = "Left mouse - course, Right mouse - heading bug";
+    settings.HeadingBugVisible = true;
+    settings.Instrument = InstrumentKind::Hsi;
+    settings.AircraftColor = clOrange;
+    settings.mouseRmovesHeading = true;
+    return settings;
+}
+
+InstrumentSettings rmiDesign()
+{
+    InstrumentSettings settings = adfIndicatorDesign();
+    settings.Hint = "Left mouse - heading bug";
+    settings.HeadingBugVisible = true;
+    settings.Instrument = InstrumentKind::Rmi;
+    settings.mouseRmovesHeading = false;
+    return settings;
+}

@@ -7,3 +7,6 @@ InstrumentSettings headingIndicatorDesign();
 InstrumentSettings vorIndicatorDesign();
 InstrumentSettings adfIndicatorDesign();
 InstrumentSettings windIndicatorDesign();
+// The faces that can take the VOR's and the ADF's places.
+InstrumentSettings hsiDesign();
+InstrumentSettings rmiDesign();

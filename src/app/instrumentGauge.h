@@ -66,6 +66,9 @@ public:
     int16_t WINDspeed() const { return core_.WINDspeed(); }
     bool mouseLmovesBug() const { return core_.mouseLmovesBug(); }
     bool mouseRmovesHeading() const { return core_.mouseRmovesHeading(); }
+    float Course() const { return core_.Course(); }
+    float DMEspeed() const { return core_.DMEspeed(); }
+    float DMEtime() const { return core_.DMEtime(); }
     const QString& Hint() const { return hint_; }
 
     void SetADFbearing(float value) { core_.SetADFbearing(value); }
@@ -83,6 +86,9 @@ public:
     void SetDMEoverlay(bool value) { core_.SetDMEoverlay(value); }
     void SetWINDoverlay(bool value) { core_.SetWINDoverlay(value); }
     void SetWINDspeed(int16_t value) { core_.SetWINDspeed(value); }
+    void SetCourse(float value) { core_.SetCourse(value); }
+    void SetDMEspeed(float value) { core_.SetDMEspeed(value); }
+    void SetDMEtime(float value) { core_.SetDMEtime(value); }
     void SetmouseLmovesBug(bool value) { core_.SetmouseLmovesBug(value); }
     void SetmouseRmovesHeading(bool value) { core_.SetmouseRmovesHeading(value); }
     void SetHint(const QString& hint) { hint_ = hint; }

@@ -27,12 +27,6 @@ std::array<CanvasPoint, N> placeBug(const FaceDrawing& f, int anchorRadius, cons
     return placeShape(f, anchor, b, shape);
 }
 
-void line(Canvas& canvas, CanvasPoint from, CanvasPoint to)
-{
-    canvas.MoveTo(from.x, from.y);
-    canvas.LineTo(to.x, to.y);
-}
-
 // The needle stops at 70 degrees of swing; clamping before the conversion keeps any finite
 // deviation defined and gives the same needle for every deviation that fits 16 bits.
 int needleSwing(float vorDelta)
@@ -50,6 +44,18 @@ void textUnder(const FaceDrawing& f, int x, std::string_view label, const std::s
     f.face.TextOut(x, 0, label);
     f.face.TextOut(x, f.control.TextHeight(value) - 5, value);
     f.face.setFontColor(clWhite);
+}
+
+void drawNeedleAt(const FaceDrawing& f, int bearingDeg)
+{
+    const auto v = placeShape(f, f.layout.centre(), 360 - bearingDeg, AdfNeedleShape);
+    f.face.setPenColor(clYellow);
+    f.face.setBrushColor(clYellow);
+    f.face.setPenWidth(2);
+    drawLine(f.face, v[0], v[1]);
+    f.face.setPenWidth(1);
+    const std::array<CanvasPoint, 4> head{v[4], v[2], v[3], v[4]};
+    f.face.Polygon(head);
 }
 
 } // namespace
@@ -109,16 +115,15 @@ void DrawBugOutline(const FaceDrawing& f)
 
 void DrawADFNeedle(const FaceDrawing& f)
 {
-    if (!f.properties.ADFoverlay)
-        return;
-    const auto v = placeShape(f, f.layout.centre(), 360 - f.properties.adfDeg, AdfNeedleShape);
-    f.face.setPenColor(clYellow);
-    f.face.setBrushColor(clYellow);
-    f.face.setPenWidth(2);
-    line(f.face, v[0], v[1]);
-    f.face.setPenWidth(1);
-    const std::array<CanvasPoint, 4> head{v[4], v[2], v[3], v[4]};
-    f.face.Polygon(head);
+    if (f.properties.ADFoverlay)
+        drawNeedleAt(f, f.properties.adfDeg);
+}
+
+void DrawRmiNeedle(const FaceDrawing& f)
+{
+    // With the receiver off the needle parks pointing right.
+    if (f.properties.ADFoverlay)
+        drawNeedleAt(f, f.properties.InstrumentFlag == NavFlag::Off ? 90 : f.properties.adfDeg);
 }
 
 void DrawVORNeedle(const FaceDrawing& f)
@@ -134,7 +139,7 @@ void DrawVORNeedle(const FaceDrawing& f)
     const CanvasPoint upper = polarPoint(f.tables, f.layout.centre(), (d + 180) % 360, -length);
     f.face.setPenColor(clLime);
     f.face.setPenWidth(3);
-    line(f.face, lower, upper);
+    drawLine(f.face, lower, upper);
     f.face.setPenWidth(1);
     textUnder(f, f.width - s / 4, "OBS", ThreeDigitText(f.properties.headingDeg));
 }
@@ -159,12 +164,12 @@ void DrawWindArrow(const FaceDrawing& f)
     const CanvasPoint centre = f.layout.centre();
     f.face.setPenColor(clWhite);
     f.face.setPenWidth(2);
-    line(f.face, centre, v[0]);
-    line(f.face, centre, v[1]);
-    line(f.face, v[4], v[2]);
-    line(f.face, v[4], v[3]);
-    line(f.face, v[2], v[3]);
-    line(f.face, v[4], v[5]);
+    drawLine(f.face, centre, v[0]);
+    drawLine(f.face, centre, v[1]);
+    drawLine(f.face, v[4], v[2]);
+    drawLine(f.face, v[4], v[3]);
+    drawLine(f.face, v[2], v[3]);
+    drawLine(f.face, v[4], v[5]);
 }
 
 void DrawAircraftCross(const FaceDrawing& f)
@@ -182,10 +187,16 @@ void DrawAircraftCross(const FaceDrawing& f)
     const int tailY = cy + static_cast<int>(1.5 * u);
     f.face.MoveTo(cx - 5, tailY);
     f.face.LineTo(cx + 5, tailY);
+    DrawIndexMarks(f);
+}
+
+void DrawIndexMarks(const FaceDrawing& f)
+{
+    f.face.setPenColor(f.properties.AircraftColor);
     for (int j = 0; j < 360; j += 45) {
         f.face.setPenWidth(j % 90 == 0 ? 3 : 2);
-        line(f.face, polarPoint(f.tables, f.layout.centre(), j, f.layout.shortTickRadius + 8),
-             polarPoint(f.tables, f.layout.centre(), j, f.layout.shortTickRadius + 2));
+        drawLine(f.face, polarPoint(f.tables, f.layout.centre(), j, f.layout.shortTickRadius + 8),
+                 polarPoint(f.tables, f.layout.centre(), j, f.layout.shortTickRadius + 2));
     }
     f.face.setPenWidth(1);
 }
@@ -219,9 +230,20 @@ void DrawFlag(const FaceDrawing& f)
     const NavFlag flag = f.properties.InstrumentFlag;
     switch (f.properties.Instrument) {
     case InstrumentKind::Adf:
+    case InstrumentKind::Rmi:
         if (flag == NavFlag::Off) {
+            if (f.properties.Instrument == InstrumentKind::Rmi)
+                f.face.setBrushStyle(BrushStyle::Clear);
             f.face.setFontColor(clRed);
             f.face.TextOut(cx + r / 5, cy - r / 5, "OFF");
+        }
+        break;
+    case InstrumentKind::Hsi:
+        // TO and FROM show as the triangle on the course.
+        if (flag == NavFlag::Off || flag == NavFlag::Nav) {
+            f.face.setBrushStyle(BrushStyle::Clear);
+            f.face.setFontColor(clRed);
+            f.face.TextOut(cx + r / 5, cy - r / 3, flag == NavFlag::Off ? "OFF" : "NAV");
         }
         break;
     case InstrumentKind::Test:

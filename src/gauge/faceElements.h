@@ -26,13 +26,23 @@ void DrawCardLabels(const FaceDrawing& f);
 void DrawBugTriangle(const FaceDrawing& f);
 void DrawBugOutline(const FaceDrawing& f);
 void DrawADFNeedle(const FaceDrawing& f);
+// The ADF needle to the station on a card turning with the heading; parked at 90 when off.
+void DrawRmiNeedle(const FaceDrawing& f);
 void DrawVORNeedle(const FaceDrawing& f);
 void DrawDMEReadout(const FaceDrawing& f);
 void DrawWindArrow(const FaceDrawing& f);
 void DrawAircraftCross(const FaceDrawing& f);
+// The fixed marks every 45 degrees just outside the ticks, as on the ADF.
+void DrawIndexMarks(const FaceDrawing& f);
 void DrawLubberLine(const FaceDrawing& f);
 void DrawHeadingDigits(const FaceDrawing& f);
 void DrawFlag(const FaceDrawing& f);
+
+inline void drawLine(Canvas& canvas, CanvasPoint from, CanvasPoint to)
+{
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+}
 
 // n in decimal with zeros in front up to three characters: 5 gives "005", 350 stays "350".
 std::string ThreeDigitText(int n);

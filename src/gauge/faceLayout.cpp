@@ -17,6 +17,8 @@ int outlineDivisor(InstrumentKind kind)
     case InstrumentKind::Wind:
         return 1;
     case InstrumentKind::Test:
+    case InstrumentKind::Hsi:
+    case InstrumentKind::Rmi:
         break;
     }
     return 0;
@@ -27,8 +29,10 @@ int fontDivisor(InstrumentKind kind)
     switch (kind) {
     case InstrumentKind::HeadingIndicator:
     case InstrumentKind::Adf:
+    case InstrumentKind::Rmi:
         return 20;
     case InstrumentKind::Vor:
+    case InstrumentKind::Hsi:
         return 21;
     case InstrumentKind::Wind:
         return 6;
@@ -125,6 +129,8 @@ CardKind setCardRadii(FaceLayout& layout, InstrumentKind kind)
     switch (kind) {
     case InstrumentKind::Adf:
     case InstrumentKind::Vor:
+    case InstrumentKind::Hsi:
+    case InstrumentKind::Rmi:
         layout.tickBaseRadius = static_cast<int16_t>(s / 2 - s / 6);
         layout.shortTickRadius = static_cast<int16_t>(s / 2 - s / 7);
         layout.longTickRadius = static_cast<int16_t>(layout.shortTickRadius + 5);

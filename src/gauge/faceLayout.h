@@ -12,8 +12,8 @@ struct FaceLayout {
     int16_t faceSize = 0; // the smaller side as of the last resize seen by Paint; 0 before that
     int16_t centreX = 0;  // Width div 2
     int16_t centreY = 0;  // Height div 2
-    // Card radii: on DI the ticks point inward and the labels sit inside them, on ADF and VOR the
-    // reverse; WIND and TEST keep whatever the last card kind left.
+    // Card radii: on DI the ticks point inward and the labels sit inside them, on ADF, VOR, HSI and
+    // RMI the reverse; WIND and TEST keep whatever the last card kind left.
     int16_t tickBaseRadius = 0;
     int16_t shortTickRadius = 0;
     int16_t longTickRadius = 0;

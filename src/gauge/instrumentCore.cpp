@@ -37,6 +37,9 @@ void InstrumentCore::SetInstrumentFlag(NavFlag value) { redrawIf(properties_.Set
 void InstrumentCore::SetVORdelta(float value) { redrawIf(properties_.SetVORdelta(value)); }
 void InstrumentCore::SetDMEdistance(float value) { redrawIf(properties_.SetDMEdistance(value)); }
 void InstrumentCore::SetWINDspeed(int16_t value) { redrawIf(properties_.SetWINDspeed(value)); }
+void InstrumentCore::SetCourse(float value) { redrawIf(properties_.SetCourse(value)); }
+void InstrumentCore::SetDMEspeed(float value) { redrawIf(properties_.SetDMEspeed(value)); }
+void InstrumentCore::SetDMEtime(float value) { redrawIf(properties_.SetDMEtime(value)); }
 
 void InstrumentCore::SetADFoverlay(bool value)
 {
@@ -120,6 +123,9 @@ void InstrumentCore::DragTo(int x, int y)
         break;
     case MouseAction::Target::Heading:
         SetHeading(static_cast<float>(action.value));
+        break;
+    case MouseAction::Target::Course:
+        SetCourse(static_cast<float>(action.value));
         break;
     }
 }

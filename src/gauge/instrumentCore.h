@@ -51,6 +51,9 @@ public:
     int16_t WINDspeed() const { return properties_.WINDspeed; }
     bool mouseLmovesBug() const { return properties_.mouseLmovesBug; }
     bool mouseRmovesHeading() const { return properties_.mouseRmovesHeading; }
+    float Course() const { return properties_.Course; }
+    float DMEspeed() const { return properties_.DMEspeed; }
+    float DMEtime() const { return properties_.DMEtime; }
 
     void SetADFbearing(float value);
     void SetADFoverlay(bool value);
@@ -66,6 +69,9 @@ public:
     void SetDMEoverlay(bool value);
     void SetWINDoverlay(bool value);
     void SetWINDspeed(int16_t value);
+    void SetCourse(float value);
+    void SetDMEspeed(float value);
+    void SetDMEtime(float value);
     // Plain fields: neither redraws nor rebuilds; a new corner colour shows at the next rebuild.
     void SetCornerColor(Color value) { properties_.CornerColor = value; }
     void SetmouseLmovesBug(bool value) { properties_.mouseLmovesBug = value; }

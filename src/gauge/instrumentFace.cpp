@@ -1,5 +1,7 @@
 #include "instrumentFace.h"
 
+#include "courseElements.h"
+
 namespace {
 
 void copyCard(const FaceDrawing& f)
@@ -52,6 +54,27 @@ void RedrawFace(const FaceDrawing& f)
         DrawBugOutline(f);
         DrawADFNeedle(f);
         DrawVORNeedle(f);
+        break;
+    case InstrumentKind::Hsi:
+        copyCard(f);
+        DrawCardLabels(f);
+        DrawIndexMarks(f);
+        DrawLubberMark(f);
+        DrawBugTriangle(f);
+        DrawCoursePointer(f);
+        DrawCentreAircraft(f);
+        DrawFlag(f);
+        DrawCourseReadout(f);
+        DrawDMEPanel(f);
+        break;
+    case InstrumentKind::Rmi:
+        copyCard(f);
+        DrawCardLabels(f);
+        DrawIndexMarks(f);
+        DrawLubberMark(f);
+        DrawBugTriangle(f);
+        DrawFlag(f);
+        DrawRmiNeedle(f);
         break;
     }
 }

@@ -39,6 +39,11 @@ MouseAction bugUnderPointer(int headingDeg, float p)
     return {MouseAction::Target::HeadingBug, roundedMod360(headingDeg + static_cast<double>(p))};
 }
 
+MouseAction courseUnderPointer(int headingDeg, float p)
+{
+    return {MouseAction::Target::Course, roundedMod360(headingDeg + static_cast<double>(p))};
+}
+
 MouseAction cardNorthUnderPointer(float p)
 {
     return {MouseAction::Target::Heading, roundedMod360(360 - static_cast<double>(p))};
@@ -52,9 +57,12 @@ MouseAction mouseAction(InstrumentKind kind, MouseOptions options, DragState dra
         switch (kind) {
         case InstrumentKind::HeadingIndicator:
         case InstrumentKind::Adf:
+        case InstrumentKind::Rmi:
             return bugUnderPointer(headingDeg, p);
         case InstrumentKind::Vor:
             return cardNorthUnderPointer(p);
+        case InstrumentKind::Hsi:
+            return courseUnderPointer(headingDeg, p);
         case InstrumentKind::Wind:
             return {MouseAction::Target::Heading, roundedMod360(p)};
         case InstrumentKind::Test:
@@ -66,10 +74,12 @@ MouseAction mouseAction(InstrumentKind kind, MouseOptions options, DragState dra
         case InstrumentKind::Adf:
             return cardNorthUnderPointer(p);
         case InstrumentKind::Vor:
+        case InstrumentKind::Hsi:
             return bugUnderPointer(headingDeg, p);
         case InstrumentKind::HeadingIndicator:
         case InstrumentKind::Wind:
         case InstrumentKind::Test:
+        case InstrumentKind::Rmi:
             return {};
         }
     }

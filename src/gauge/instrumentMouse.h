@@ -23,7 +23,7 @@ float pointerBearing(int centreX, int centreY, int x, int y);
 
 // What a drag writes, through the ordinary setters.
 struct MouseAction {
-    enum class Target : uint8_t { None, HeadingBug, Heading };
+    enum class Target : uint8_t { None, HeadingBug, Heading, Course };
     Target target = Target::None;
     int value = 0; // whole degrees 0..359
 };

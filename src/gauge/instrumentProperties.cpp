@@ -26,6 +26,8 @@ PropertyChange InstrumentProperties::SetHeading(float value)
     case InstrumentKind::HeadingIndicator:
     case InstrumentKind::Adf:
     case InstrumentKind::Vor:
+    case InstrumentKind::Hsi:
+    case InstrumentKind::Rmi:
         if (value < 0)
             stored = value + 360;
         whole = roundedWholeDegrees(stored);
@@ -92,5 +94,40 @@ PropertyChange InstrumentProperties::SetWINDspeed(int16_t value)
     if (magnitude == WINDspeed)
         return PropertyChange::Refused;
     WINDspeed = magnitude;
+    return PropertyChange::Accepted;
+}
+
+PropertyChange InstrumentProperties::SetCourse(float value)
+{
+    const float stored = value < 0 ? value + 360 : value;
+    const int16_t whole = roundedWholeDegrees(stored);
+    if (whole == courseDeg)
+        return PropertyChange::Refused;
+    Course = stored;
+    courseDeg = whole;
+    return PropertyChange::Accepted;
+}
+
+PropertyChange InstrumentProperties::SetDMEspeed(float value)
+{
+    constexpr double limit = 99999;
+    const double knots = std::isnan(value) ? 0 : std::clamp(std::nearbyint(double{value}), -limit, limit);
+    if (knots == dmeKnots)
+        return PropertyChange::Refused;
+    DMEspeed = value;
+    dmeKnots = static_cast<int32_t>(knots);
+    return PropertyChange::Accepted;
+}
+
+PropertyChange InstrumentProperties::SetDMEtime(float value)
+{
+    // Beyond a day the readout shows no time; so does an opening distance.
+    constexpr double day = 86400;
+    const double seconds = std::nearbyint(double{value});
+    const auto whole = static_cast<int32_t>(seconds >= 0 && seconds < day ? seconds : -1);
+    if (whole == dmeSeconds)
+        return PropertyChange::Refused;
+    DMEtime = value;
+    dmeSeconds = whole;
     return PropertyChange::Accepted;
 }

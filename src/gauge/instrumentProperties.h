@@ -28,9 +28,16 @@ struct InstrumentProperties {
     int16_t WINDspeed = 0; // knots, never negative
     bool mouseLmovesBug = false;
     bool mouseRmovesHeading = false;
+    // The HSI's: the course set (the OBS), and the DME's rate of closing and time to the station.
+    float Course = 0;   // degrees
+    float DMEspeed = 0; // knots the DME distance closes at; negative while it opens
+    float DMEtime = -1; // seconds to the station at that rate; negative while it opens
 
-    int16_t headingDeg = 0; // 0..359; on WIND 360 minus the wind direction
-    int16_t adfDeg = 0;     // 0..359
+    int16_t headingDeg = 0;  // 0..359; on WIND 360 minus the wind direction
+    int16_t courseDeg = 0;   // 0..359
+    int32_t dmeKnots = 0;    // Round(DMEspeed), within ±99999
+    int32_t dmeSeconds = -1; // Round(DMEtime), -1 while the distance opens
+    int16_t adfDeg = 0;      // 0..359
     // Kept as exact whole numbers in double so that any finite write compares without overflow.
     double vorDeltaTenths = 0; // Round(10 × VORdelta)
     double dmeTenths = 0;      // Round(10 × DMEdistance)
@@ -42,6 +49,9 @@ struct InstrumentProperties {
     PropertyChange SetDMEdistance(float value);
     PropertyChange SetInstrumentFlag(NavFlag value);
     PropertyChange SetWINDspeed(int16_t value);
+    PropertyChange SetCourse(float value);
+    PropertyChange SetDMEspeed(float value);
+    PropertyChange SetDMEtime(float value);
 };
 
 // Round(|value|) mod 360 with ties to even, for any finite value; 0 for NaN and infinities.

@@ -1,7 +1,9 @@
 #include "instrumentReading.h"
 
 #include <cmath>
+#include <cstdlib>
 
+#include "courseElements.h"
 #include "faceElements.h"
 
 namespace {
@@ -63,6 +65,24 @@ std::string instrumentReading(const InstrumentProperties& p)
     case InstrumentKind::Wind:
         return "wind " + std::to_string(compassDegrees(roundedWholeDegrees(p.Heading))) + " at "
             + std::to_string(p.WINDspeed);
+    case InstrumentKind::Hsi: {
+        std::string reading = "heading " + ThreeDigitText(p.headingDeg) + ", course " + ThreeDigitText(p.courseDeg);
+        if (p.InstrumentFlag != NavFlag::On)
+            reading += ", " + flagWord(p.InstrumentFlag);
+        if (p.InstrumentFlag != NavFlag::Off)
+            reading += ", " + needleWords(p.VORdelta);
+        if (p.DMEoverlay) {
+            reading += ", DME " + DistanceText(p.DMEdistance) + ", groundspeed " + std::to_string(std::abs(p.dmeKnots));
+            if (p.dmeSeconds >= 0)
+                reading += ", " + timeToStationText(p.dmeSeconds) + " to the station";
+        }
+        return reading;
+    }
+    case InstrumentKind::Rmi:
+        if (p.InstrumentFlag == NavFlag::Off)
+            return "heading " + ThreeDigitText(p.headingDeg) + ", OFF";
+        return "heading " + ThreeDigitText(p.headingDeg) + ", bearing to the station "
+            + ThreeDigitText((p.headingDeg + p.adfDeg) % 360);
     case InstrumentKind::Test:
         break;
     }

@@ -56,6 +56,13 @@ TEST(InstrumentMouse, ActionsByKindAndButton)
         {"right button switched off", InstrumentKind::Adf, left, GaugeButton::Right, 0, 90, Target::None, 0},
         {"middle button moves nothing", InstrumentKind::HeadingIndicator, both, GaugeButton::Middle, 0, 90,
          Target::None, 0},
+        {"HSI course under the pointer, heading 0", InstrumentKind::Hsi, both, GaugeButton::Left, 0, 90, Target::Course,
+         90},
+        {"HSI course under the pointer, heading 90", InstrumentKind::Hsi, both, GaugeButton::Left, 90, 0,
+         Target::Course, 90},
+        {"HSI bug by the right button", InstrumentKind::Hsi, both, GaugeButton::Right, 90, 270, Target::HeadingBug, 0},
+        {"RMI bug by the left button", InstrumentKind::Rmi, both, GaugeButton::Left, 30, 90, Target::HeadingBug, 120},
+        {"RMI ignores the right button", InstrumentKind::Rmi, both, GaugeButton::Right, 0, 90, Target::None, 0},
     };
     for (const Case& c : cases) {
         DragState drag;

@@ -139,4 +139,32 @@ TEST(InstrumentProperties, WindSpeedAndFlagCompareExactly)
     EXPECT_EQ(properties.InstrumentFlag, NavFlag::To);
 }
 
+TEST(InstrumentProperties, CourseAndDmeRateChangeByWholeDegreesKnotsAndSeconds)
+{
+    InstrumentProperties p;
+    EXPECT_EQ(p.SetCourse(-90), PropertyChange::Accepted);
+    EXPECT_EQ(p.courseDeg, 270);
+    EXPECT_FLOAT_EQ(p.Course, 270);
+    EXPECT_EQ(p.SetCourse(270.4f), PropertyChange::Refused);
+    EXPECT_EQ(p.SetCourse(719.6f), PropertyChange::Accepted);
+    EXPECT_EQ(p.courseDeg, 0);
+
+    EXPECT_EQ(p.SetDMEspeed(119.6f), PropertyChange::Accepted);
+    EXPECT_EQ(p.dmeKnots, 120);
+    EXPECT_EQ(p.SetDMEspeed(120.4f), PropertyChange::Refused);
+    EXPECT_EQ(p.SetDMEspeed(-1e30f), PropertyChange::Accepted);
+    EXPECT_EQ(p.dmeKnots, -99999);
+    EXPECT_EQ(p.SetDMEspeed(std::nanf("")), PropertyChange::Accepted);
+    EXPECT_EQ(p.dmeKnots, 0);
+
+    EXPECT_EQ(p.dmeSeconds, -1);
+    EXPECT_EQ(p.SetDMEtime(141.4f), PropertyChange::Accepted);
+    EXPECT_EQ(p.dmeSeconds, 141);
+    EXPECT_EQ(p.SetDMEtime(140.6f), PropertyChange::Refused);
+    for (const float none : {-5.0f, 1e9f, std::nanf("")}) {
+        p.SetDMEtime(none);
+        EXPECT_EQ(p.dmeSeconds, -1) << none;
+    }
+}
+
 } // namespace

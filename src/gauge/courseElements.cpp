@@ -1,0 +1,166 @@
+#include "courseElements.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Sizes in pixels for a face s pixels across.
+struct CourseSizes {
+    int dotSpacing; // as the VOR's dots
+    int dotRadius;
+    int headTip; // radii along the course line
+    int headBase;
+    int shaftInner; // the head's and the tail's shafts end here, short of the bar
+    int tailEnd;
+    int barHalf;   // half the deviation bar's length
+    int halfWidth; // of the arrow head and the TO/FROM triangle
+    int triangleTip;
+    int triangleBase;
+
+    explicit CourseSizes(int s)
+        : dotSpacing(s / 19)
+        , dotRadius(s / 80)
+        , headTip(s * 32 / 100)
+        , headBase(s * 25 / 100)
+        , shaftInner(s * 19 / 100)
+        , tailEnd(s * 31 / 100)
+        , barHalf(s * 17 / 100)
+        , halfWidth(s / 28)
+        , triangleTip(s * 15 / 100)
+        , triangleBase(s * 9 / 100)
+    {
+    }
+};
+
+// The point `across` pixels to the left of the course line (right if negative) from `from`.
+CanvasPoint leftOf(const FaceDrawing& f, CanvasPoint from, int courseAngle, int across)
+{
+    if (across >= 0)
+        return polarPoint(f.tables, from, (courseAngle + 90) % 360, across);
+    return polarPoint(f.tables, from, (courseAngle + 270) % 360, -across);
+}
+
+// A filled triangle with its tip `tip` pixels along the course line and its base at `base`.
+void courseTriangle(const FaceDrawing& f, CanvasPoint around, int courseAngle, int tip, int base, int halfWidth)
+{
+    const CanvasPoint baseMiddle = polarPoint(f.tables, around, courseAngle, base);
+    const std::array<CanvasPoint, 3> corners{polarPoint(f.tables, around, courseAngle, tip),
+                                             leftOf(f, baseMiddle, courseAngle, halfWidth),
+                                             leftOf(f, baseMiddle, courseAngle, -halfWidth)};
+    f.face.Polygon(corners);
+}
+
+} // namespace
+
+int deviationOffset(float vorDelta, int dotSpacing)
+{
+    if (std::isnan(vorDelta))
+        return 0;
+    const double fullScale = 5.0 * dotSpacing;
+    return static_cast<int>(std::lround(std::clamp(double{vorDelta}, -10.0, 10.0) / 10.0 * fullScale));
+}
+
+std::string timeToStationText(int seconds)
+{
+    if (seconds < 0 || seconds >= 100 * 60)
+        return "--:--";
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "%02d:%02d", seconds / 60, seconds % 60);
+    return text.data();
+}
+
+void DrawCoursePointer(const FaceDrawing& f)
+{
+    const CourseSizes size(f.layout.faceSize);
+    const CanvasPoint centre = f.layout.centre();
+    const int a = (f.properties.headingDeg - f.properties.courseDeg + 360) % 360;
+
+    f.face.setPenColor(clWhite);
+    f.face.setBrushColor(clWhite);
+    f.face.setBrushStyle(BrushStyle::Solid);
+    const int d = size.dotRadius;
+    for (int m = -5; m <= 5; ++m) {
+        if (m == 0)
+            continue;
+        const CanvasPoint dot = leftOf(f, centre, a, m * size.dotSpacing);
+        f.face.Ellipse(dot.x - d, dot.y - d, dot.x + d, dot.y + d);
+    }
+
+    f.face.setPenColor(clLime);
+    f.face.setBrushColor(clLime);
+    courseTriangle(f, centre, a, size.headTip, size.headBase, 2 * size.halfWidth);
+    f.face.setPenWidth(3);
+    drawLine(f.face, polarPoint(f.tables, centre, a, size.headBase), polarPoint(f.tables, centre, a, size.shaftInner));
+    drawLine(f.face, polarPoint(f.tables, centre, a, -size.shaftInner), polarPoint(f.tables, centre, a, -size.tailEnd));
+    if (f.properties.InstrumentFlag != NavFlag::Off) {
+        const CanvasPoint bar = leftOf(f, centre, a, deviationOffset(f.properties.VORdelta, size.dotSpacing));
+        drawLine(f.face, polarPoint(f.tables, bar, a, size.barHalf), polarPoint(f.tables, bar, a, -size.barHalf));
+    }
+    f.face.setPenWidth(1);
+
+    f.face.setPenColor(clWhite);
+    f.face.setBrushColor(clWhite);
+    if (f.properties.InstrumentFlag == NavFlag::To)
+        courseTriangle(f, centre, a, size.triangleTip, size.triangleBase, size.halfWidth);
+    else if (f.properties.InstrumentFlag == NavFlag::From)
+        courseTriangle(f, centre, a, -size.triangleTip, -size.triangleBase, size.halfWidth);
+}
+
+void DrawCentreAircraft(const FaceDrawing& f)
+{
+    const int u = f.layout.faceSize / 22;
+    const int cx = f.layout.centreX;
+    const int cy = f.layout.centreY;
+    f.face.setPenColor(f.properties.AircraftColor);
+    f.face.setPenWidth(2);
+    drawLine(f.face, {static_cast<int16_t>(cx), static_cast<int16_t>(cy - u)},
+             {static_cast<int16_t>(cx), static_cast<int16_t>(cy + 2 * u)});
+    drawLine(f.face, {static_cast<int16_t>(cx - 2 * u), static_cast<int16_t>(cy)},
+             {static_cast<int16_t>(cx + 2 * u), static_cast<int16_t>(cy)});
+    drawLine(f.face, {static_cast<int16_t>(cx - u), static_cast<int16_t>(cy + 2 * u)},
+             {static_cast<int16_t>(cx + u), static_cast<int16_t>(cy + 2 * u)});
+    f.face.setPenWidth(1);
+}
+
+void DrawLubberMark(const FaceDrawing& f)
+{
+    const int s = f.layout.faceSize;
+    const CanvasPoint centre = f.layout.centre();
+    const CanvasPoint tip = polarPoint(f.tables, centre, 0, s * 46 / 100);
+    const CanvasPoint base = polarPoint(f.tables, centre, 0, s / 2);
+    const int half = s / 35;
+    const std::array<CanvasPoint, 3> corners{
+        tip, {static_cast<int16_t>(base.x - half), base.y}, {static_cast<int16_t>(base.x + half), base.y}};
+    f.face.setPenColor(f.properties.AircraftColor);
+    f.face.setBrushColor(f.properties.AircraftColor);
+    f.face.Polygon(corners);
+}
+
+void DrawCourseReadout(const FaceDrawing& f)
+{
+    const std::string text = "CRS " + ThreeDigitText(f.properties.courseDeg);
+    f.face.setFontColor(clLime);
+    f.face.setBrushStyle(BrushStyle::Clear);
+    f.face.TextOut(f.width - f.face.TextWidth(text) - 1, 0, text);
+    f.face.setFontColor(clWhite);
+}
+
+void DrawDMEPanel(const FaceDrawing& f)
+{
+    if (!f.properties.DMEoverlay)
+        return;
+    const std::string distance = "DME " + DistanceText(f.properties.DMEdistance);
+    // Three lines close under one another, in the corner outside the card.
+    const int lineHeight = f.face.TextHeight(distance) - 3;
+    f.face.setFontColor(clLime);
+    f.face.setBrushStyle(BrushStyle::Clear);
+    f.face.TextOut(1, 0, distance);
+    // The groundspeed the DME gives whichever way the distance runs; the time only when closing.
+    f.face.TextOut(1, lineHeight, "GS " + std::to_string(std::abs(f.properties.dmeKnots)));
+    f.face.TextOut(1, 2 * lineHeight, timeToStationText(f.properties.dmeSeconds));
+    f.face.setFontColor(clWhite);
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "courseElements.h"
+#include "fixedSurface.h"
+#include "recordingCanvas.h"
+
+namespace {
+
+constexpr int side = 175;
+constexpr double centre = 87;
+
+RecordingCanvas compose(GaugeAt& gauge)
+{
+    RecordingCanvas canvas;
+    gauge.core.ComposeFace(canvas);
+    return canvas;
+}
+
+// Degrees clockwise from straight up of a point of the face seen from its centre.
+double bearingFromCentre(double x, double y)
+{
+    const double degrees = std::atan2(x - centre, centre - y) * 180 / M_PI;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+double angleBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+
+std::vector<CanvasCall> polygonsFilled(const RecordingCanvas& face, Color colour)
+{
+    std::vector<CanvasCall> found;
+    for (const CanvasCall& call : face.callsOf(CanvasOp::Polygon))
+        if (call.before.brush.color == colour)
+            found.push_back(call);
+    return found;
+}
+
+// The width-3 lime lines of the HSI: the head's shaft, the tail and, with a signal, the bar.
+std::vector<RecordedLine> courseLines(const RecordingCanvas& face)
+{
+    std::vector<RecordedLine> found;
+    for (const RecordedLine& line : face.lines())
+        if (line.pen.color == clLime && line.pen.width == 3)
+            found.push_back(line);
+    return found;
+}
+
+struct Hsi : GaugeAt {
+    Hsi(float heading, float course, NavFlag flag, float delta)
+        : GaugeAt(InstrumentKind::Hsi, side, side)
+    {
+        core.SetHeading(heading);
+        core.SetCourse(course);
+        core.SetInstrumentFlag(flag);
+        core.SetVORdelta(delta);
+    }
+};
+
+TEST(HsiFace, TheCoursePointerPointsAtTheCourseOnTheTurningCard)
+{
+    struct Case {
+        float heading;
+        float course;
+        double screenBearing; // clockwise from the top of the face
+    };
+    for (const Case c :
+         {Case{0, 0, 0}, Case{0, 90, 90}, Case{90, 90, 0}, Case{90, 0, 270}, Case{200, 20, 180}, Case{350, 10, 20}}) {
+        SCOPED_TRACE(testing::Message() << "heading " << c.heading << ", course " << c.course);
+        Hsi gauge(c.heading, c.course, NavFlag::To, 0);
+        const auto heads = polygonsFilled(compose(gauge), clLime);
+        ASSERT_EQ(heads.size(), 1u);
+        const CanvasPoint tip = heads[0].points[0];
+        EXPECT_LT(angleBetween(bearingFromCentre(tip.x, tip.y), c.screenBearing), 2);
+        EXPECT_NEAR(std::hypot(tip.x - centre, tip.y - centre), 56, 1.5);
+    }
+}
+
+TEST(HsiFace, TheBarStandsOffByFiveDotsAtTenDegreesAndNoFurther)
+{
+    // Heading and course 0: the course runs up the face, so the bar moves along x; left for a
+    // positive deviation, as the VOR's needle.
+    struct Case {
+        float delta;
+        int offset;
+    };
+    for (const Case c :
+         {Case{0, 0}, Case{5, -22}, Case{-5, 22}, Case{10, -45}, Case{-10, 45}, Case{25, -45}, Case{-25, 45}}) {
+        SCOPED_TRACE(testing::Message() << "deviation " << c.delta);
+        Hsi gauge(0, 0, NavFlag::To, c.delta);
+        const auto lines = courseLines(compose(gauge));
+        ASSERT_EQ(lines.size(), 3u);
+        const RecordedLine& bar = lines.back();
+        EXPECT_NEAR(bar.from.x, centre + c.offset, 1);
+        EXPECT_NEAR(bar.to.x, centre + c.offset, 1);
+        EXPECT_NEAR((bar.from.y + bar.to.y) / 2.0, centre, 1);
+    }
+    EXPECT_EQ(deviationOffset(std::nanf(""), 9), 0);
+}
+
+TEST(HsiFace, TheTriangleShowsToOrFromAndOffShowsTheFlagWithoutABar)
+{
+    struct Case {
+        NavFlag flag;
+        std::optional<double> triangleBearing;
+        bool bar;
+        const char* text;
+    };
+    // Heading 0, course 090: the head points right.
+    for (const Case c :
+         {Case{NavFlag::To, 90.0, true, nullptr}, Case{NavFlag::From, 270.0, true, nullptr},
+          Case{NavFlag::Off, std::nullopt, false, "OFF"}, Case{NavFlag::Nav, std::nullopt, true, "NAV"}}) {
+        SCOPED_TRACE(testing::Message() << "flag " << static_cast<int>(c.flag));
+        Hsi gauge(0, 90, c.flag, 0);
+        const RecordingCanvas face = compose(gauge);
+        const auto triangles = polygonsFilled(face, clWhite);
+        if (c.triangleBearing) {
+            ASSERT_EQ(triangles.size(), 1u);
+            const CanvasPoint tip = triangles[0].points[0];
+            EXPECT_LT(angleBetween(bearingFromCentre(tip.x, tip.y), *c.triangleBearing), 3);
+        } else {
+            EXPECT_TRUE(triangles.empty());
+        }
+        EXPECT_EQ(courseLines(face).size(), c.bar ? 3u : 2u);
+        bool flagShown = false;
+        for (const CanvasCall& call : face.callsOf(CanvasOp::TextOut))
+            flagShown = flagShown || (c.text != nullptr && call.text == c.text && call.before.font.color == clRed);
+        EXPECT_EQ(flagShown, c.text != nullptr);
+    }
+}
+
+TEST(HsiFace, ReadoutsOfCourseDistanceGroundspeedAndTime)
+{
+    Hsi gauge(0, 270, NavFlag::To, 0);
+    gauge.core.SetDMEoverlay(true);
+    gauge.core.SetDMEdistance(4.62f);
+    gauge.core.SetDMEspeed(-126);
+    gauge.core.SetDMEtime(141);
+    std::vector<std::string> texts;
+    for (const CanvasCall& call : compose(gauge).callsOf(CanvasOp::TextOut))
+        texts.push_back(call.text);
+    for (const char* shown : {"CRS 270", "DME 4.6", "GS 126", "02:21"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+
+    EXPECT_EQ(timeToStationText(-1), "--:--");
+    EXPECT_EQ(timeToStationText(0), "00:00");
+    EXPECT_EQ(timeToStationText(5999), "99:59");
+    EXPECT_EQ(timeToStationText(6000), "--:--");
+}
+
+TEST(RmiFace, TheNeedleHeadShowsTheBearingToTheStationAndTheTailTheRadial)
+{
+    // The needle's shaft runs from the head side through the centre to the tail.
+    struct Case {
+        float heading;
+        float relativeBearing;
+        NavFlag flag;
+        double headOnFace; // clockwise from the top of the face
+    };
+    for (const Case c : {Case{0, 0, NavFlag::On, 0}, Case{90, 270, NavFlag::On, 270}, Case{30, 300, NavFlag::On, 300},
+                         Case{30, 300, NavFlag::Off, 90}}) {
+        SCOPED_TRACE(testing::Message() << "heading " << c.heading << ", relative bearing " << c.relativeBearing);
+        GaugeAt gauge(InstrumentKind::Rmi, side, side);
+        gauge.core.SetADFoverlay(true);
+        gauge.core.SetHeading(c.heading);
+        gauge.core.SetInstrumentFlag(c.flag);
+        gauge.core.SetADFbearing(c.relativeBearing);
+        const RecordingCanvas face = compose(gauge);
+        const auto heads = polygonsFilled(face, clYellow);
+        ASSERT_EQ(heads.size(), 2u); // the bug, then the needle's head
+        const CanvasPoint tip = heads[1].points[0];
+        EXPECT_LT(angleBetween(bearingFromCentre(tip.x, tip.y), c.headOnFace), 2);
+        std::optional<RecordedLine> shaft;
+        for (const RecordedLine& line : face.lines())
+            if (line.pen.color == clYellow && line.pen.width == 2)
+                shaft = line;
+        ASSERT_TRUE(shaft);
+        EXPECT_LT(angleBetween(bearingFromCentre(shaft->to.x, shaft->to.y), c.headOnFace + 180), 2);
+    }
+}
+
+} // namespace
