@@ -27,6 +27,7 @@ StepResult Simulation::step(const StepInputs& inputs)
     if (inputs.vorOn)
         computeVorDeviation(state_);
     sampleTrail(state_, time_, lists_, services_.freeMemory);
+    dmeRate_.sample(time_.runTime, state_.stationDistance / state_.speedScale, state_.stationIndex);
     return result;
 }
 

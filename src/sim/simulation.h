@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dmeRate.h"
 #include "joystickReading.h"
 #include "machineQueries.h"
 #include "randomGenerator.h"
@@ -35,7 +36,7 @@ public:
     Simulation(SegmentLists& lists, SimulationServices services, const TimeOfDay& startTime);
 
     // One tick's simulation, in this order: flight model, joystick, bearing to the station,
-    // relative bearing, VOR deviation (while the VOR is on), trail sample.
+    // relative bearing, VOR deviation (while the VOR is on), trail sample, DME rate sample.
     StepResult step(const StepInputs& inputs);
 
     // Stops and restarts simulated time; the first step after the restart runs from its moment.
@@ -46,6 +47,7 @@ public:
     TimeKeeping& time() { return time_; }
     const TimeKeeping& time() const { return time_; }
     RandomGenerator& random() { return random_; }
+    const DmeRate& dmeRate() const { return dmeRate_; }
     SegmentLists& segmentLists() { return lists_; }
     const SegmentLists& segmentLists() const { return lists_; }
 
@@ -55,4 +57,5 @@ private:
     SimulationState state_;
     TimeKeeping time_;
     RandomGenerator random_;
+    DmeRate dmeRate_;
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "pilotControls.h"
 #include "randomPositions.h"
 #include "segmentLists.h"
 #include "simulation.h"
+#include "wind.h"
 
 namespace {
 
@@ -65,6 +67,21 @@ TEST_F(SimulationStep, ButtonOneFlipsTheOmniSwitchOncePerPress)
     EXPECT_TRUE(step(50, inputs).omniDisplayToggled);
     inputs.joystickOn = false;
     EXPECT_FALSE(step(50, inputs).omniDisplayToggled);
+}
+
+TEST_F(SimulationStep, TheDmeRateIsTheGroundspeedToTheStationNotTheAirspeed)
+{
+    SimulationState& s = simulation.state();
+    s.stationIndex = 1;
+    s.aircraftX = s.station(1).x;
+    s.aircraftY = s.station(1).y - 5 * s.speedScale; // five miles south, heading north
+    s.heading = 0;
+    setAirspeed(s, 120);
+    setWind(s, 20, 0); // on the nose
+    for (int i = 0; i < 100; ++i)
+        step(50);
+    EXPECT_NEAR(simulation.dmeRate().closingKnots(), 100, 1);
+    EXPECT_NEAR(simulation.dmeRate().secondsToStation(), s.stationDistance / s.speedScale / 100 * 3600, 3);
 }
 
 } // namespace
