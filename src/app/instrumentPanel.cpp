@@ -1,6 +1,7 @@
 #include "instrumentPanel.h"
 
 #include <QToolButton>
+#include <array>
 
 #include "arrowGlyphs.h"
 #include "instrumentDesigns.h"
@@ -9,9 +10,10 @@
 #include "wholeNumbers.h"
 #include "windowControls.h"
 
-InstrumentPanel::InstrumentPanel(SimulationState& state, QWidget* parent)
+InstrumentPanel::InstrumentPanel(SimulationState& state, const DmeRate& dmeRate, QWidget* parent)
     : QWidget(parent)
     , state_(state)
+    , dmeRate_(dmeRate)
 {
     setObjectName("instrumentPanel");
     setAccessibleName("Instruments");
@@ -28,6 +30,12 @@ void InstrumentPanel::buildGauges()
     vorIndicator_->setAccessibleName("VOR");
     adfIndicator_ = makeGauge(this, "adfIndicator", adfIndicatorDesign());
     adfIndicator_->setAccessibleName("ADF");
+    hsiIndicator_ = makeGauge(this, "hsiIndicator", hsiDesign());
+    hsiIndicator_->setAccessibleName("HSI");
+    hsiIndicator_->hide();
+    rmiIndicator_ = makeGauge(this, "rmiIndicator", rmiDesign());
+    rmiIndicator_->setAccessibleName("RMI");
+    rmiIndicator_->hide();
 }
 
 void InstrumentPanel::buildSwitches()
@@ -100,7 +108,7 @@ void InstrumentPanel::showObsCourse() { obsBar_->setValue(roundToInt32(state_.ob
 
 void InstrumentPanel::showNewObsCourse()
 {
-    vorIndicator_->SetHeading(state_.obsCourse);
+    setShownCourse(state_.obsCourse);
     showObsCourse();
 }
 
@@ -110,23 +118,119 @@ void InstrumentPanel::pushGauges()
     headingIndicator_->SetHeading(state_.heading);
     if (on.adfOverlay)
         headingIndicator_->SetADFbearing(state_.relativeBearing);
-    if (on.vorOn) {
-        vorIndicator_->SetInstrumentFlag(state_.vorFlag);
-        vorIndicator_->SetVORdelta(state_.vorDeviation);
+    if (courseFace_ == CourseFace::Vor) {
+        if (on.vorOn) {
+            vorIndicator_->SetInstrumentFlag(state_.vorFlag);
+            vorIndicator_->SetVORdelta(state_.vorDeviation);
+        }
+        if (vorIndicator_->Heading() != state_.obsCourse) {
+            state_.obsCourse = vorIndicator_->Heading();
+            obsBar_->setValue(roundToInt32(vorIndicator_->Heading()));
+        }
+        if (on.dmeOn)
+            vorIndicator_->SetDMEdistance(state_.stationDistance / state_.speedScale);
+    } else {
+        pushHsi(on);
     }
-    if (vorIndicator_->Heading() != state_.obsCourse) {
-        state_.obsCourse = vorIndicator_->Heading();
-        obsBar_->setValue(roundToInt32(vorIndicator_->Heading()));
-    }
-    if (on.dmeOn)
-        vorIndicator_->SetDMEdistance(state_.stationDistance / state_.speedScale);
+    if (bearingFace_ == BearingFace::Rmi)
+        rmiIndicator_->SetHeading(state_.heading);
     if (on.adfOn)
-        adfIndicator_->SetADFbearing(state_.relativeBearing);
+        bearingGauge()->SetADFbearing(state_.relativeBearing);
+    shareHeadingBug();
+}
+
+void InstrumentPanel::pushHsi(const InstrumentSwitches& on)
+{
+    hsiIndicator_->SetHeading(state_.heading);
+    if (on.vorOn) {
+        hsiIndicator_->SetInstrumentFlag(state_.vorFlag);
+        hsiIndicator_->SetVORdelta(state_.vorDeviation);
+    }
+    // The course pointer, which the mouse turns, leads the OBS course.
+    if (hsiIndicator_->Course() != state_.obsCourse) {
+        state_.obsCourse = hsiIndicator_->Course();
+        obsBar_->setValue(roundToInt32(hsiIndicator_->Course()));
+    }
+    if (on.dmeOn) {
+        hsiIndicator_->SetDMEdistance(state_.stationDistance / state_.speedScale);
+        hsiIndicator_->SetDMEspeed(dmeRate_.closingKnots());
+        hsiIndicator_->SetDMEtime(dmeRate_.secondsToStation());
+    }
+}
+
+// One heading bug, the heading indicator's: whichever face shown moved it last sets it for all.
+void InstrumentPanel::shareHeadingBug()
+{
+    const std::array<InstrumentGauge*, 3> showing{headingIndicator_,
+                                                  courseFace_ == CourseFace::Hsi ? hsiIndicator_ : nullptr,
+                                                  bearingFace_ == BearingFace::Rmi ? rmiIndicator_ : nullptr};
+    int16_t bug = sharedBug_;
+    for (const InstrumentGauge* gauge : showing)
+        if (gauge != nullptr && gauge->HeadingBug() != sharedBug_)
+            bug = gauge->HeadingBug();
+    sharedBug_ = bug;
+    for (InstrumentGauge* gauge : showing)
+        if (gauge != nullptr)
+            gauge->SetHeadingBug(bug);
+}
+
+void InstrumentPanel::showCourseFace(CourseFace face)
+{
+    if (face == courseFace_)
+        return;
+    courseFace_ = face;
+    InstrumentGauge* shown = courseGauge();
+    InstrumentGauge* hidden = face == CourseFace::Hsi ? vorIndicator_ : hsiIndicator_;
+    setShownCourse(state_.obsCourse);
+    shown->SetDMEoverlay(dmeCheck_->isChecked());
+    if (!vorOnCheck_->isChecked()) {
+        shown->SetInstrumentFlag(NavFlag::Off);
+        shown->SetVORdelta(0);
+    }
+    pushGauges();
+    hidden->hide();
+    shown->show();
+}
+
+void InstrumentPanel::showBearingFace(BearingFace face)
+{
+    if (face == bearingFace_)
+        return;
+    bearingFace_ = face;
+    InstrumentGauge* shown = bearingGauge();
+    InstrumentGauge* hidden = face == BearingFace::Rmi ? adfIndicator_ : rmiIndicator_;
+    if (adfOnCheck_->isChecked()) {
+        shown->SetInstrumentFlag(NavFlag::On);
+    } else {
+        shown->SetInstrumentFlag(NavFlag::Off);
+        shown->SetADFbearing(0);
+    }
+    pushGauges();
+    hidden->hide();
+    shown->show();
+}
+
+InstrumentGauge* InstrumentPanel::courseGauge() const
+{
+    return courseFace_ == CourseFace::Hsi ? hsiIndicator_ : vorIndicator_;
+}
+
+InstrumentGauge* InstrumentPanel::bearingGauge() const
+{
+    return bearingFace_ == BearingFace::Rmi ? rmiIndicator_ : adfIndicator_;
+}
+
+void InstrumentPanel::setShownCourse(float course)
+{
+    if (courseFace_ == CourseFace::Hsi)
+        hsiIndicator_->SetCourse(course);
+    else
+        vorIndicator_->SetHeading(course);
 }
 
 void InstrumentPanel::showRecalled(const PositionMemory& memory)
 {
-    vorIndicator_->SetHeading(memory.obsCourse);
+    setShownCourse(memory.obsCourse);
     adfOverlayCheck_->setChecked(memory.switches.adfOverlay);
     vorOnCheck_->setChecked(memory.switches.vorOn);
     dmeCheck_->setChecked(memory.switches.dmeOn);
@@ -167,7 +271,7 @@ void InstrumentPanel::recallSpeedClicked()
 void InstrumentPanel::obsBarMoved()
 {
     state_.obsCourse = static_cast<float>(obsBar_->value());
-    vorIndicator_->SetHeading(state_.obsCourse);
+    setShownCourse(state_.obsCourse);
 }
 
 void InstrumentPanel::vorSwitched()
@@ -176,20 +280,20 @@ void InstrumentPanel::vorSwitched()
         computeVorDeviation(state_);
         return;
     }
-    vorIndicator_->SetInstrumentFlag(NavFlag::Off);
-    vorIndicator_->SetVORdelta(0);
+    courseGauge()->SetInstrumentFlag(NavFlag::Off);
+    courseGauge()->SetVORdelta(0);
 }
 
-void InstrumentPanel::dmeSwitched() { vorIndicator_->SetDMEoverlay(dmeCheck_->isChecked()); }
+void InstrumentPanel::dmeSwitched() { courseGauge()->SetDMEoverlay(dmeCheck_->isChecked()); }
 
 void InstrumentPanel::adfSwitched()
 {
     if (adfOnCheck_->isChecked()) {
-        adfIndicator_->SetInstrumentFlag(NavFlag::On);
+        bearingGauge()->SetInstrumentFlag(NavFlag::On);
         return;
     }
-    adfIndicator_->SetInstrumentFlag(NavFlag::Off);
-    adfIndicator_->SetADFbearing(0);
+    bearingGauge()->SetInstrumentFlag(NavFlag::Off);
+    bearingGauge()->SetADFbearing(0);
 }
 
 void InstrumentPanel::adfOverlaySwitched()
@@ -202,6 +306,8 @@ void InstrumentPanel::headingBugResetClicked() { headingIndicator_->SetHeadingBu
 
 void InstrumentPanel::adfCardResetClicked()
 {
-    adfIndicator_->SetHeading(0);
-    adfIndicator_->SetHeadingBug(0);
+    // The RMI's card follows the heading: only its bug goes back.
+    if (bearingFace_ == BearingFace::Adf)
+        adfIndicator_->SetHeading(0);
+    bearingGauge()->SetHeadingBug(0);
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "dmeRate.h"
+#include "panelFaces.h"
 #include "pilotControls.h"
 #include "simulationState.h"
 
@@ -14,10 +16,11 @@ class QToolButton;
 
 // The instrument panel along the bottom of the window: the heading indicator, VOR and ADF with
 // their switches, the OBS bar, the turn buttons, the speed readouts and bar, and "save" and
-// "recall" for the speed.
+// "recall" for the speed. The HSI can take the VOR's place and the RMI the ADF's; the switches
+// gate them as they gate those, and the two show and set the heading indicator's bug.
 class InstrumentPanel : public QWidget {
 public:
-    InstrumentPanel(SimulationState& state, QWidget* parent);
+    InstrumentPanel(SimulationState& state, const DmeRate& dmeRate, QWidget* parent);
 
     InstrumentSwitches switches() const;
     // The speed bar, the airspeed and the turn rate as the state has them; the bar's handler runs
@@ -32,6 +35,9 @@ public:
     void pushGauges();
     // A recalled memory: the VOR card at its course, then its switches, each raising its handler.
     void showRecalled(const PositionMemory& memory);
+    // Puts the face in its place at once, up to date, keeping the course, the bug and the switches.
+    void showCourseFace(CourseFace face);
+    void showBearingFace(BearingFace face);
 
 private:
     void buildGauges();
@@ -52,11 +58,24 @@ private:
     void headingBugResetClicked();
     void adfCardResetClicked();
 
+    // The gauges in the VOR's and the ADF's places, whichever faces they show.
+    InstrumentGauge* courseGauge() const;
+    InstrumentGauge* bearingGauge() const;
+    void setShownCourse(float course);
+    void pushHsi(const InstrumentSwitches& on);
+    void shareHeadingBug();
+
     SimulationState& state_;
+    const DmeRate& dmeRate_;
+    CourseFace courseFace_ = CourseFace::Vor;
+    BearingFace bearingFace_ = BearingFace::Adf;
+    int16_t sharedBug_ = 0;
 
     InstrumentGauge* headingIndicator_ = nullptr;
     InstrumentGauge* vorIndicator_ = nullptr;
     InstrumentGauge* adfIndicator_ = nullptr;
+    InstrumentGauge* hsiIndicator_ = nullptr;
+    InstrumentGauge* rmiIndicator_ = nullptr;
     QCheckBox* adfOverlayCheck_ = nullptr;
     QPushButton* headingBugResetButton_ = nullptr;
     QCheckBox* vorOnCheck_ = nullptr;

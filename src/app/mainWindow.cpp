@@ -81,7 +81,7 @@ void MainWindow::buildAreas()
     // Made in this order, the controls keep the focus order they are seen in, left to right.
     viewArea_ = new ViewArea(world_, simulation_.state(), client);
     rightColumn_ = new RightColumn(simulation_, services_, client);
-    instrumentPanel_ = new InstrumentPanel(simulation_.state(), client);
+    instrumentPanel_ = new InstrumentPanel(simulation_.state(), simulation_.dmeRate(), client);
     client->dock(menuRule, Dock::Top, 2);
     client->dock(instrumentPanel_, Dock::Bottom, 204);
     client->dock(rightColumn_, Dock::Right, 137);
@@ -112,6 +112,8 @@ void MainWindow::connectMenus()
             aboutBox_->exec();
     });
     connect(menus_, &TrainerMenus::mapChosen, this, &MainWindow::toggleMap);
+    connect(menus_, &TrainerMenus::courseFaceChosen, instrumentPanel_, &InstrumentPanel::showCourseFace);
+    connect(menus_, &TrainerMenus::bearingFaceChosen, instrumentPanel_, &InstrumentPanel::showBearingFace);
     connect(menus_, &TrainerMenus::keysChosen, this, [this] {
         if (keysSheet_ != nullptr)
             keysSheet_->exec();

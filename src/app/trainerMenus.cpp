@@ -1,6 +1,9 @@
 #include "trainerMenus.h"
 
+#include <QActionGroup>
+#include <QMenu>
 #include <QMenuBar>
+#include <array>
 
 namespace {
 
@@ -27,6 +30,7 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
     mapItem_ = addItem(options, "mapItem", "&Map", QKeySequence(Qt::Key_M));
     mapItem_->setCheckable(true);
     connect(mapItem_, &QAction::triggered, this, &TrainerMenus::mapChosen);
+    addInstrumentsMenu(*options);
 
     QMenu* navaid = menuBar.addMenu("&Navaid");
     stationItems_ = {addItem(navaid, "station1Item", "Station &1"), addItem(navaid, "station2Item", "Station &2"),
@@ -65,6 +69,28 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
 }
 
 void TrainerMenus::showMapShown(bool shown) { mapItem_->setChecked(shown); }
+
+// Two exclusive pairs: what the VOR's place shows, and what the ADF's.
+void TrainerMenus::addInstrumentsMenu(QMenu& options)
+{
+    QMenu* instruments = options.addMenu("&Instruments");
+    instruments->setObjectName("instrumentsMenu");
+    const auto addPair = [this, instruments](std::array<QAction*, 2> pair, auto choose) {
+        auto* group = new QActionGroup(this);
+        for (QAction* item : pair) {
+            item->setCheckable(true);
+            group->addAction(item);
+        }
+        pair[0]->setChecked(true);
+        connect(pair[0], &QAction::triggered, this, [choose] { choose(0); });
+        connect(pair[1], &QAction::triggered, this, [choose] { choose(1); });
+        instruments->addSeparator();
+    };
+    addPair({addItem(instruments, "vorFaceItem", "&VOR indicator"), addItem(instruments, "hsiFaceItem", "&HSI")},
+            [this](int i) { emit courseFaceChosen(i == 0 ? CourseFace::Vor : CourseFace::Hsi); });
+    addPair({addItem(instruments, "adfFaceItem", "&ADF"), addItem(instruments, "rmiFaceItem", "&RMI")},
+            [this](int i) { emit bearingFaceChosen(i == 0 ? BearingFace::Adf : BearingFace::Rmi); });
+}
 
 void TrainerMenus::showSelectedStation(int index)
 {

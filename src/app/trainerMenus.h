@@ -3,9 +3,11 @@
 #include <QObject>
 #include <array>
 
+#include "panelFaces.h"
 #include "simulationState.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 // The main window's menus. Each item's choice is a signal; the window acts on it. Shortcuts are
@@ -35,8 +37,12 @@ signals:
     void aboutChosen();
     void keysChosen();
     void mapChosen();
+    void courseFaceChosen(CourseFace face);
+    void bearingFaceChosen(BearingFace face);
 
 private:
+    void addInstrumentsMenu(QMenu& options);
+
     std::array<QAction*, stationCount> stationItems_{};
     QAction* mapItem_ = nullptr;
 };

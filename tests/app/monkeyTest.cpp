@@ -51,7 +51,8 @@ struct Monkey : TrainerFixture {
         {"defaultSizeItem", "station1Item", "station2Item", "randomStationItem", "randomItem",  "randomWithWindItem",
          "recall1Item",     "recall2Item",  "recall3Item",  "recall4Item",       "recall5Item", "recall6Item",
          "recall7Item",     "recall8Item",  "mark1Item",    "mark2Item",         "mark3Item",   "mark4Item",
-         "mark5Item",       "mark6Item",    "mark7Item",    "mark8Item",         "mapItem"});
+         "mark5Item",       "mark6Item",    "mark7Item",    "mark8Item",         "mapItem",     "vorFaceItem",
+         "hsiFaceItem",     "adfFaceItem",  "rmiFaceItem"});
     const std::vector<QAction*> dialogItems
         = controlsNamed<QAction>(*this, {"quickHintsItem", "aboutItem", "keysItem"});
     const std::vector<QAbstractButton*> buttons = controlsNamed<QAbstractButton>(*this,

@@ -102,4 +102,16 @@ TEST_F(RenderedPixels, MapAfterATurningFlightWithTheTrack)
     expectSamePixels(mapImage(), "turningTrackMap");
 }
 
+TEST_F(RenderedPixels, HsiAndRmiAtTheStartAndAfterATurningFlight)
+{
+    control<QAction>("hsiFaceItem")->trigger();
+    control<QAction>("rmiFaceItem")->trigger();
+    tick();
+    expectSamePixels(control<InstrumentGauge>("hsiIndicator")->faceImage(), "startHsiFace");
+    expectSamePixels(control<InstrumentGauge>("rmiIndicator")->faceImage(), "startRmiFace");
+    flyTurningWithTheTrack();
+    expectSamePixels(control<InstrumentGauge>("hsiIndicator")->faceImage(), "turningHsiFace");
+    expectSamePixels(control<InstrumentGauge>("rmiIndicator")->faceImage(), "turningRmiFace");
+}
+
 } // namespace

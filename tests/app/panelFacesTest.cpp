@@ -1,0 +1,114 @@
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "trainerFixture.h"
+
+namespace {
+
+struct PanelFaces : TrainerFixture {
+    InstrumentGauge* gauge(const char* name) { return control<InstrumentGauge>(name); }
+
+    void choose(const char* item)
+    {
+        control<QAction>(item)->trigger();
+        QApplication::processEvents();
+    }
+
+    // A left or right press at a place of a gauge, as the mouse turns or sets what lies there.
+    void pressAt(InstrumentGauge* on, Qt::MouseButton button, QPoint place)
+    {
+        QTest::mousePress(on, button, Qt::NoModifier, place);
+        QTest::mouseRelease(on, button, Qt::NoModifier, place);
+    }
+};
+
+TEST_F(PanelFaces, TheHsiTakesTheVorsPlaceKeepingTheCourseAndTheSwitches)
+{
+    state().aircraftX = 150;
+    state().aircraftY = 150 - 320; // two miles south of station 1
+    state().heading = 30;
+    control<QScrollBar>("obsBar")->setValue(20);
+    tick();
+    choose("hsiFaceItem");
+    ASSERT_TRUE(gauge("hsiIndicator")->isVisible());
+    EXPECT_FALSE(gauge("vorIndicator")->isVisible());
+    EXPECT_EQ(gauge("hsiIndicator")->geometry(), gauge("vorIndicator")->geometry());
+    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->Course(), 20);
+    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->Heading(), 30);
+    EXPECT_EQ(gauge("hsiIndicator")->InstrumentFlag(), NavFlag::To);
+    EXPECT_NEAR(gauge("hsiIndicator")->VORdelta(), state().vorDeviation, 1e-4);
+    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->DMEdistance(), 2);
+
+    control<QScrollBar>("obsBar")->setValue(45);
+    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->Course(), 45);
+    // With heading 30 a left click at the right of the face sets 120.
+    const QRect face = gauge("hsiIndicator")->rect();
+    pressAt(gauge("hsiIndicator"), Qt::LeftButton, {face.right() - 5, face.center().y()});
+    tick();
+    EXPECT_FLOAT_EQ(state().obsCourse, 120);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 120);
+
+    control<QCheckBox>("vorOnCheck")->setChecked(false);
+    EXPECT_EQ(gauge("hsiIndicator")->InstrumentFlag(), NavFlag::Off);
+    control<QCheckBox>("dmeCheck")->setChecked(false);
+    EXPECT_FALSE(gauge("hsiIndicator")->DMEoverlay());
+    tick();
+    EXPECT_EQ(gauge("hsiIndicator")->InstrumentFlag(), NavFlag::Off);
+
+    choose("vorFaceItem");
+    EXPECT_TRUE(gauge("vorIndicator")->isVisible());
+    EXPECT_FALSE(gauge("hsiIndicator")->isVisible());
+    EXPECT_FLOAT_EQ(gauge("vorIndicator")->Heading(), 120);
+    EXPECT_EQ(gauge("vorIndicator")->InstrumentFlag(), NavFlag::Off);
+    EXPECT_FALSE(gauge("vorIndicator")->DMEoverlay());
+    tick();
+    EXPECT_FLOAT_EQ(state().obsCourse, 120);
+}
+
+TEST_F(PanelFaces, TheHsiShowsTheDmeGroundspeedAndTimeToTheStation)
+{
+    choose("hsiFaceItem");
+    state().aircraftX = 150;
+    state().aircraftY = 150 - 800; // five miles south of station 1, heading for it
+    state().heading = 0;
+    control<QScrollBar>("speedBar")->setValue(-120);
+    for (int i = 0; i < 100; ++i)
+        tick();
+    EXPECT_NEAR(gauge("hsiIndicator")->DMEspeed(), 120, 1);
+    EXPECT_NEAR(gauge("hsiIndicator")->DMEtime(), state().stationDistance / state().speedScale / 120 * 3600, 2);
+}
+
+TEST_F(PanelFaces, TheRmiTakesTheAdfsPlaceAndTheBugIsTheHeadingIndicators)
+{
+    state().aircraftX = 150;
+    state().aircraftY = 150 - 320; // the station due north
+    state().heading = 90;
+    choose("rmiFaceItem");
+    tick();
+    ASSERT_TRUE(gauge("rmiIndicator")->isVisible());
+    EXPECT_FALSE(gauge("adfIndicator")->isVisible());
+    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->Heading(), 90);
+    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->ADFbearing(), 270);
+
+    // With heading 90 a left click at the top of the face sets the bug to 090 on both.
+    const QRect face = gauge("rmiIndicator")->rect();
+    pressAt(gauge("rmiIndicator"), Qt::LeftButton, {face.center().x(), face.top() + 5});
+    tick();
+    EXPECT_EQ(gauge("headingIndicator")->HeadingBug(), 90);
+    control<QPushButton>("headingBugResetButton")->click();
+    tick();
+    EXPECT_EQ(gauge("rmiIndicator")->HeadingBug(), 0);
+
+    control<QCheckBox>("adfOnCheck")->setChecked(false);
+    tick();
+    EXPECT_EQ(gauge("rmiIndicator")->InstrumentFlag(), NavFlag::Off);
+    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->ADFbearing(), 0);
+
+    choose("adfFaceItem");
+    EXPECT_TRUE(gauge("adfIndicator")->isVisible());
+    EXPECT_EQ(gauge("adfIndicator")->InstrumentFlag(), NavFlag::Off);
+}
+
+} // namespace
