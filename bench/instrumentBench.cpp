@@ -1,5 +1,6 @@
 // Heading writes on the main window's heading indicator: an accepted one redraws the face and
-// repaints the widget, a refused one only compares whole degrees.
+// repaints the widget, a refused one only compares whole degrees. The same accepted write on the
+// HSI and the RMI, in the window's designs at the same size, with what their faces show set.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -11,30 +12,64 @@ namespace {
 
 constexpr int gaugeSize = 175;
 
-struct ShownHeadingIndicator {
-    ShownHeadingIndicator()
+struct ShownGauge {
+    explicit ShownGauge(const InstrumentSettings& settings)
     {
-        gauge.applyDesignSettings({.Width = gaugeSize,
-                                   .Height = gaugeSize,
-                                   .HeadingBug = 90,
-                                   .Instrument = InstrumentKind::HeadingIndicator,
-                                   .AircraftColor = clOrange});
+        gauge.applyDesignSettings(settings);
         gauge.show();
         QCoreApplication::processEvents();
     }
     InstrumentGauge gauge;
 };
 
-void BM_AcceptedHeadingWrite(benchmark::State& state)
+struct ShownHeadingIndicator : ShownGauge {
+    ShownHeadingIndicator()
+        : ShownGauge({.Width = gaugeSize,
+                      .Height = gaugeSize,
+                      .HeadingBug = 90,
+                      .Instrument = InstrumentKind::HeadingIndicator,
+                      .AircraftColor = clOrange})
+    {
+    }
+};
+
+void alternateHeadings(benchmark::State& state, InstrumentGauge& gauge)
 {
-    ShownHeadingIndicator di;
     float heading = 0;
     for (auto _ : state) {
         heading = heading == 10 ? 20 : 10;
-        di.gauge.SetHeading(heading);
+        gauge.SetHeading(heading);
     }
 }
+
+void BM_AcceptedHeadingWrite(benchmark::State& state)
+{
+    ShownHeadingIndicator di;
+    alternateHeadings(state, di.gauge);
+}
 BENCHMARK(BM_AcceptedHeadingWrite);
+
+void BM_AcceptedHeadingWriteHsi(benchmark::State& state)
+{
+    ShownGauge hsi(hsiDesign());
+    hsi.gauge.SetCourse(60);
+    hsi.gauge.SetHeadingBug(90);
+    hsi.gauge.SetVORdelta(4);
+    hsi.gauge.SetDMEdistance(4.6f);
+    hsi.gauge.SetDMEspeed(120);
+    hsi.gauge.SetDMEtime(138);
+    alternateHeadings(state, hsi.gauge);
+}
+BENCHMARK(BM_AcceptedHeadingWriteHsi);
+
+void BM_AcceptedHeadingWriteRmi(benchmark::State& state)
+{
+    ShownGauge rmi(rmiDesign());
+    rmi.gauge.SetHeadingBug(90);
+    rmi.gauge.SetADFbearing(300);
+    alternateHeadings(state, rmi.gauge);
+}
+BENCHMARK(BM_AcceptedHeadingWriteRmi);
 
 void BM_RefusedHeadingWrite(benchmark::State& state)
 {

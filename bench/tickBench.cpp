@@ -149,6 +149,18 @@ void BM_TickTurning(benchmark::State& run)
 }
 BENCHMARK(BM_TickTurning)->Unit(benchmark::kMicrosecond);
 
+// The same with the HSI and the RMI in the VOR's and the ADF's places.
+void BM_TickTurningWithHsiAndRmi(benchmark::State& run)
+{
+    Trainer trainer;
+    trainer.window.findChild<QAction*>("hsiFaceItem")->trigger();
+    trainer.window.findChild<QAction*>("rmiFaceItem")->trigger();
+    QApplication::processEvents();
+    trainer.turnRight();
+    trainer.run(run, timerMs);
+}
+BENCHMARK(BM_TickTurningWithHsiAndRmi)->Unit(benchmark::kMicrosecond);
+
 // The same with the map open, which the turning aircraft makes redraw on every tick.
 void BM_TickTurningWithMap(benchmark::State& run)
 {

@@ -165,7 +165,7 @@ void MainWindow::toggleMap()
 {
     if (mapWindow_ == nullptr) {
         // Made when first asked for, so that a trainer that never opens the map never pays for it.
-        mapWindow_ = new MapWindow(simulation_.state(), world_.segmentLists[trailList], this);
+        mapWindow_ = new MapWindow(simulation_.state(), simulation_.dmeRate(), world_.segmentLists[trailList], this);
         mapWindow_->onShownChanged = [this](bool shown) { menus_->showMapShown(shown); };
     }
     if (mapWindow_->isVisible()) {

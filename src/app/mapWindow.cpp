@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "courseElements.h"
 #include "dragPositioning.h"
 #include "mapView.h"
 #include "navigation.h"
@@ -56,9 +57,19 @@ QString pointerReadout(WorldPoint point, const SimulationState& state)
              compassText(geometry.bearing + 180), QString::number(geometry.distance / state.speedScale, 'f', 1));
 }
 
-MapWindow::MapWindow(SimulationState& state, const SegmentList& trail, QWidget* parent)
+QString dmeReadout(const SimulationState& state, const DmeRate& dmeRate)
+{
+    const auto knots = static_cast<int>(std::lround(std::fabs(dmeRate.closingKnots())));
+    const int seconds = static_cast<int>(std::lround(dmeRate.secondsToStation()));
+    return QString("DME %1 NM   GS %2 kt   %3")
+        .arg(QString::number(state.stationDistance / state.speedScale, 'f', 1), QString::number(knots),
+             QString::fromStdString(timeToStationText(seconds)));
+}
+
+MapWindow::MapWindow(SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , state_(state)
+    , dmeRate_(dmeRate)
 {
     setObjectName("mapWindow");
     setWindowTitle("Quorvane - Map");
@@ -76,6 +87,10 @@ MapWindow::MapWindow(SimulationState& state, const SegmentList& trail, QWidget* 
     statusLine_->setObjectName("mapStatus");
     statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusLine_->setMinimumWidth(1); // a long readout is cut, never widens the window
+    dmeStatus_ = new QLabel(this);
+    dmeStatus_->setObjectName("dmeStatus");
+    dmeStatus_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    dmeStatus_->setAccessibleName("DME");
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +102,11 @@ MapWindow::MapWindow(SimulationState& state, const SegmentList& trail, QWidget* 
     layout->setSpacing(4);
     layout->addLayout(tools);
     layout->addWidget(view_, 1);
-    layout->addWidget(statusLine_);
+    auto* status = new QHBoxLayout;
+    status->setContentsMargins(0, 0, 0, 0);
+    status->addWidget(statusLine_, 1);
+    status->addWidget(dmeStatus_);
+    layout->addLayout(status);
     resize(firstSize);
 
     connect(followCheck_, &QCheckBox::toggled, view_, &MapView::setFollowing);
@@ -103,6 +122,8 @@ void MapWindow::showSituation()
     view_->showSituation(mapSituation(state_));
     if (pointer_)
         statusLine_->setText(pointerReadout(*pointer_, state_));
+    if (const QString dme = dmeReadout(state_, dmeRate_); dme != dmeStatus_->text())
+        dmeStatus_->setText(dme);
 }
 
 void MapWindow::showPointer(std::optional<WorldPoint> point)
@@ -117,7 +138,7 @@ void MapWindow::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         placeBesideParent();
-        view_->showSituation(mapSituation(state_));
+        showSituation();
         view_->fitContents();
     }
     if (onShownChanged)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "dmeRate.h"
 #include "mapDrawing.h"
 #include "mapProjection.h"
 #include "segmentLists.h"
@@ -21,7 +22,7 @@ class MapWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MapWindow(SimulationState& state, const SegmentList& trail, QWidget* parent);
+    MapWindow(SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent);
 
     // The map redrawn from the simulation; the tick calls it while the window is shown.
     void showSituation();
@@ -38,10 +39,12 @@ private:
     void showPointer(std::optional<WorldPoint> point);
 
     SimulationState& state_;
+    const DmeRate& dmeRate_;
     MapView* view_ = nullptr;
     QCheckBox* followCheck_ = nullptr;
     QPushButton* fitButton_ = nullptr;
     QLabel* statusLine_ = nullptr;
+    QLabel* dmeStatus_ = nullptr;
     std::optional<WorldPoint> pointer_; // the world point under the pointer, while it is on the map
     bool placed_ = false;               // beside the main window, at its first showing
 };
@@ -62,3 +65,7 @@ SideBySide placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& scr
 // The status line for a point of the world: its bearing to the selected station (QDM), the radial
 // it lies on (QDR) and its distance.
 QString pointerReadout(WorldPoint point, const SimulationState& state);
+
+// The DME's distance to the selected station, the groundspeed it measures and the time to the
+// station while closing.
+QString dmeReadout(const SimulationState& state, const DmeRate& dmeRate);

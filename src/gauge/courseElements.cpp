@@ -54,6 +54,28 @@ void courseTriangle(const FaceDrawing& f, CanvasPoint around, int courseAngle, i
     f.face.Polygon(corners);
 }
 
+// A round dot filled row by row: many small ones on every redraw cost less so than as ellipses.
+void fillDot(Canvas& canvas, CanvasPoint centre, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const auto half = static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy + 0.5)));
+        canvas.FillRect(centre.x - half, centre.y + dy, centre.x + half + 1, centre.y + dy + 1);
+    }
+}
+
+// Three one-pixel lines side by side across the line's steeper axis: as thick as a three-pixel
+// pen, at the thin pen's cost, which matters on a face redrawn at every degree of a turn.
+void threePixelLine(Canvas& canvas, CanvasPoint from, CanvasPoint to)
+{
+    const bool steep = std::abs(to.y - from.y) >= std::abs(to.x - from.x);
+    for (int side = -1; side <= 1; ++side) {
+        const int dx = steep ? side : 0;
+        const int dy = steep ? 0 : side;
+        canvas.MoveTo(from.x + dx, from.y + dy);
+        canvas.LineTo(to.x + dx, to.y + dy);
+    }
+}
+
 } // namespace
 
 int deviationOffset(float vorDelta, int dotSpacing)
@@ -79,28 +101,24 @@ void DrawCoursePointer(const FaceDrawing& f)
     const CanvasPoint centre = f.layout.centre();
     const int a = (f.properties.headingDeg - f.properties.courseDeg + 360) % 360;
 
-    f.face.setPenColor(clWhite);
     f.face.setBrushColor(clWhite);
     f.face.setBrushStyle(BrushStyle::Solid);
-    const int d = size.dotRadius;
     for (int m = -5; m <= 5; ++m) {
-        if (m == 0)
-            continue;
-        const CanvasPoint dot = leftOf(f, centre, a, m * size.dotSpacing);
-        f.face.Ellipse(dot.x - d, dot.y - d, dot.x + d, dot.y + d);
+        if (m != 0)
+            fillDot(f.face, leftOf(f, centre, a, m * size.dotSpacing), size.dotRadius);
     }
 
     f.face.setPenColor(clLime);
     f.face.setBrushColor(clLime);
     courseTriangle(f, centre, a, size.headTip, size.headBase, 2 * size.halfWidth);
-    f.face.setPenWidth(3);
-    drawLine(f.face, polarPoint(f.tables, centre, a, size.headBase), polarPoint(f.tables, centre, a, size.shaftInner));
-    drawLine(f.face, polarPoint(f.tables, centre, a, -size.shaftInner), polarPoint(f.tables, centre, a, -size.tailEnd));
+    threePixelLine(f.face, polarPoint(f.tables, centre, a, size.headBase),
+                   polarPoint(f.tables, centre, a, size.shaftInner));
+    threePixelLine(f.face, polarPoint(f.tables, centre, a, -size.shaftInner),
+                   polarPoint(f.tables, centre, a, -size.tailEnd));
     if (f.properties.InstrumentFlag != NavFlag::Off) {
         const CanvasPoint bar = leftOf(f, centre, a, deviationOffset(f.properties.VORdelta, size.dotSpacing));
-        drawLine(f.face, polarPoint(f.tables, bar, a, size.barHalf), polarPoint(f.tables, bar, a, -size.barHalf));
+        threePixelLine(f.face, polarPoint(f.tables, bar, a, size.barHalf), polarPoint(f.tables, bar, a, -size.barHalf));
     }
-    f.face.setPenWidth(1);
 
     f.face.setPenColor(clWhite);
     f.face.setBrushColor(clWhite);
@@ -112,32 +130,15 @@ void DrawCoursePointer(const FaceDrawing& f)
 
 void DrawCentreAircraft(const FaceDrawing& f)
 {
+    // Upright bars two pixels thick, filled rather than stroked: cheap on every redraw.
     const int u = f.layout.faceSize / 22;
     const int cx = f.layout.centreX;
     const int cy = f.layout.centreY;
-    f.face.setPenColor(f.properties.AircraftColor);
-    f.face.setPenWidth(2);
-    drawLine(f.face, {static_cast<int16_t>(cx), static_cast<int16_t>(cy - u)},
-             {static_cast<int16_t>(cx), static_cast<int16_t>(cy + 2 * u)});
-    drawLine(f.face, {static_cast<int16_t>(cx - 2 * u), static_cast<int16_t>(cy)},
-             {static_cast<int16_t>(cx + 2 * u), static_cast<int16_t>(cy)});
-    drawLine(f.face, {static_cast<int16_t>(cx - u), static_cast<int16_t>(cy + 2 * u)},
-             {static_cast<int16_t>(cx + u), static_cast<int16_t>(cy + 2 * u)});
-    f.face.setPenWidth(1);
-}
-
-void DrawLubberMark(const FaceDrawing& f)
-{
-    const int s = f.layout.faceSize;
-    const CanvasPoint centre = f.layout.centre();
-    const CanvasPoint tip = polarPoint(f.tables, centre, 0, s * 46 / 100);
-    const CanvasPoint base = polarPoint(f.tables, centre, 0, s / 2);
-    const int half = s / 35;
-    const std::array<CanvasPoint, 3> corners{
-        tip, {static_cast<int16_t>(base.x - half), base.y}, {static_cast<int16_t>(base.x + half), base.y}};
-    f.face.setPenColor(f.properties.AircraftColor);
     f.face.setBrushColor(f.properties.AircraftColor);
-    f.face.Polygon(corners);
+    f.face.setBrushStyle(BrushStyle::Solid);
+    f.face.FillRect(cx - 1, cy - u, cx + 1, cy + 2 * u);             // fuselage
+    f.face.FillRect(cx - 2 * u, cy - 1, cx + 2 * u, cy + 1);         // wings
+    f.face.FillRect(cx - u, cy + 2 * u - 1, cx + u, cy + 2 * u + 1); // tailplane
 }
 
 void DrawCourseReadout(const FaceDrawing& f)

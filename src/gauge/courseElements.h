@@ -11,8 +11,6 @@
 void DrawCoursePointer(const FaceDrawing& f);
 // The small fixed aircraft in the middle of the face.
 void DrawCentreAircraft(const FaceDrawing& f);
-// The fixed mark above the card at the heading.
-void DrawLubberMark(const FaceDrawing& f);
 // "CRS 270" in the top right corner.
 void DrawCourseReadout(const FaceDrawing& f);
 // The DME distance, the speed it closes at and the time to the station, in the top left corner.

@@ -187,18 +187,7 @@ void DrawAircraftCross(const FaceDrawing& f)
     const int tailY = cy + static_cast<int>(1.5 * u);
     f.face.MoveTo(cx - 5, tailY);
     f.face.LineTo(cx + 5, tailY);
-    DrawIndexMarks(f);
-}
-
-void DrawIndexMarks(const FaceDrawing& f)
-{
-    f.face.setPenColor(f.properties.AircraftColor);
-    for (int j = 0; j < 360; j += 45) {
-        f.face.setPenWidth(j % 90 == 0 ? 3 : 2);
-        drawLine(f.face, polarPoint(f.tables, f.layout.centre(), j, f.layout.shortTickRadius + 8),
-                 polarPoint(f.tables, f.layout.centre(), j, f.layout.shortTickRadius + 2));
-    }
-    f.face.setPenWidth(1);
+    drawIndexMarks(f.face, f.layout, f.tables);
 }
 
 void DrawLubberLine(const FaceDrawing& f)

@@ -32,8 +32,6 @@ void DrawVORNeedle(const FaceDrawing& f);
 void DrawDMEReadout(const FaceDrawing& f);
 void DrawWindArrow(const FaceDrawing& f);
 void DrawAircraftCross(const FaceDrawing& f);
-// The fixed marks every 45 degrees just outside the ticks, as on the ADF.
-void DrawIndexMarks(const FaceDrawing& f);
 void DrawLubberLine(const FaceDrawing& f);
 void DrawHeadingDigits(const FaceDrawing& f);
 void DrawFlag(const FaceDrawing& f);

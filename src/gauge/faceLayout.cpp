@@ -89,7 +89,31 @@ void drawDeviationDots(Canvas& canvas, const FaceLayout& layout)
     }
 }
 
+// The fixed mark above the card at the heading (HSI, RMI).
+void drawLubberMark(Canvas& canvas, const FaceLayout& layout, const TrigTables& tables)
+{
+    const int s = layout.faceSize;
+    const CanvasPoint tip = polarPoint(tables, layout.centre(), 0, s * 46 / 100);
+    const CanvasPoint base = polarPoint(tables, layout.centre(), 0, s / 2);
+    const int half = s / 35;
+    const std::array<CanvasPoint, 3> corners{tip, CanvasPoint{static_cast<int16_t>(base.x - half), base.y},
+                                             CanvasPoint{static_cast<int16_t>(base.x + half), base.y}};
+    canvas.Polygon(corners);
+}
+
 } // namespace
+
+void drawIndexMarks(Canvas& canvas, const FaceLayout& layout, const TrigTables& tables)
+{
+    for (int j = 0; j < 360; j += 45) {
+        canvas.setPenWidth(j % 90 == 0 ? 3 : 2);
+        const CanvasPoint from = polarPoint(tables, layout.centre(), j, layout.shortTickRadius + 8);
+        const CanvasPoint to = polarPoint(tables, layout.centre(), j, layout.shortTickRadius + 2);
+        canvas.MoveTo(from.x, from.y);
+        canvas.LineTo(to.x, to.y);
+    }
+    canvas.setPenWidth(1);
+}
 
 void PrepareLayout(FaceLayout& layout, const TrigTables& tables, InstrumentKind kind, int width, int height,
                    Canvas& face)
@@ -174,5 +198,11 @@ void drawCard(Canvas& canvas, int k, const FaceLayout& layout, const TrigTables&
         drawIndexTriangles(canvas, layout, tables);
     } else if (properties.Instrument == InstrumentKind::Vor) {
         drawDeviationDots(canvas, layout);
+    } else if (properties.Instrument == InstrumentKind::Hsi || properties.Instrument == InstrumentKind::Rmi) {
+        // Fixed on the face, so drawn once with the card rather than on every redraw.
+        canvas.setPenColor(properties.AircraftColor);
+        canvas.setBrushColor(properties.AircraftColor);
+        drawIndexMarks(canvas, layout, tables);
+        drawLubberMark(canvas, layout, tables);
     }
 }

@@ -38,6 +38,9 @@ enum class CardKind : uint8_t { None, Card };
 // The card radii for faceSize; WIND and TEST have no card of their own and change nothing.
 CardKind setCardRadii(FaceLayout& layout, InstrumentKind kind);
 
+// The fixed marks every 45 degrees just outside the ticks, in the pen colour (ADF, HSI, RMI).
+void drawIndexMarks(Canvas& canvas, const FaceLayout& layout, const TrigTables& tables);
+
 // Draws card image k: the tick ring turned by k degrees, the corners, and the fixed marks of the
 // kind, on a canvas of the control's size.
 void drawCard(Canvas& canvas, int k, const FaceLayout& layout, const TrigTables& tables,

@@ -58,8 +58,6 @@ void RedrawFace(const FaceDrawing& f)
     case InstrumentKind::Hsi:
         copyCard(f);
         DrawCardLabels(f);
-        DrawIndexMarks(f);
-        DrawLubberMark(f);
         DrawBugTriangle(f);
         DrawCoursePointer(f);
         DrawCentreAircraft(f);
@@ -70,8 +68,6 @@ void RedrawFace(const FaceDrawing& f)
     case InstrumentKind::Rmi:
         copyCard(f);
         DrawCardLabels(f);
-        DrawIndexMarks(f);
-        DrawLubberMark(f);
         DrawBugTriangle(f);
         DrawFlag(f);
         DrawRmiNeedle(f);

@@ -273,4 +273,25 @@ TEST_F(MapWindowTest, HoveringReadsTheBearingRadialAndDistanceToTheSelectedStati
     EXPECT_TRUE(control<QLabel>("mapStatus")->text().startsWith("Wheel"));
 }
 
+TEST_F(MapWindowTest, TheStatusLineGivesTheDmeGroundspeedAndTimeToTheStation)
+{
+    openMap();
+    state().aircraftX = 150;
+    state().aircraftY = 150 - 800; // five miles south of station 1, heading for it
+    state().heading = 0;
+    control<QScrollBar>("speedBar")->setValue(-120);
+    for (int i = 0; i < 60; ++i)
+        tick();
+    const int seconds = static_cast<int>(std::lround(state().stationDistance / state().speedScale / 120 * 3600));
+    EXPECT_EQ(control<QLabel>("dmeStatus")->text(),
+              QString("DME %1 NM   GS 120 kt   %2:%3")
+                  .arg(state().stationDistance / state().speedScale, 0, 'f', 1)
+                  .arg(seconds / 60, 2, 10, QChar('0'))
+                  .arg(seconds % 60, 2, 10, QChar('0')));
+    state().heading = 180;
+    for (int i = 0; i < 100; ++i)
+        tick();
+    EXPECT_TRUE(control<QLabel>("dmeStatus")->text().endsWith("GS 120 kt   --:--"));
+}
+
 } // namespace

@@ -40,13 +40,17 @@ std::vector<CanvasCall> polygonsFilled(const RecordingCanvas& face, Color colour
     return found;
 }
 
-// The width-3 lime lines of the HSI: the head's shaft, the tail and, with a signal, the bar.
+// The lime lines of the HSI, each drawn three pixels thick as three lines of which this is the
+// middle one: the head's shaft, the tail and, with a signal, the bar.
 std::vector<RecordedLine> courseLines(const RecordingCanvas& face)
 {
     std::vector<RecordedLine> found;
+    std::vector<RecordedLine> lime;
     for (const RecordedLine& line : face.lines())
-        if (line.pen.color == clLime && line.pen.width == 3)
-            found.push_back(line);
+        if (line.pen.color == clLime)
+            lime.push_back(line);
+    for (size_t i = 1; i < lime.size(); i += 3)
+        found.push_back(lime[i]);
     return found;
 }
 
