@@ -156,6 +156,8 @@ void BM_TickTurningWithHsiAndRmi(benchmark::State& run)
     trainer.window.findChild<QAction*>("hsiFaceItem")->trigger();
     trainer.window.findChild<QAction*>("rmiFaceItem")->trigger();
     QApplication::processEvents();
+    trainer.paints.watch(trainer.window.findChild<QWidget*>("hsiIndicator"), "hsi_paints");
+    trainer.paints.watch(trainer.window.findChild<QWidget*>("rmiIndicator"), "rmi_paints");
     trainer.turnRight();
     trainer.run(run, timerMs);
 }
