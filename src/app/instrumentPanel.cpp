@@ -118,20 +118,7 @@ void InstrumentPanel::pushGauges()
     headingIndicator_->SetHeading(state_.heading);
     if (on.adfOverlay)
         headingIndicator_->SetADFbearing(state_.relativeBearing);
-    if (courseFace_ == CourseFace::Vor) {
-        if (on.vorOn) {
-            vorIndicator_->SetInstrumentFlag(state_.vorFlag);
-            vorIndicator_->SetVORdelta(state_.vorDeviation);
-        }
-        if (vorIndicator_->Heading() != state_.obsCourse) {
-            state_.obsCourse = vorIndicator_->Heading();
-            obsBar_->setValue(roundToInt32(vorIndicator_->Heading()));
-        }
-        if (on.dmeOn)
-            vorIndicator_->SetDMEdistance(state_.stationDistance / state_.speedScale);
-    } else {
-        pushHsi(on);
-    }
+    pushCourseGauge(on);
     if (bearingFace_ == BearingFace::Rmi)
         rmiIndicator_->SetHeading(state_.heading);
     if (on.adfOn)
@@ -139,22 +126,27 @@ void InstrumentPanel::pushGauges()
     shareHeadingBug();
 }
 
-void InstrumentPanel::pushHsi(const InstrumentSwitches& on)
+void InstrumentPanel::pushCourseGauge(const InstrumentSwitches& on)
 {
-    hsiIndicator_->SetHeading(state_.heading);
+    const bool hsi = courseFace_ == CourseFace::Hsi;
+    InstrumentGauge* gauge = courseGauge();
+    if (hsi)
+        gauge->SetHeading(state_.heading);
     if (on.vorOn) {
-        hsiIndicator_->SetInstrumentFlag(state_.vorFlag);
-        hsiIndicator_->SetVORdelta(state_.vorDeviation);
+        gauge->SetInstrumentFlag(state_.vorFlag);
+        gauge->SetVORdelta(state_.vorDeviation);
     }
-    // The course pointer, which the mouse turns, leads the OBS course.
-    if (hsiIndicator_->Course() != state_.obsCourse) {
-        state_.obsCourse = hsiIndicator_->Course();
-        obsBar_->setValue(roundToInt32(hsiIndicator_->Course()));
+    // The VOR's card or the HSI's course pointer, which the mouse turns, leads the OBS course.
+    if (const float shown = hsi ? gauge->Course() : gauge->Heading(); shown != state_.obsCourse) {
+        state_.obsCourse = shown;
+        obsBar_->setValue(roundToInt32(shown));
     }
     if (on.dmeOn) {
-        hsiIndicator_->SetDMEdistance(state_.stationDistance / state_.speedScale);
-        hsiIndicator_->SetDMEspeed(dmeRate_.closingKnots());
-        hsiIndicator_->SetDMEtime(dmeRate_.secondsToStation());
+        gauge->SetDMEdistance(state_.stationDistance / state_.speedScale);
+        if (hsi) {
+            gauge->SetDMEspeed(dmeRate_.closingKnots());
+            gauge->SetDMEtime(dmeRate_.secondsToStation());
+        }
     }
 }
 
@@ -187,9 +179,7 @@ void InstrumentPanel::showCourseFace(CourseFace face)
         shown->SetInstrumentFlag(NavFlag::Off);
         shown->SetVORdelta(0);
     }
-    pushGauges();
-    hidden->hide();
-    shown->show();
+    putInPlace(shown, hidden);
 }
 
 void InstrumentPanel::showBearingFace(BearingFace face)
@@ -205,6 +195,11 @@ void InstrumentPanel::showBearingFace(BearingFace face)
         shown->SetInstrumentFlag(NavFlag::Off);
         shown->SetADFbearing(0);
     }
+    putInPlace(shown, hidden);
+}
+
+void InstrumentPanel::putInPlace(InstrumentGauge* shown, InstrumentGauge* hidden)
+{
     pushGauges();
     hidden->hide();
     shown->show();

@@ -62,7 +62,9 @@ private:
     InstrumentGauge* courseGauge() const;
     InstrumentGauge* bearingGauge() const;
     void setShownCourse(float course);
-    void pushHsi(const InstrumentSwitches& on);
+    void pushCourseGauge(const InstrumentSwitches& on);
+    // Up to date, then in place of the other.
+    void putInPlace(InstrumentGauge* shown, InstrumentGauge* hidden);
     void shareHeadingBug();
 
     SimulationState& state_;

@@ -12,6 +12,20 @@ int16_t roundedWholeDegrees(double value)
     return static_cast<int16_t>(std::fmod(std::nearbyint(std::fabs(value)), 360.0));
 }
 
+namespace {
+
+// A value shown in whole degrees changes the face only when its whole degree changes.
+PropertyChange setInWholeDegrees(float value, int16_t whole, float& property, int16_t& shownWhole)
+{
+    if (whole == shownWhole)
+        return PropertyChange::Refused;
+    property = value;
+    shownWhole = whole;
+    return PropertyChange::Accepted;
+}
+
+} // namespace
+
 PropertyChange InstrumentProperties::SetHeading(float value)
 {
     float stored = value;
@@ -33,11 +47,7 @@ PropertyChange InstrumentProperties::SetHeading(float value)
         whole = roundedWholeDegrees(stored);
         break;
     }
-    if (whole == headingDeg)
-        return PropertyChange::Refused;
-    Heading = stored;
-    headingDeg = whole;
-    return PropertyChange::Accepted;
+    return setInWholeDegrees(stored, whole, Heading, headingDeg);
 }
 
 PropertyChange InstrumentProperties::SetHeadingBug(int16_t value)
@@ -52,12 +62,7 @@ PropertyChange InstrumentProperties::SetHeadingBug(int16_t value)
 
 PropertyChange InstrumentProperties::SetADFbearing(float value)
 {
-    const int16_t whole = roundedWholeDegrees(value);
-    if (whole == adfDeg)
-        return PropertyChange::Refused;
-    ADFbearing = value;
-    adfDeg = whole;
-    return PropertyChange::Accepted;
+    return setInWholeDegrees(value, roundedWholeDegrees(value), ADFbearing, adfDeg);
 }
 
 namespace {
@@ -100,12 +105,7 @@ PropertyChange InstrumentProperties::SetWINDspeed(int16_t value)
 PropertyChange InstrumentProperties::SetCourse(float value)
 {
     const float stored = value < 0 ? value + 360 : value;
-    const int16_t whole = roundedWholeDegrees(stored);
-    if (whole == courseDeg)
-        return PropertyChange::Refused;
-    Course = stored;
-    courseDeg = whole;
-    return PropertyChange::Accepted;
+    return setInWholeDegrees(stored, roundedWholeDegrees(stored), Course, courseDeg);
 }
 
 PropertyChange InstrumentProperties::SetDMEspeed(float value)
