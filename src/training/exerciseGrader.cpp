@@ -1,0 +1,276 @@
+#include "exerciseGrader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "angles.h"
+#include "groundGrid.h"
+#include "navigation.h"
+#include "tolerances.h"
+
+namespace {
+
+using namespace tolerances;
+
+std::string withUnit(float value, bool miles)
+{
+    char text[32];
+    if (miles)
+        std::snprintf(text, sizeof text, "%.2f NM", static_cast<double>(value));
+    else
+        std::snprintf(text, sizeof text, "%.1f\u00b0", static_cast<double>(value));
+    return text;
+}
+
+std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + " %"; }
+
+double creditWithin(double measured, double limit, double span)
+{
+    return measured <= limit ? 1 : std::clamp(1 - (measured - limit) / span, 0.0, 1.0);
+}
+
+} // namespace
+
+std::string minutesAndSeconds(double seconds)
+{
+    const auto whole = static_cast<long>(std::lround(std::max(0.0, seconds)));
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+    return text;
+}
+
+ExerciseGrader::ExerciseGrader(const Exercise& exercise, const SimulationState& state)
+    : exercise_(exercise)
+    , station_(state.station(exercise.station))
+    , unitsPerMile_(state.speedScale)
+    , desiredTrack_(static_cast<float>(exercise.askedCourse))
+{
+    track_.reserve(static_cast<size_t>(timeLimitSeconds) + 2);
+}
+
+float ExerciseGrader::halfScale() const { return inMiles() ? halfScaleMiles : halfScaleDegrees; }
+float ExerciseGrader::threeQuarterScale() const
+{
+    return inMiles() ? threeQuarterScaleMiles : threeQuarterScaleDegrees;
+}
+float ExerciseGrader::fullScale() const { return inMiles() ? fullScaleMiles : fullScaleDegrees; }
+
+std::pair<TrackPoint, TrackPoint> ExerciseGrader::idealPath() const
+{
+    const auto at = [this](float bearing, float miles) {
+        return TrackPoint{station_.x - sinDeg(bearing) * miles * unitsPerMile_,
+                          station_.y + cosDeg(bearing) * miles * unitsPerMile_};
+    };
+    const auto asked = static_cast<float>(exercise_.askedCourse);
+    if (exercise_.kind == ExerciseKind::RadialOutbound)
+        return {at(asked, exercise_.goalMiles), at(asked, 0)};
+    const float dx = exercise_.start.aircraftX - station_.x;
+    const float dy = exercise_.start.aircraftY - station_.y;
+    return {at(asked + 180, std::hypot(dx, dy) / unitsPerMile_), at(asked, 0)};
+}
+
+void ExerciseGrader::observe(const SimulationState& state, double seconds)
+{
+    if (ended_)
+        return;
+    const double step = lastSeconds_ ? seconds - *lastSeconds_ : 0;
+    const bool first = !lastSeconds_;
+    lastSeconds_ = seconds;
+    if (state.paused || state.dragging || step < 0)
+        return;
+    elapsed_ += step;
+    measure(state);
+    if (first)
+        startSide_ = deviation_ < 0 ? -1.0f : 1.0f;
+    if (elapsed_ >= nextSample_) {
+        track_.push_back({state.aircraftX, state.aircraftY});
+        nextSample_ = std::floor(elapsed_) + 1;
+    }
+    lastObs_ = state.obsCourse;
+
+    const float size = std::fabs(deviation_);
+    const double correction = foldDegrees(state.heading - desiredTrack_);
+    if (phase_ == ExercisePhase::Intercepting && size <= halfScale()) {
+        phase_ = ExercisePhase::Established;
+        establishedAfter_ = elapsed_;
+        obsWhenEstablished_ = state.obsCourse;
+        establishedAt_ = TrackPoint{state.aircraftX, state.aircraftY};
+    } else if (phase_ == ExercisePhase::Established && (inMiles() || distanceMiles_ >= coneMiles)) {
+        establishedTime_ += step;
+        if (size <= threeQuarterScale())
+            withinTime_ += step;
+        largest_ = std::max(largest_, size);
+        if (deviation_ * startSide_ < 0 && elapsed_ - establishedAfter_ < 120)
+            overshoot_ = std::max(overshoot_, size);
+        recordCorrection(correction, step);
+    }
+    checkEnd(state);
+}
+
+void ExerciseGrader::recordCorrection(double correction, double step)
+{
+    // One bucket a second, each second's own; the buckets passed over since are emptied.
+    const auto second = static_cast<long>(std::floor(elapsed_));
+    for (long s = std::max(lastCorrectionSecond_ + 1, second - correctionBuckets + 1); s <= second; ++s)
+        correctionSeconds_[static_cast<size_t>(s % correctionBuckets)] = {};
+    lastCorrectionSecond_ = second;
+    CorrectionSecond& bucket = correctionSeconds_[static_cast<size_t>(second % correctionBuckets)];
+    bucket.sum += correction * step;
+    bucket.time += step;
+}
+
+double ExerciseGrader::flownWindCorrection() const
+{
+    double sum = 0;
+    double time = 0;
+    for (const CorrectionSecond& bucket : correctionSeconds_) {
+        sum += bucket.sum;
+        time += bucket.time;
+    }
+    return time > 0 ? sum / time : 0;
+}
+
+void ExerciseGrader::measure(const SimulationState& state)
+{
+    const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, station_);
+    distanceMiles_ = g.distance / unitsPerMile_;
+    const float radial = g.bearing + 180; // from the station to the aircraft
+    const float wanted = exercise_.kind == ExerciseKind::RadialOutbound ? desiredTrack_ : desiredTrack_ + 180;
+    const float off = foldDegrees(radial - wanted);
+    // Right of the track, seen along it: outbound a radial clockwise of it, inbound anticlockwise.
+    const float side = exercise_.kind == ExerciseKind::RadialOutbound ? off : -off;
+    deviation_ = inMiles() ? distanceMiles_ * sinDeg(side) : side;
+}
+
+bool ExerciseGrader::goalReached(const SimulationState& state) const
+{
+    if (exercise_.kind == ExerciseKind::RadialOutbound)
+        return distanceMiles_ >= exercise_.goalMiles;
+    // Abeam the station or past it along the course: the TO/FROM change for the asked course.
+    const float toGo = (station_.x - state.aircraftX) * -sinDeg(desiredTrack_)
+        + (station_.y - state.aircraftY) * cosDeg(desiredTrack_);
+    return toGo <= 0;
+}
+
+void ExerciseGrader::checkEnd(const SimulationState& state)
+{
+    using namespace groundGrid;
+    const float margin = beyondGridMiles * unitsPerMile_;
+    if (state.aircraftX < low - margin || state.aircraftX > high + margin || state.aircraftY < low - margin
+        || state.aircraftY > high + margin)
+        ended_ = ExerciseEnd::BeyondGrid;
+    else if (goalReached(state))
+        ended_ = ExerciseEnd::Goal;
+    else if (elapsed_ >= timeLimitSeconds)
+        ended_ = ExerciseEnd::TimeLimit;
+    if (ended_)
+        phase_ = ExercisePhase::Done;
+}
+
+ExerciseResult ExerciseGrader::finish(ExerciseEnd end) const
+{
+    ExerciseResult r;
+    r.exercise = exercise_;
+    r.end = end;
+    r.seconds = elapsed_;
+    r.establishedAfter = establishedAfter_;
+    r.shareWithin = establishedTime_ > 0 ? withinTime_ / establishedTime_ : 0;
+    r.largestDeviation = largest_;
+    const bool established = establishedAfter_ >= 0;
+    const bool miles = inMiles();
+    const std::string what = miles ? "Cross-track distance" : "Deviation";
+
+    if (!miles) {
+        const float obs = established ? obsWhenEstablished_ : lastObs_;
+        const float off = std::fabs(foldDegrees(obs - static_cast<float>(exercise_.askedCourse)));
+        r.criteria.push_back({"OBS course", threeDigits(static_cast<int>(std::lround(obs))),
+                              threeDigits(exercise_.askedCourse) + " ± " + withUnit(obsDegrees, false),
+                              off <= obsDegrees, off <= obsDegrees ? 1.0 : 0.0, 10,
+                              "The OBS was set to " + threeDigits(static_cast<int>(std::lround(obs))) + ", not "
+                                  + threeDigits(exercise_.askedCourse) + "."});
+    }
+    r.criteria.push_back({"Time to established", established ? minutesAndSeconds(establishedAfter_) : "never",
+                          "≤ " + minutesAndSeconds(establishSeconds),
+                          established && establishedAfter_ <= establishSeconds,
+                          established ? creditWithin(establishedAfter_, establishSeconds, establishSeconds) : 0, 15,
+                          established ? "Established only after " + minutesAndSeconds(establishedAfter_)
+                                  + ", later than " + minutesAndSeconds(establishSeconds) + "."
+                                      : "Never established within " + withUnit(halfScale(), miles) + "."});
+    const std::string never = "Never established, so never tracked.";
+    r.criteria.push_back(
+        {"Within " + withUnit(threeQuarterScale(), miles), established ? percent(r.shareWithin) : "-",
+         "≥ " + percent(shareWithinThreeQuarters), established && r.shareWithin >= shareWithinThreeQuarters,
+         established ? std::clamp((r.shareWithin - 0.5) / (shareWithinThreeQuarters - 0.5), 0.0, 1.0) : 0, 30,
+         established ? what + " within " + withUnit(threeQuarterScale(), miles) + " only " + percent(r.shareWithin)
+                 + " of the time once established."
+                     : never});
+    r.criteria.push_back({"Largest " + std::string(miles ? "cross-track distance" : "deviation"),
+                          established ? withUnit(largest_, miles) : "-", "< " + withUnit(fullScale(), miles),
+                          established && largest_ < fullScale(),
+                          established ? creditWithin(largest_, fullScale(), fullScale()) : 0, 20,
+                          established ? what + " reached " + withUnit(largest_, miles)
+                                  + " once established; full scale is " + withUnit(fullScale(), miles) + "."
+                                      : never});
+    r.criteria.push_back({"Overshoot on the intercept", established ? withUnit(overshoot_, miles) : "-",
+                          "< " + withUnit(halfScale(), miles), established && overshoot_ < halfScale(),
+                          established ? creditWithin(overshoot_, halfScale(), halfScale()) : 0, 10,
+                          established ? "Overshot the " + std::string(miles ? "track" : "radial") + " by "
+                                  + withUnit(overshoot_, miles) + "."
+                                      : never});
+    const auto needed = static_cast<float>(neededWindCorrection());
+    const auto flown = static_cast<float>(flownWindCorrection());
+    const float error = std::fabs(flown - needed);
+    char correction[64];
+    std::snprintf(correction, sizeof correction, "%+.0f° against %+.0f°", static_cast<double>(flown),
+                  static_cast<double>(needed));
+    r.criteria.push_back({"Wind correction", correction, "± " + withUnit(windCorrectionDegrees, false),
+                          error <= windCorrectionDegrees, creditWithin(error, windCorrectionDegrees, 10), 15,
+                          std::string("Wind correction ") + correction + " the wind needed."});
+
+    double weighted = 0;
+    double weights = 0;
+    for (const Criterion& c : r.criteria) {
+        weighted += c.weight * c.credit;
+        weights += c.weight;
+    }
+    r.score = static_cast<int>(std::lround(100 * weighted / weights));
+    const auto failed
+        = std::find_if(r.criteria.begin(), r.criteria.end(), [](const Criterion& c) { return !c.passed; });
+    if (end != ExerciseEnd::Goal) {
+        r.passed = false;
+        r.reason = endText(end);
+    } else if (failed != r.criteria.end()) {
+        r.passed = false;
+        r.reason = failed->failure;
+    } else {
+        r.passed = true;
+        r.reason = "Passed: every criterion within its tolerance.";
+    }
+    return r;
+}
+
+double ExerciseGrader::neededWindCorrection() const
+{
+    // Into the wind by the angle whose sine is the crosswind over the airspeed.
+    const ExerciseStart& s = exercise_.start;
+    if (s.windSpeed == 0 || s.airspeed <= 0)
+        return 0;
+    const double crosswind = s.windSpeed * std::sin((s.windDirection - desiredTrack_) * M_PI / 180);
+    return std::asin(std::clamp(crosswind / s.airspeed, -1.0, 1.0)) * 180 / M_PI;
+}
+
+std::string endText(ExerciseEnd end)
+{
+    switch (end) {
+    case ExerciseEnd::Goal:
+        return "Reached the goal.";
+    case ExerciseEnd::TimeLimit:
+        return "The time limit of " + minutesAndSeconds(tolerances::timeLimitSeconds) + " ran out before the goal.";
+    case ExerciseEnd::BeyondGrid:
+        return "The aircraft left the practice area.";
+    case ExerciseEnd::Abandoned:
+        return "Abandoned.";
+    }
+    return {};
+}

@@ -1,0 +1,160 @@
+#include "exercises.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "angles.h"
+#include "groundGrid.h"
+#include "randomGenerator.h"
+#include "tolerances.h"
+
+namespace {
+
+// A place at a bearing (clockwise from north) and distance from a station; +x is west.
+void placeFrom(ExerciseStart& start, const StationPosition& station, float bearing, float miles, float unitsPerMile)
+{
+    start.aircraftX = station.x - sinDeg(bearing) * miles * unitsPerMile;
+    start.aircraftY = station.y + cosDeg(bearing) * miles * unitsPerMile;
+}
+
+float wrapDegrees(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); }
+
+// How far out along a radial the practice area reaches: the grid and a margin a mile short of the
+// one the grader ends an exercise at.
+float milesInsideArea(const StationPosition& station, float radial, float unitsPerMile)
+{
+    const float reach = (tolerances::beyondGridMiles - 1) * unitsPerMile;
+    float miles = 0;
+    while (true) {
+        const float x = station.x - sinDeg(radial) * (miles + 0.5f) * unitsPerMile;
+        const float y = station.y + cosDeg(radial) * (miles + 0.5f) * unitsPerMile;
+        if (x < groundGrid::low - reach || x > groundGrid::high + reach || y < groundGrid::low - reach
+            || y > groundGrid::high + reach)
+            return miles;
+        miles += 0.5f;
+    }
+}
+
+} // namespace
+
+std::string threeDigits(int degrees)
+{
+    const int d = ((degrees % 360) + 360) % 360;
+    std::string text = std::to_string(d);
+    return std::string(3 - text.size(), '0') + text;
+}
+
+float foldDegrees(float degrees)
+{
+    const float wrapped = wrapDegrees(degrees);
+    return wrapped > 180 ? wrapped - 360 : wrapped;
+}
+
+Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationState& state)
+{
+    RandomGenerator random;
+    random.setSeed(startNumber);
+    Exercise exercise;
+    exercise.kind = kind;
+    exercise.startNumber = startNumber;
+    exercise.station = 1 + static_cast<int>(random.below(2));
+    exercise.askedCourse = static_cast<int>(random.below(360));
+    const float side = random.below(2) == 0 ? -1.0f : 1.0f;
+    const auto asked = static_cast<float>(exercise.askedCourse);
+    const StationPosition& station = state.station(exercise.station);
+    ExerciseStart& start = exercise.start;
+    start.obsCourse = static_cast<float>(10 * random.below(36));
+    start.heading = asked;
+    switch (kind) {
+    case ExerciseKind::RadialOutbound: {
+        const float miles = 1.5f + static_cast<float>(random.below(26)) / 10;
+        const float off = 30 + static_cast<float>(random.below(61));
+        placeFrom(start, station, wrapDegrees(asked + side * off), miles, state.speedScale);
+        // Far enough for a few minutes of tracking after the intercept, short of the area's edge.
+        exercise.goalMiles = std::min(std::round(miles) + 6 + static_cast<float>(random.below(3)),
+                                      std::floor(milesInsideArea(station, asked, state.speedScale)));
+        start.windSpeed = static_cast<int16_t>(random.below(26));
+        start.windDirection = static_cast<int16_t>(10 * random.below(36) + 10);
+        break;
+    }
+    case ExerciseKind::CourseInbound: {
+        // Room to intercept at up to 60 degrees before the station, and to track it after.
+        const float miles = 5.5f + static_cast<float>(random.below(21)) / 10;
+        const float off = 15 + static_cast<float>(random.below(16));
+        placeFrom(start, station, wrapDegrees(asked + 180 + side * off), miles, state.speedScale);
+        start.windSpeed = static_cast<int16_t>(random.below(26));
+        start.windDirection = static_cast<int16_t>(10 * random.below(36) + 10);
+        break;
+    }
+    case ExerciseKind::AdfBearing: {
+        const float miles = 5.5f + static_cast<float>(random.below(21)) / 10;
+        const float off = 10 + static_cast<float>(random.below(21));
+        placeFrom(start, station, wrapDegrees(asked + 180 + side * off), miles, state.speedScale);
+        // A crosswind, from one side or the other of the track.
+        const float across = random.below(2) == 0 ? -90.0f : 90.0f;
+        start.windSpeed = static_cast<int16_t>(15 + random.below(11));
+        const float from = wrapDegrees(asked + across + static_cast<float>(random.below(31)) - 15);
+        start.windDirection = static_cast<int16_t>(from == 0 ? 360 : std::lround(from));
+        break;
+    }
+    }
+    if (start.windDirection == 0)
+        start.windDirection = 360;
+    return exercise;
+}
+
+std::string exerciseTitle(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::RadialOutbound:
+        return "Track a radial outbound";
+    case ExerciseKind::CourseInbound:
+        return "Track a course inbound to the station";
+    case ExerciseKind::AdfBearing:
+        return "ADF: track a bearing to the station in a crosswind";
+    }
+    return {};
+}
+
+std::string exerciseTask(const Exercise& e)
+{
+    const std::string station = "station " + std::to_string(e.station);
+    switch (e.kind) {
+    case ExerciseKind::RadialOutbound:
+        return "Intercept and track the " + threeDigits(e.askedCourse) + " radial outbound from " + station + " to "
+            + std::to_string(static_cast<int>(e.goalMiles)) + " NM.";
+    case ExerciseKind::CourseInbound:
+        return "Intercept the " + threeDigits(e.askedCourse) + " course inbound to " + station
+            + " and track it to station passage.";
+    case ExerciseKind::AdfBearing:
+        return "Track the QDM " + threeDigits(e.askedCourse) + " to " + station + " with the VOR off.";
+    }
+    return {};
+}
+
+std::string exerciseTolerances(ExerciseKind kind)
+{
+    using namespace tolerances;
+    const bool miles = kind == ExerciseKind::AdfBearing;
+    const auto scale = [miles](float degrees, float nm) {
+        char text[32];
+        if (miles)
+            std::snprintf(text, sizeof text, "%.1f NM", static_cast<double>(nm));
+        else
+            std::snprintf(text, sizeof text, "%g\u00b0", static_cast<double>(degrees));
+        return std::string(text);
+    };
+    std::string lines;
+    if (!miles)
+        lines += "OBS set to the asked course within " + scale(obsDegrees, 0) + " when established\n";
+    lines += "Established (within " + scale(halfScaleDegrees, halfScaleMiles) + ") within "
+        + std::to_string(static_cast<int>(establishSeconds / 60)) + " minutes\n";
+    lines += "Then within " + scale(threeQuarterScaleDegrees, threeQuarterScaleMiles) + " at least "
+        + std::to_string(static_cast<int>(shareWithinThreeQuarters * 100)) + " % of the time\n";
+    lines += "Never off by " + scale(fullScaleDegrees, fullScaleMiles) + " or more once established\n";
+    lines += "Overshoot on the intercept under " + scale(halfScaleDegrees, halfScaleMiles) + "\n";
+    lines += "Wind correction at the end within " + std::to_string(static_cast<int>(windCorrectionDegrees))
+        + "\u00b0 of what the wind needs";
+    return lines;
+}

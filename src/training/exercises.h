@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "simulationState.h"
+
+enum class ExerciseKind : uint8_t { RadialOutbound, CourseInbound, AdfBearing };
+inline constexpr int exerciseKindCount = 3;
+
+// Where an exercise starts, set through the operations a random start uses.
+struct ExerciseStart {
+    float aircraftX = 0;
+    float aircraftY = 0;
+    float heading = 0;
+    float airspeed = 120;
+    int16_t windSpeed = 0;     // knots
+    int16_t windDirection = 0; // degrees the wind blows from
+    float obsCourse = 0;
+};
+
+// One set task: what is asked and where it starts. A start number always gives the same one.
+struct Exercise {
+    ExerciseKind kind = ExerciseKind::RadialOutbound;
+    uint32_t startNumber = 0;
+    int station = 1;     // 1 or 2
+    int askedCourse = 0; // the radial (outbound), the course (inbound) or the QDM, 0..359
+    float goalMiles = 0; // the outbound exercise ends this far from the station
+    ExerciseStart start;
+};
+
+// The exercise of this kind for a start number, over the stations as the state has them.
+Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationState& state);
+
+// The menu's name of the kind.
+std::string exerciseTitle(ExerciseKind kind);
+// The task in a pilot's words.
+std::string exerciseTask(const Exercise& exercise);
+// The tolerances graded, one line each.
+std::string exerciseTolerances(ExerciseKind kind);
+
+// Whole degrees 0..359 as three digits, "090".
+std::string threeDigits(int degrees);
+// Degrees folded into (-180, 180].
+float foldDegrees(float degrees);
