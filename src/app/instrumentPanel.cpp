@@ -97,6 +97,8 @@ InstrumentSwitches InstrumentPanel::switches() const
     return {adfOverlayCheck_->isChecked(), vorOnCheck_->isChecked(), dmeCheck_->isChecked(), adfOnCheck_->isChecked()};
 }
 
+void InstrumentPanel::setVorOn(bool on) { vorOnCheck_->setChecked(on); }
+
 void InstrumentPanel::showPilotControls()
 {
     speedBar_->setValue(-roundToInt32(state_.airspeed));

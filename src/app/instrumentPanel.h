@@ -23,6 +23,8 @@ public:
     InstrumentPanel(SimulationState& state, const DmeRate& dmeRate, QWidget* parent);
 
     InstrumentSwitches switches() const;
+    // The VOR's "On" box, its handler raised on a change.
+    void setVorOn(bool on);
     // The speed bar, the airspeed and the turn rate as the state has them; the bar's handler runs
     // when it moves.
     void showPilotControls();

@@ -9,21 +9,27 @@
 #include <QTimer>
 
 #include "aboutBox.h"
+#include "debriefDialog.h"
 #include "dockPanel.h"
+#include "exerciseBrief.h"
+#include "exercisePanel.h"
 #include "instrumentPanel.h"
 #include "keyMapping.h"
 #include "keysSheet.h"
 #include "mapWindow.h"
+#include "navigation.h"
 #include "pilotControls.h"
 #include "positionMemories.h"
 #include "quickHints.h"
 #include "randomPositions.h"
+#include "resultsDialog.h"
 #include "rightColumn.h"
 #include "simulationView.h"
 #include "trainerMenus.h"
 #include "trainerVersion.h"
 #include "uiFonts.h"
 #include "viewArea.h"
+#include "wind.h"
 
 namespace {
 
@@ -112,6 +118,14 @@ void MainWindow::connectMenus()
             aboutBox_->exec();
     });
     connect(menus_, &TrainerMenus::mapChosen, this, &MainWindow::toggleMap);
+    connect(menus_, &TrainerMenus::exerciseChosen, this, &MainWindow::chooseExercise);
+    connect(menus_, &TrainerMenus::againChosen, this, [this] {
+        if (exercises_.last())
+            briefExercise(makeExercise(exercises_.last()->kind, exercises_.last()->startNumber, simulation_.state()));
+    });
+    connect(menus_, &TrainerMenus::startNumberChosen, this, &MainWindow::chooseStartNumber);
+    connect(menus_, &TrainerMenus::abandonChosen, this, [this] { abandonExercise("abandoned"); });
+    connect(menus_, &TrainerMenus::resultsChosen, this, &MainWindow::showResults);
     connect(menus_, &TrainerMenus::courseFaceChosen, instrumentPanel_, &InstrumentPanel::showCourseFace);
     connect(menus_, &TrainerMenus::bearingFaceChosen, instrumentPanel_, &InstrumentPanel::showBearingFace);
     connect(menus_, &TrainerMenus::keysChosen, this, [this] {
@@ -159,6 +173,7 @@ void MainWindow::tick()
     rightColumn_->pushWind();
     if (mapWindow_ != nullptr && mapWindow_->isVisible())
         mapWindow_->showSituation();
+    observeExercise();
 }
 
 void MainWindow::toggleMap()
@@ -273,6 +288,7 @@ void MainWindow::togglePause()
 
 void MainWindow::startRandomPosition(StartWind wind)
 {
+    abandonExercise("abandoned: random start");
     if (wind == StartWind::Random)
         randomPositionWithWind(simulation_.state(), simulation_.random());
     else
@@ -303,9 +319,126 @@ void MainWindow::markMemory(int number)
 // handlers left.
 void MainWindow::recallMemory(int number)
 {
+    abandonExercise("abandoned: position recalled");
     const PositionMemory memory = simulation_.state().memory(number);
     viewArea_->showRecalledView(memory.view);
     recallPosition(simulation_.state(), number);
     instrumentPanel_->showRecalled(memory);
     rightColumn_->showRecalledWind(memory);
+}
+
+void MainWindow::chooseExercise(ExerciseKind kind)
+{
+    const uint32_t number = simulation_.random().below(highestStartNumber + 1);
+    briefExercise(makeExercise(kind, number, simulation_.state()));
+}
+
+void MainWindow::chooseStartNumber()
+{
+    auto* dialog = new StartNumberDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        briefExercise(makeExercise(dialog->kind(), dialog->startNumber(), simulation_.state()));
+    });
+    dialog->open();
+}
+
+// The brief waits for Start while the trainer flies on.
+void MainWindow::briefExercise(const Exercise& exercise)
+{
+    auto* brief = new ExerciseBrief(exercise, this);
+    brief->setAttribute(Qt::WA_DeleteOnClose);
+    connect(brief, &QDialog::accepted, this, [this, brief] { beginExercise(brief->exercise()); });
+    brief->open();
+}
+
+// The start set through the operations a random start uses, each control following.
+void MainWindow::beginExercise(const Exercise& exercise)
+{
+    abandonExercise("abandoned: another exercise started");
+    SimulationState& state = simulation_.state();
+    const ExerciseStart& start = exercise.start;
+    state.aircraftX = start.aircraftX;
+    state.aircraftY = start.aircraftY;
+    state.heading = start.heading;
+    setAirspeed(state, start.airspeed);
+    setTurnRateNumber(state, 0);
+    setWind(state, start.windSpeed, start.windDirection);
+    state.obsCourse = start.obsCourse;
+    chooseStation(exercise.station);
+    instrumentPanel_->showPilotControls();
+    instrumentPanel_->showNewObsCourse();
+    rightColumn_->showWind();
+    if (exercise.kind == ExerciseKind::AdfBearing) {
+        vorOnBeforeExercise_ = instrumentPanel_->switches().vorOn;
+        instrumentPanel_->setVorOn(false);
+    }
+    updateStationBearing(state);
+    exercises_.start(exercise, state);
+    menus_->showExercise(true, true);
+    if (exercisePanel_ == nullptr) {
+        exercisePanel_ = new ExercisePanel(this);
+        exercisePanel_->placeByMainWindow();
+    }
+    exercisePanel_->showExercise(*exercises_.grader());
+    exercisePanel_->show();
+    if (mapWindow_ != nullptr) {
+        const auto [far, near] = exercises_.grader()->idealPath();
+        mapWindow_->showIdealPath(std::array<WorldPoint, 2>{WorldPoint{far.x, far.y}, WorldPoint{near.x, near.y}});
+    }
+}
+
+void MainWindow::observeExercise()
+{
+    if (!exercises_.running())
+        return;
+    const std::optional<ExerciseResult> result = exercises_.observe(simulation_.state(), simulation_.time().runTime);
+    if (!result) {
+        exercisePanel_->showExercise(*exercises_.grader());
+        return;
+    }
+    exercisePanel_->showExercise(*exercises_.finished());
+    leaveExercise();
+    showDebrief(*result);
+}
+
+void MainWindow::showDebrief(const ExerciseResult& result)
+{
+    auto* debrief = new DebriefDialog(result, debriefPicture(*exercises_.finished(), simulation_.state(), 360), this);
+    debrief->setAttribute(Qt::WA_DeleteOnClose);
+    const Exercise exercise = result.exercise;
+    debrief->onAgain
+        = [this, exercise] { briefExercise(makeExercise(exercise.kind, exercise.startNumber, simulation_.state())); };
+    debrief->onNew = [this, exercise] { chooseExercise(exercise.kind); };
+    debrief->show();
+}
+
+void MainWindow::abandonExercise(const std::string& note)
+{
+    if (!exercises_.running())
+        return;
+    exercises_.abandon(note);
+    leaveExercise();
+    exercisePanel_->hide();
+}
+
+void MainWindow::leaveExercise()
+{
+    if (vorOnBeforeExercise_)
+        instrumentPanel_->setVorOn(*vorOnBeforeExercise_);
+    vorOnBeforeExercise_.reset();
+    menus_->showExercise(false, exercises_.last().has_value());
+    if (mapWindow_ != nullptr)
+        mapWindow_->showIdealPath(std::nullopt);
+    if (resultsDialog_ != nullptr)
+        resultsDialog_->showResults(exercises_.results());
+}
+
+void MainWindow::showResults()
+{
+    if (resultsDialog_ == nullptr)
+        resultsDialog_ = new ResultsDialog(this);
+    resultsDialog_->showResults(exercises_.results());
+    resultsDialog_->show();
+    resultsDialog_->raise();
 }

@@ -2,12 +2,16 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <optional>
 
+#include "exerciseSession.h"
 #include "machineServices.h"
 #include "simulation.h"
 #include "worldView.h"
 
 class AboutBox;
+class ExercisePanel;
+class ResultsDialog;
 class InstrumentPanel;
 class KeysSheet;
 class MapWindow;
@@ -58,6 +62,16 @@ private:
     void chooseRandomStation();
     void markMemory(int number);
     void recallMemory(int number);
+    void chooseExercise(ExerciseKind kind);
+    void chooseStartNumber();
+    void briefExercise(const Exercise& exercise);
+    void beginExercise(const Exercise& exercise);
+    void observeExercise();
+    void showDebrief(const ExerciseResult& result);
+    void abandonExercise(const std::string& note);
+    // Puts back what the exercise changed: the VOR's switch, the panel, the map's line.
+    void leaveExercise();
+    void showResults();
 
     MachineServices services_;
     WorldView world_;
@@ -72,4 +86,8 @@ private:
     QuickHintsDialog* quickHints_ = nullptr;
     KeysSheet* keysSheet_ = nullptr;
     MapWindow* mapWindow_ = nullptr; // made when the map is first shown
+    ExerciseSession exercises_;
+    ExercisePanel* exercisePanel_ = nullptr; // made when the first exercise starts
+    ResultsDialog* resultsDialog_ = nullptr;
+    std::optional<bool> vorOnBeforeExercise_; // the ADF exercise switches the VOR off
 };

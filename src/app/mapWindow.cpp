@@ -117,9 +117,17 @@ MapWindow::MapWindow(SimulationState& state, const DmeRate& dmeRate, const Segme
     view_->onPointer = [this](std::optional<WorldPoint> point) { showPointer(point); };
 }
 
+void MapWindow::showIdealPath(std::optional<std::array<WorldPoint, 2>> path)
+{
+    idealPath_ = path;
+    showSituation();
+}
+
 void MapWindow::showSituation()
 {
-    view_->showSituation(mapSituation(state_));
+    MapSituation situation = mapSituation(state_);
+    situation.idealPath = idealPath_;
+    view_->showSituation(situation);
     if (pointer_)
         statusLine_->setText(pointerReadout(*pointer_, state_));
     if (const QString dme = dmeReadout(state_, dmeRate_); dme != dmeStatus_->text())

@@ -26,6 +26,8 @@ public:
 
     // The map redrawn from the simulation; the tick calls it while the window is shown.
     void showSituation();
+    // A set exercise's line to fly, drawn while it runs.
+    void showIdealPath(std::optional<std::array<WorldPoint, 2>> path);
 
     // Told whenever the window is shown or hidden.
     std::function<void(bool shown)> onShownChanged;
@@ -46,7 +48,8 @@ private:
     QLabel* statusLine_ = nullptr;
     QLabel* dmeStatus_ = nullptr;
     std::optional<WorldPoint> pointer_; // the world point under the pointer, while it is on the map
-    bool placed_ = false;               // beside the main window, at its first showing
+    std::optional<std::array<WorldPoint, 2>> idealPath_;
+    bool placed_ = false; // beside the main window, at its first showing
 };
 
 // What the map shows of the simulation's state.

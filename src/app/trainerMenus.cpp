@@ -60,6 +60,8 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
     connect(addItem(position, "randomWithWindItem", "Random with &Wind", QKeySequence(Qt::Key_F10)),
             &QAction::triggered, this, &TrainerMenus::randomPositionWithWindChosen);
 
+    addTrainingMenu(menuBar);
+
     QMenu* help = menuBar.addMenu("&Help");
     connect(addItem(help, "quickHintsItem", "Quick &Hints..."), &QAction::triggered, this,
             &TrainerMenus::quickHintsChosen);
@@ -69,6 +71,35 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
 }
 
 void TrainerMenus::showMapShown(bool shown) { mapItem_->setChecked(shown); }
+
+void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
+{
+    QMenu* training = menuBar.addMenu("&Training");
+    training->setObjectName("trainingMenu");
+    for (int kind = 0; kind < exerciseKindCount; ++kind) {
+        const QByteArray name = "exercise" + QByteArray::number(kind + 1) + "Item";
+        const QString caption = QString("&%1 %2").arg(kind + 1).arg(
+            QString::fromStdString(exerciseTitle(static_cast<ExerciseKind>(kind))));
+        connect(addItem(training, name, caption), &QAction::triggered, this,
+                [this, kind] { emit exerciseChosen(static_cast<ExerciseKind>(kind)); });
+    }
+    training->addSeparator();
+    againItem_ = addItem(training, "againItem", "A&gain");
+    connect(againItem_, &QAction::triggered, this, &TrainerMenus::againChosen);
+    connect(addItem(training, "startNumberItem", "Start &number..."), &QAction::triggered, this,
+            &TrainerMenus::startNumberChosen);
+    abandonItem_ = addItem(training, "abandonItem", "A&bandon");
+    connect(abandonItem_, &QAction::triggered, this, &TrainerMenus::abandonChosen);
+    training->addSeparator();
+    connect(addItem(training, "resultsItem", "&Results..."), &QAction::triggered, this, &TrainerMenus::resultsChosen);
+    showExercise(false, false);
+}
+
+void TrainerMenus::showExercise(bool running, bool startedBefore)
+{
+    abandonItem_->setEnabled(running);
+    againItem_->setEnabled(startedBefore);
+}
 
 // Two exclusive pairs: what the VOR's place shows, and what the ADF's.
 void TrainerMenus::addInstrumentsMenu(QMenu& options)

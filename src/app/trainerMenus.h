@@ -3,6 +3,7 @@
 #include <QObject>
 #include <array>
 
+#include "exercises.h"
 #include "panelFaces.h"
 #include "simulationState.h"
 
@@ -23,6 +24,8 @@ public:
     void showSelectedStation(int index);
     // The map item's check mark: whether the map window is shown.
     void showMapShown(bool shown);
+    // Abandon only while an exercise runs; Again once one has started.
+    void showExercise(bool running, bool startedBefore);
 
 signals:
     void defaultSizeChosen();
@@ -39,10 +42,18 @@ signals:
     void mapChosen();
     void courseFaceChosen(CourseFace face);
     void bearingFaceChosen(BearingFace face);
+    void exerciseChosen(ExerciseKind kind);
+    void againChosen();
+    void startNumberChosen();
+    void abandonChosen();
+    void resultsChosen();
 
 private:
     void addInstrumentsMenu(QMenu& options);
+    void addTrainingMenu(QMenuBar& menuBar);
 
     std::array<QAction*, stationCount> stationItems_{};
     QAction* mapItem_ = nullptr;
+    QAction* againItem_ = nullptr;
+    QAction* abandonItem_ = nullptr;
 };

@@ -16,3 +16,4 @@ inline constexpr Color clSilver = 0xC0C0C0;
 inline constexpr Color clGrey = 0x808080;
 inline constexpr Color clBlue = 0xFF0000;
 inline constexpr Color clOrange = 0x0080FF;
+inline constexpr Color clFuchsia = 0xFF00FF;

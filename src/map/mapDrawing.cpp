@@ -20,6 +20,8 @@ constexpr Color courseColour = clRed;
 constexpr Color bearingColour = clYellow;
 constexpr Color selectedColour = clLime;
 constexpr Color stationColour = clSilver;
+constexpr Color idealPathColour = clFuchsia;
+constexpr Color flownColour = clYellow;
 constexpr int labelPoints = 8;
 constexpr float aircraftRadius = 20;   // window pixels from the centre to the nose
 constexpr float ringLabelBearing = 45; // where on its ring a ring's label stands, near the station
@@ -191,6 +193,15 @@ void drawCourseLine(const MapDrawing& d)
     d.centredLabel(towards(towards(station, course, along), course + 90, aside), "FROM");
 }
 
+void drawIdealPath(const MapDrawing& d)
+{
+    if (!d.situation.idealPath)
+        return;
+    d.canvas.setPenColor(idealPathColour);
+    d.canvas.setPenStyle(PenStyle::Solid);
+    d.line(d.at((*d.situation.idealPath)[0]), d.at((*d.situation.idealPath)[1]));
+}
+
 void drawBearingLine(const MapDrawing& d)
 {
     d.canvas.setPenColor(bearingColour);
@@ -311,10 +322,39 @@ void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation
     drawGrid(d);
     drawRangeRings(d);
     drawCourseLine(d);
+    drawIdealPath(d);
     drawTrailOnMap(canvas, projection, trail);
-    drawBearingLine(d);
+    if (situation.aircraftShown)
+        drawBearingLine(d);
     drawStations(d);
-    drawAircraft(d);
+    if (situation.aircraftShown)
+        drawAircraft(d);
     drawWind(d);
     drawScaleBar(d);
+}
+
+void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale)
+{
+    const MapSituation none;
+    const MapDrawing d{canvas, projection, none, pixelScale};
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenColor(flownColour);
+    PixelPath path(canvas, projection.width, projection.height);
+    for (size_t i = 0; i < track.points.size(); ++i) {
+        const Place at = d.at(track.points[i]);
+        if (i == 0)
+            path.moveTo(at.x, at.y);
+        else
+            path.lineTo(at.x, at.y);
+    }
+    path.finish();
+    canvas.setPenColor(clWhite);
+    if (track.established)
+        drawCircle(d, d.at(*track.established), d.pixels(6));
+    if (!track.points.empty()) {
+        const Place end = d.at(track.points.back());
+        const float arm = d.pixels(6);
+        d.line({end.x - arm, end.y - arm}, {end.x + arm, end.y + arm});
+        d.line({end.x - arm, end.y + arm}, {end.x + arm, end.y - arm});
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "mapProjection.h"
@@ -19,7 +21,17 @@ struct MapSituation {
     float windDirection = 0; // degrees the wind blows from
     float windSpeed = 0;     // knots
     float unitsPerNauticalMile = 160;
+    bool aircraftShown = true; // with its bearing line
+    // A set exercise's line to fly, from its far end to its near end, while one runs.
+    std::optional<std::array<WorldPoint, 2>> idealPath;
     friend bool operator==(const MapSituation&, const MapSituation&) = default;
+};
+
+// An exercise's flight over its map: the track flown once a second, where it was established and
+// where it ended.
+struct FlownTrack {
+    std::vector<WorldPoint> points;
+    std::optional<WorldPoint> established;
 };
 
 // How the map and its status line name a station.
@@ -31,6 +43,9 @@ std::string stationName(int station);
 // window's, so that they keep their size on any display.
 void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
              float pixelScale);
+// The flown track over a map drawn before: a line through its points, a circle where it was
+// established and a cross at its end.
+void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale);
 
 // The length the scale bar shows, in nautical miles: a round number that takes up to `maxPixels`
 // at this many pixels to the mile.

@@ -1,0 +1,133 @@
+#include "debriefDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "bitmap.h"
+#include "mapDrawing.h"
+#include "mapViewport.h"
+#include "mapWindow.h"
+#include "uiFonts.h"
+
+namespace {
+
+WorldPoint worldPoint(TrackPoint point) { return {point.x, point.y}; }
+
+QTableWidget* criteriaTable(const ExerciseResult& result, QWidget* parent)
+{
+    auto* table = new QTableWidget(static_cast<int>(result.criteria.size()), 4, parent);
+    table->setObjectName("criteriaTable");
+    table->setHorizontalHeaderLabels({"Criterion", "Measured", "Tolerance", "Result"});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const Criterion& c = result.criteria[static_cast<size_t>(row)];
+        const QStringList cells{QString::fromStdString(c.name), QString::fromStdString(c.measured),
+                                QString::fromStdString(c.tolerance), c.passed ? "passed" : "failed"};
+        for (int column = 0; column < cells.size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        table->item(row, 3)->setForeground(c.passed ? QColor(0, 128, 0) : QColor(192, 0, 0));
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+} // namespace
+
+QImage debriefPicture(const ExerciseGrader& grader, const SimulationState& state, int side)
+{
+    MapSituation situation = mapSituation(state);
+    situation.aircraftShown = false;
+    situation.selectedStation = grader.exercise().station;
+    situation.obsCourse = static_cast<float>(grader.exercise().askedCourse);
+    situation.windDirection = grader.exercise().start.windDirection;
+    situation.windSpeed = grader.exercise().start.windSpeed;
+    const auto [far, near] = grader.idealPath();
+    situation.idealPath = std::array<WorldPoint, 2>{worldPoint(far), worldPoint(near)};
+
+    FlownTrack flown;
+    WorldBounds bounds;
+    bounds.include(worldPoint(far));
+    bounds.include(worldPoint(near));
+    for (const TrackPoint point : grader.track()) {
+        flown.points.push_back(worldPoint(point));
+        bounds.include(worldPoint(point));
+    }
+    if (grader.establishedAt())
+        flown.established = worldPoint(*grader.establishedAt());
+
+    MapViewport viewport;
+    viewport.resize(side, side);
+    viewport.fit(bounds);
+    const MapProjection projection = viewport.projection(1);
+    Bitmap image(side, side);
+    const SegmentList noTrail;
+    drawMap(image.canvas(), projection, situation, noTrail, 1);
+    drawFlownTrack(image.canvas(), projection, flown, 1);
+    return image.image().copy();
+}
+
+DebriefDialog::DebriefDialog(const ExerciseResult& result, const QImage& picture, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("debriefDialog");
+    setWindowTitle("Quorvane - Debrief");
+    setFont(uiFont(13));
+    auto* score = new QLabel(QString("%1: score %2, %3")
+                                 .arg(QString::fromStdString(exerciseTitle(result.exercise.kind)))
+                                 .arg(result.score)
+                                 .arg(result.passed ? "passed" : "failed"),
+                             this);
+    score->setObjectName("debriefScore");
+    score->setFont(uiFont(15, QFont::Bold));
+    auto* reason = new QLabel(QString::fromStdString(result.reason), this);
+    reason->setObjectName("debriefReason");
+    reason->setWordWrap(true);
+    auto* task = new QLabel(QString::fromStdString(exerciseTask(result.exercise))
+                                + QString("  (start number %1, %2)")
+                                      .arg(result.exercise.startNumber)
+                                      .arg(QString::fromStdString(minutesAndSeconds(result.seconds))),
+                            this);
+    task->setWordWrap(true);
+    auto* image = new QLabel(this);
+    image->setObjectName("debriefPicture");
+    image->setPixmap(QPixmap::fromImage(picture));
+    image->setAccessibleName(
+        "The flown track in yellow over the ideal line in magenta; a circle where established, a cross at the end");
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* again = buttons->addButton("Again", QDialogButtonBox::ActionRole);
+    again->setObjectName("debriefAgainButton");
+    QPushButton* fresh = buttons->addButton("New", QDialogButtonBox::ActionRole);
+    fresh->setObjectName("debriefNewButton");
+    QPushButton* close = buttons->addButton("Close", QDialogButtonBox::RejectRole);
+    close->setObjectName("debriefCloseButton");
+    close->setDefault(true);
+    connect(again, &QPushButton::clicked, this, [this] {
+        accept();
+        if (onAgain)
+            onAgain();
+    });
+    connect(fresh, &QPushButton::clicked, this, [this] {
+        accept();
+        if (onNew)
+            onNew();
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(image, 0, Qt::AlignTop);
+    columns->addWidget(criteriaTable(result, this), 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(score);
+    layout->addWidget(reason);
+    layout->addWidget(task);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+    resize(900, picture.height() + 160);
+}

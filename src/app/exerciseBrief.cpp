@@ -1,0 +1,83 @@
+#include "exerciseBrief.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "uiFonts.h"
+
+namespace {
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+ExerciseBrief::ExerciseBrief(const Exercise& exercise, QWidget* parent)
+    : QDialog(parent)
+    , exercise_(exercise)
+{
+    setObjectName("exerciseBrief");
+    setWindowTitle("Quorvane - " + QString::fromStdString(exerciseTitle(exercise.kind)));
+    setFont(uiFont(13));
+    auto* title = new QLabel(QString::fromStdString(exerciseTitle(exercise.kind)), this);
+    title->setFont(uiFont(15, QFont::Bold));
+    auto* task = wrappedLabel(QString::fromStdString(exerciseTask(exercise)), this);
+    task->setObjectName("briefTask");
+    auto* tolerances = wrappedLabel(QString::fromStdString(exerciseTolerances(exercise.kind)), this);
+    tolerances->setObjectName("briefTolerances");
+    auto* number = new QLabel(QString("Start number %1").arg(exercise.startNumber), this);
+    number->setObjectName("briefStartNumber");
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* start = buttons->addButton("Start", QDialogButtonBox::AcceptRole);
+    start->setObjectName("briefStartButton");
+    start->setDefault(true);
+    QPushButton* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    cancel->setObjectName("briefCancelButton");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(task);
+    layout->addWidget(new QLabel("Graded on:", this));
+    layout->addWidget(tolerances);
+    layout->addWidget(number);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+}
+
+StartNumberDialog::StartNumberDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("startNumberDialog");
+    setWindowTitle("Quorvane - Start number");
+    setFont(uiFont(13));
+    exerciseBox_ = new QComboBox(this);
+    exerciseBox_->setObjectName("startNumberExercise");
+    for (int kind = 0; kind < exerciseKindCount; ++kind)
+        exerciseBox_->addItem(QString::fromStdString(exerciseTitle(static_cast<ExerciseKind>(kind))));
+    numberBox_ = new QSpinBox(this);
+    numberBox_->setObjectName("startNumberBox");
+    numberBox_->setRange(0, highestStartNumber);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* form = new QFormLayout(this);
+    form->addRow("Exercise", exerciseBox_);
+    form->addRow("Start number", numberBox_);
+    form->addRow(buttons);
+}
+
+ExerciseKind StartNumberDialog::kind() const { return static_cast<ExerciseKind>(exerciseBox_->currentIndex()); }
+
+uint32_t StartNumberDialog::startNumber() const { return static_cast<uint32_t>(numberBox_->value()); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "exercises.h"
+
+class QComboBox;
+class QSpinBox;
+
+// The brief of an exercise before it starts: the task in a pilot's words, the tolerances and the
+// start number, with Start and Cancel.
+class ExerciseBrief : public QDialog {
+public:
+    ExerciseBrief(const Exercise& exercise, QWidget* parent);
+    const Exercise& exercise() const { return exercise_; }
+
+private:
+    Exercise exercise_;
+};
+
+// "Start number...": an exercise and the start number an instructor gives.
+class StartNumberDialog : public QDialog {
+public:
+    explicit StartNumberDialog(QWidget* parent);
+    ExerciseKind kind() const;
+    uint32_t startNumber() const;
+
+private:
+    QComboBox* exerciseBox_ = nullptr;
+    QSpinBox* numberBox_ = nullptr;
+};
+
+// The highest start number the dialog takes.
+inline constexpr int highestStartNumber = 999999;

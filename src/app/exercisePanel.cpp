@@ -1,0 +1,142 @@
+#include "exercisePanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "uiFonts.h"
+
+namespace {
+
+constexpr int gap = 8; // pixels between the two windows' frames
+
+QString phaseText(ExercisePhase phase)
+{
+    switch (phase) {
+    case ExercisePhase::Intercepting:
+        return "Intercepting";
+    case ExercisePhase::Established:
+        return "Established";
+    case ExercisePhase::Done:
+        return "Done";
+    }
+    return {};
+}
+
+QString amount(float value, bool miles)
+{
+    return miles ? QString("%1 NM").arg(static_cast<double>(value), 0, 'f', 2)
+                 : QString("%1\u00b0").arg(static_cast<double>(value), 0, 'f', 1);
+}
+
+} // namespace
+
+// The deviation as a mark across full scale each side, the tolerance shaded green.
+class DeviationBar : public QWidget {
+public:
+    explicit DeviationBar(QWidget* parent)
+        : QWidget(parent)
+    {
+        setMinimumSize(200, 18);
+    }
+
+    void show(float deviation, float tolerance, float fullScale)
+    {
+        deviation_ = deviation;
+        tolerance_ = tolerance;
+        fullScale_ = fullScale;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRectF area = rect().adjusted(1, 1, -1, -1);
+        painter.fillRect(area, Qt::black);
+        const double half = area.width() / 2;
+        const double perUnit = fullScale_ > 0 ? half / fullScale_ : 0;
+        const double centre = area.center().x();
+        painter.fillRect(QRectF(centre - tolerance_ * perUnit, area.top(), 2 * tolerance_ * perUnit, area.height()),
+                         QColor(0, 96, 0));
+        painter.setPen(Qt::white);
+        painter.drawLine(QPointF(centre, area.top()), QPointF(centre, area.bottom()));
+        const double at
+            = centre + std::clamp(static_cast<double>(deviation_), -double{fullScale_}, double{fullScale_}) * perUnit;
+        painter.fillRect(QRectF(at - 2, area.top(), 4, area.height()), Qt::yellow);
+    }
+
+private:
+    float deviation_ = 0;
+    float tolerance_ = 0;
+    float fullScale_ = 1;
+};
+
+ExercisePanel::ExercisePanel(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName("exercisePanel");
+    setWindowTitle("Quorvane - Exercise");
+    setFont(uiFont(13));
+    task_ = new QLabel(this);
+    task_->setObjectName("exerciseTask");
+    task_->setWordWrap(true);
+    phase_ = new QLabel(this);
+    phase_->setObjectName("exercisePhase");
+    elapsed_ = new QLabel(this);
+    elapsed_->setObjectName("exerciseElapsed");
+    deviation_ = new QLabel(this);
+    deviation_->setObjectName("exerciseDeviation");
+    bar_ = new DeviationBar(this);
+    bar_->setObjectName("exerciseDeviationBar");
+    auto* status = new QHBoxLayout;
+    status->addWidget(phase_);
+    status->addStretch();
+    status->addWidget(elapsed_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(task_);
+    layout->addLayout(status);
+    layout->addWidget(deviation_);
+    layout->addWidget(bar_);
+    resize(360, 130);
+}
+
+void ExercisePanel::showExercise(const ExerciseGrader& grader)
+{
+    task_->setText(QString::fromStdString(exerciseTask(grader.exercise())));
+    phase_->setText(phaseText(grader.phase()));
+    elapsed_->setText(QString::fromStdString(minutesAndSeconds(grader.elapsedSeconds())));
+    const float off = grader.deviation();
+    const bool miles = grader.inMiles();
+    deviation_->setText(QString("%1 %2 of the track, within %3 to pass")
+                            .arg(amount(std::fabs(off), miles), off >= 0 ? "right" : "left",
+                                 amount(grader.threeQuarterScale(), miles)));
+    bar_->show(off, grader.threeQuarterScale(), grader.fullScale());
+}
+
+QPoint exercisePanelPlace(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom)
+{
+    const int left = std::clamp(mainFrame.left(), screenRoom.left(), screenRoom.right() + 1 - outerSize.width());
+    if (mainFrame.bottom() + 1 + gap + outerSize.height() <= screenRoom.bottom() + 1)
+        return {left, mainFrame.bottom() + 1 + gap};
+    if (mainFrame.top() - gap - outerSize.height() >= screenRoom.top())
+        return {left, mainFrame.top() - gap - outerSize.height()};
+    const int top = std::clamp(mainFrame.top(), screenRoom.top(), screenRoom.bottom() + 1 - outerSize.height());
+    if (mainFrame.left() - gap - outerSize.width() >= screenRoom.left())
+        return {mainFrame.left() - gap - outerSize.width(), top};
+    return {std::max(screenRoom.left(), screenRoom.right() + 1 - outerSize.width()), top};
+}
+
+void ExercisePanel::placeByMainWindow()
+{
+    const QWidget* main = parentWidget();
+    const QScreen* screen = main != nullptr ? main->screen() : nullptr;
+    if (main == nullptr || screen == nullptr)
+        return;
+    const QSize frameExtra = main->frameGeometry().size() - main->size();
+    move(exercisePanelPlace(main->frameGeometry(), size() + frameExtra, screen->availableGeometry()));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include "exerciseGrader.h"
+
+class QLabel;
+class DeviationBar;
+
+// "Quorvane - Exercise": the task, the phase, the elapsed simulated time and the deviation now
+// against its tolerance, while an exercise runs.
+class ExercisePanel : public QWidget {
+public:
+    explicit ExercisePanel(QWidget* parent);
+
+    void showExercise(const ExerciseGrader& grader);
+    // Below the main window where the screen has room, else above it, else beside it: never
+    // over its instruments where the screen allows.
+    void placeByMainWindow();
+
+private:
+    QLabel* task_ = nullptr;
+    QLabel* phase_ = nullptr;
+    QLabel* elapsed_ = nullptr;
+    QLabel* deviation_ = nullptr;
+    DeviationBar* bar_ = nullptr;
+};
+
+// Where a window of this outer size goes by the main window's frame on the screen's room.
+QPoint exercisePanelPlace(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom);

@@ -1,0 +1,149 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "exercisePanel.h"
+#include "resultsDialog.h"
+#include "trainerFixture.h"
+
+namespace {
+
+struct Exercises : TrainerFixture {
+    template <typename T> T* latest(const char* name)
+    {
+        const auto found = window->findChildren<T*>(name);
+        return found.isEmpty() ? nullptr : found.back();
+    }
+};
+
+TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
+{
+    tick();
+    control<QAction>("exercise1Item")->trigger();
+    QDialog* brief = latest<QDialog>("exerciseBrief");
+    ASSERT_NE(brief, nullptr);
+    const uint32_t number = brief->findChild<QLabel*>("briefStartNumber")->text().split(' ').back().toUInt();
+    const Exercise expected = makeExercise(ExerciseKind::RadialOutbound, number, state());
+    EXPECT_EQ(brief->findChild<QLabel*>("briefTask")->text().toStdString(), exerciseTask(expected));
+    EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled());
+    brief->findChild<QPushButton*>("briefStartButton")->click();
+    QApplication::processEvents();
+
+    EXPECT_FLOAT_EQ(state().aircraftX, expected.start.aircraftX);
+    EXPECT_FLOAT_EQ(state().aircraftY, expected.start.aircraftY);
+    EXPECT_FLOAT_EQ(state().heading, expected.start.heading);
+    EXPECT_FLOAT_EQ(state().airspeed, 120);
+    EXPECT_EQ(state().windSpeed, expected.start.windSpeed);
+    EXPECT_EQ(state().stationIndex, expected.station);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), static_cast<int>(expected.start.obsCourse));
+    EXPECT_TRUE(control<QAction>("abandonItem")->isEnabled());
+    tick(); // the grader's time starts at its first tick
+    tick(1000);
+    EXPECT_EQ(latest<QLabel>("exerciseElapsed")->text(), "0:01");
+
+    control<QAction>("abandonItem")->trigger();
+    EXPECT_FALSE(latest<QWidget>("exercisePanel")->isVisible());
+    control<QAction>("resultsItem")->trigger();
+    auto* table = control<QTableWidget>("resultsTable");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 1)->text().toUInt(), number);
+    EXPECT_EQ(table->item(0, 7)->text(), "abandoned");
+
+    // Again: the same start once more.
+    control<QAction>("againItem")->trigger();
+    QDialog* again = latest<QDialog>("exerciseBrief");
+    ASSERT_NE(again, brief);
+    EXPECT_EQ(again->findChild<QLabel*>("briefStartNumber")->text(), QString("Start number %1").arg(number));
+    again->findChild<QPushButton*>("briefStartButton")->click();
+    EXPECT_FLOAT_EQ(state().aircraftX, expected.start.aircraftX);
+}
+
+TEST_F(Exercises, TheAdfExerciseSwitchesTheVorOffAndARandomStartAbandonsIt)
+{
+    control<QAction>("exercise3Item")->trigger();
+    latest<QDialog>("exerciseBrief")->findChild<QPushButton*>("briefStartButton")->click();
+    EXPECT_FALSE(control<QCheckBox>("vorOnCheck")->isChecked());
+    control<QAction>("randomItem")->trigger();
+    EXPECT_TRUE(control<QCheckBox>("vorOnCheck")->isChecked());
+    EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled());
+    control<QAction>("resultsItem")->trigger();
+    EXPECT_EQ(control<QTableWidget>("resultsTable")->item(0, 7)->text(), "abandoned: random start");
+}
+
+TEST_F(Exercises, TheDebriefOpensWithTheCriteriaAtTheGoal)
+{
+    control<QAction>("exercise1Item")->trigger();
+    QDialog* brief = latest<QDialog>("exerciseBrief");
+    const uint32_t number = brief->findChild<QLabel*>("briefStartNumber")->text().split(' ').back().toUInt();
+    const Exercise exercise = makeExercise(ExerciseKind::RadialOutbound, number, state());
+    brief->findChild<QPushButton*>("briefStartButton")->click();
+    tick();
+    // Carried out along the radial past the goal.
+    const StationPosition& station = state().station(exercise.station);
+    const float out = (exercise.goalMiles + 0.5f) * state().speedScale;
+    state().aircraftX = station.x - std::sin(exercise.askedCourse * 3.14159265f / 180) * out;
+    state().aircraftY = station.y + std::cos(exercise.askedCourse * 3.14159265f / 180) * out;
+    tick();
+    QDialog* debrief = latest<QDialog>("debriefDialog");
+    ASSERT_NE(debrief, nullptr);
+    EXPECT_TRUE(debrief->isVisible());
+    EXPECT_GE(debrief->findChild<QTableWidget*>("criteriaTable")->rowCount(), 5);
+    EXPECT_FALSE(debrief->findChild<QLabel*>("debriefPicture")->pixmap().isNull());
+    EXPECT_FALSE(latest<QWidget>("exercisePanel")->isVisible() && control<QAction>("abandonItem")->isEnabled());
+    debrief->findChild<QPushButton*>("debriefAgainButton")->click();
+    QDialog* again = latest<QDialog>("exerciseBrief");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->findChild<QLabel*>("briefStartNumber")->text(), QString("Start number %1").arg(number));
+}
+
+TEST_F(Exercises, ExportWritesTheRowsOrNothing)
+{
+    control<QAction>("exercise2Item")->trigger();
+    latest<QDialog>("exerciseBrief")->findChild<QPushButton*>("briefStartButton")->click();
+    control<QAction>("abandonItem")->trigger();
+    control<QAction>("resultsItem")->trigger();
+    auto* results = latest<ResultsDialog>("resultsDialog");
+    ASSERT_NE(results, nullptr);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("results.csv");
+    EXPECT_FALSE(results->exportTo(path).has_value());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("exercise,start number,"));
+    EXPECT_TRUE(lines[1].startsWith("Track a course inbound to the station,"));
+    EXPECT_TRUE(lines[1].endsWith(",abandoned"));
+
+    // A folder that cannot be written, even by the administrator: one under a plain file.
+    QFile plain(folder.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString unwritable = folder.filePath("plain/results.csv");
+    const std::optional<QString> error = results->exportTo(unwritable);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->isEmpty());
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // nothing left behind
+}
+
+TEST(ExercisePanelPlacement, BelowTheMainWindowElseAboveElseBeside)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize panel(360, 150);
+    EXPECT_EQ(exercisePanelPlace({100, 100, 700, 500}, panel, screen), QPoint(100, 608));
+    EXPECT_EQ(exercisePanelPlace({100, 500, 700, 500}, panel, screen), QPoint(100, 342));
+    EXPECT_EQ(exercisePanelPlace({600, 50, 700, 1000}, panel, screen), QPoint(232, 50));
+    EXPECT_EQ(exercisePanelPlace({100, 50, 1700, 1000}, panel, screen), QPoint(1560, 50));
+}
+
+} // namespace
