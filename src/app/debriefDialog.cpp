@@ -34,6 +34,10 @@ QTableWidget* criteriaTable(const ExerciseResult& result, QWidget* parent)
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
+    // Every column and row in view: the table is the debrief's point.
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() + 4);
+    table->setMinimumHeight(table->horizontalHeader()->height() + table->verticalHeader()->length()
+                            + 2 * table->frameWidth() + 4);
     return table;
 }
 
@@ -52,8 +56,12 @@ QImage debriefPicture(const ExerciseGrader& grader, const SimulationState& state
 
     FlownTrack flown;
     WorldBounds bounds;
-    bounds.include(worldPoint(far));
-    bounds.include(worldPoint(near));
+    // A mile of room around the line, the station at its near end and its name.
+    const float mile = state.speedScale;
+    for (const TrackPoint end : {far, near}) {
+        bounds.include({end.x - mile, end.y - mile});
+        bounds.include({end.x + mile, end.y + mile});
+    }
     for (const TrackPoint point : grader.track()) {
         flown.points.push_back(worldPoint(point));
         bounds.include(worldPoint(point));
