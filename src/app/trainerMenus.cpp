@@ -74,7 +74,7 @@ void TrainerMenus::showMapShown(bool shown) { mapItem_->setChecked(shown); }
 
 void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
 {
-    QMenu* training = menuBar.addMenu("&Training");
+    QMenu* training = menuBar.addMenu("T&raining"); // Alt+T is "tilt over station"'s
     training->setObjectName("trainingMenu");
     for (int kind = 0; kind < exerciseKindCount; ++kind) {
         const QByteArray name = "exercise" + QByteArray::number(kind + 1) + "Item";

@@ -141,7 +141,7 @@ TEST_F(ViewControls, MenuHasEveryItem)
     QStringList titles;
     for (QAction* menu : window->menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"&Options", "&Navaid", "&Position", "&Training", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&Options", "&Navaid", "&Position", "T&raining", "&Help"}));
     EXPECT_TRUE(control<QAction>("station1Item")->isChecked());
     EXPECT_FALSE(control<QAction>("station2Item")->isChecked());
     EXPECT_EQ(control<QAction>("recall3Item")->shortcut(), QKeySequence(Qt::Key_F3));
