@@ -29,6 +29,7 @@
 #include "trainerVersion.h"
 #include "uiFonts.h"
 #include "viewArea.h"
+#include "whereAmIDialog.h"
 #include "wind.h"
 
 namespace {
@@ -126,6 +127,10 @@ void MainWindow::connectMenus()
     connect(menus_, &TrainerMenus::startNumberChosen, this, &MainWindow::chooseStartNumber);
     connect(menus_, &TrainerMenus::abandonChosen, this, [this] { abandonExercise("abandoned"); });
     connect(menus_, &TrainerMenus::resultsChosen, this, &MainWindow::showResults);
+    connect(menus_, &TrainerMenus::whereAmIChosen, this, [this] {
+        drills_.restart();
+        startDrill();
+    });
     connect(menus_, &TrainerMenus::courseFaceChosen, instrumentPanel_, &InstrumentPanel::showCourseFace);
     connect(menus_, &TrainerMenus::bearingFaceChosen, instrumentPanel_, &InstrumentPanel::showBearingFace);
     connect(menus_, &TrainerMenus::keysChosen, this, [this] {
@@ -441,4 +446,71 @@ void MainWindow::showResults()
     resultsDialog_->showResults(exercises_.results());
     resultsDialog_->show();
     resultsDialog_->raise();
+}
+
+void MainWindow::startDrill()
+{
+    if (whereAmI_ == nullptr) {
+        whereAmI_ = new WhereAmIDialog(this);
+        whereAmI_->onAnswer = [this](float radial, float miles) {
+            const StationPosition& station = simulation_.state().selectedStation();
+            const TrackPoint at = pointOnRadial(station, radial, miles, simulation_.state().speedScale);
+            answerDrill({at.x, at.y});
+        };
+        whereAmI_->onAnswerOnMap = [this] {
+            if (mapWindow_ == nullptr || !mapWindow_->isVisible())
+                toggleMap();
+            mapWindow_->setAnswerMode(true);
+            mapWindow_->onAnswer = [this](WorldPoint point) { answerDrill(point); };
+            mapWindow_->raise();
+        };
+        whereAmI_->onNext = [this] {
+            if (drills_.complete())
+                drills_.restart();
+            startDrill();
+        };
+        connect(whereAmI_, &QDialog::finished, this, &MainWindow::endDrills);
+    }
+    startRandomPosition(StartWind::Calm);
+    if (!viewBeforeDrill_)
+        viewBeforeDrill_ = viewArea_->markedView();
+    MarkedView blank = *viewBeforeDrill_;
+    blank.viewMode = ViewMode::None;
+    viewArea_->showRecalledView(blank);
+    if (mapWindow_ != nullptr) {
+        mapWindow_->showAnswer(std::nullopt);
+        mapWindow_->setAnswerMode(true);
+        mapWindow_->hide();
+    }
+    whereAmI_->showDrill(drills_.count() + 1);
+    whereAmI_->show();
+    whereAmI_->raise();
+}
+
+void MainWindow::answerDrill(WorldPoint answer)
+{
+    if (!viewBeforeDrill_)
+        return;
+    const SimulationState& state = simulation_.state();
+    const PositionGrade grade = gradeAnswer({state.aircraftX, state.aircraftY}, {answer.x, answer.y},
+                                            state.selectedStation(), state.speedScale);
+    drills_.add(grade);
+    viewArea_->showRecalledView(*viewBeforeDrill_);
+    viewBeforeDrill_.reset();
+    if (mapWindow_ == nullptr || !mapWindow_->isVisible())
+        toggleMap();
+    mapWindow_->setAnswerMode(false);
+    mapWindow_->showAnswer(answer);
+    whereAmI_->showGrade(grade, drills_);
+}
+
+void MainWindow::endDrills()
+{
+    if (viewBeforeDrill_)
+        viewArea_->showRecalledView(*viewBeforeDrill_);
+    viewBeforeDrill_.reset();
+    if (mapWindow_ != nullptr) {
+        mapWindow_->setAnswerMode(false);
+        mapWindow_->showAnswer(std::nullopt);
+    }
 }

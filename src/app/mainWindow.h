@@ -6,12 +6,15 @@
 
 #include "exerciseSession.h"
 #include "machineServices.h"
+#include "mapProjection.h"
 #include "simulation.h"
+#include "whereAmI.h"
 #include "worldView.h"
 
 class AboutBox;
 class ExercisePanel;
 class ResultsDialog;
+class WhereAmIDialog;
 class InstrumentPanel;
 class KeysSheet;
 class MapWindow;
@@ -72,6 +75,11 @@ private:
     // Puts back what the exercise changed: the VOR's switch, the panel, the map's line.
     void leaveExercise();
     void showResults();
+    // "Where am I?": a drill at a random place at rest with the world view blanked and the map
+    // answering; the answer revealed with the view put back; ten drills, then the summary.
+    void startDrill();
+    void answerDrill(WorldPoint answer);
+    void endDrills();
 
     MachineServices services_;
     WorldView world_;
@@ -90,4 +98,7 @@ private:
     ExercisePanel* exercisePanel_ = nullptr; // made when the first exercise starts
     ResultsDialog* resultsDialog_ = nullptr;
     std::optional<bool> vorOnBeforeExercise_; // the ADF exercise switches the VOR off
+    WhereAmIDialog* whereAmI_ = nullptr;
+    DrillSeries drills_;
+    std::optional<MarkedView> viewBeforeDrill_; // while a drill's answer is open
 };

@@ -122,6 +122,11 @@ void MapView::mousePressEvent(QMouseEvent* event)
     if (drag_ != Drag::None)
         return;
     lastPointer_ = event->position();
+    if (answering_ && event->button() == Qt::LeftButton) {
+        if (onAnswer)
+            onAnswer(viewport_.worldAt(static_cast<float>(lastPointer_.x()), static_cast<float>(lastPointer_.y())));
+        return;
+    }
     if (event->button() == Qt::MiddleButton || event->button() == Qt::RightButton) {
         drag_ = Drag::Map;
     } else if (event->button() == Qt::LeftButton && onAircraft(lastPointer_)) {

@@ -30,6 +30,9 @@ public:
     std::function<void(WorldPoint)> onAircraftCarried; // the aircraft's new place, during a carry
     std::function<void()> onAircraftDropped;
     std::function<void()> onMapDragged; // the map moved by hand, which ends following
+    // While answering, a left click names a place instead of carrying the aircraft.
+    std::function<void(WorldPoint)> onAnswer;
+    void setAnswering(bool answering) { answering_ = answering; }
     // The world point under the pointer, none once it leaves the map.
     std::function<void(std::optional<WorldPoint>)> onPointer;
 
@@ -55,6 +58,7 @@ private:
     TrailMark drawnTrail_;
     Bitmap image_;
     bool following_ = false;
+    bool answering_ = false;
     Drag drag_ = Drag::None;
     QPointF lastPointer_;    // window pixels, at the last press or move of a drag
     WorldPoint carryOffset_; // the aircraft less the world point under the pointer

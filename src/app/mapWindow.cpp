@@ -115,6 +115,27 @@ MapWindow::MapWindow(SimulationState& state, const DmeRate& dmeRate, const Segme
     view_->onAircraftCarried = [this](WorldPoint point) { carryAircraftTo(state_, point.x, point.y); };
     view_->onAircraftDropped = [this] { endDrag(state_); };
     view_->onPointer = [this](std::optional<WorldPoint> point) { showPointer(point); };
+    view_->onAnswer = [this](WorldPoint point) {
+        if (onAnswer)
+            onAnswer(point);
+    };
+}
+
+void MapWindow::setAnswerMode(bool answering)
+{
+    answering_ = answering;
+    view_->setAnswering(answering);
+    // Following would show where the aircraft is.
+    if (answering)
+        followCheck_->setChecked(false);
+    followCheck_->setEnabled(!answering);
+    showSituation();
+}
+
+void MapWindow::showAnswer(std::optional<WorldPoint> answer)
+{
+    answer_ = answer;
+    showSituation();
 }
 
 void MapWindow::showIdealPath(std::optional<std::array<WorldPoint, 2>> path)
@@ -127,6 +148,9 @@ void MapWindow::showSituation()
 {
     MapSituation situation = mapSituation(state_);
     situation.idealPath = idealPath_;
+    situation.answer = answer_;
+    situation.aircraftShown = !answering_;
+    situation.trackShown = !answering_;
     view_->showSituation(situation);
     if (pointer_)
         statusLine_->setText(pointerReadout(*pointer_, state_));

@@ -28,6 +28,11 @@ public:
     void showSituation();
     // A set exercise's line to fly, drawn while it runs.
     void showIdealPath(std::optional<std::array<WorldPoint, 2>> path);
+    // "Where am I?": while answering, neither aircraft nor track, and a left click answers; the
+    // answer then shown with its radial.
+    void setAnswerMode(bool answering);
+    void showAnswer(std::optional<WorldPoint> answer);
+    std::function<void(WorldPoint)> onAnswer;
 
     // Told whenever the window is shown or hidden.
     std::function<void(bool shown)> onShownChanged;
@@ -49,6 +54,8 @@ private:
     QLabel* dmeStatus_ = nullptr;
     std::optional<WorldPoint> pointer_; // the world point under the pointer, while it is on the map
     std::optional<std::array<WorldPoint, 2>> idealPath_;
+    std::optional<WorldPoint> answer_;
+    bool answering_ = false;
     bool placed_ = false; // beside the main window, at its first showing
 };
 

@@ -83,6 +83,8 @@ void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
         connect(addItem(training, name, caption), &QAction::triggered, this,
                 [this, kind] { emit exerciseChosen(static_cast<ExerciseKind>(kind)); });
     }
+    connect(addItem(training, "whereAmIItem", QString("&%1 Where am I?").arg(exerciseKindCount + 1)),
+            &QAction::triggered, this, &TrainerMenus::whereAmIChosen);
     training->addSeparator();
     againItem_ = addItem(training, "againItem", "A&gain");
     connect(againItem_, &QAction::triggered, this, &TrainerMenus::againChosen);

@@ -47,6 +47,7 @@ signals:
     void startNumberChosen();
     void abandonChosen();
     void resultsChosen();
+    void whereAmIChosen();
 
 private:
     void addInstrumentsMenu(QMenu& options);

@@ -22,6 +22,7 @@ constexpr Color selectedColour = clLime;
 constexpr Color stationColour = clSilver;
 constexpr Color idealPathColour = clFuchsia;
 constexpr Color flownColour = clYellow;
+constexpr Color answerColour = 0xFFFF00; // cyan
 constexpr int labelPoints = 8;
 constexpr float aircraftRadius = 20;   // window pixels from the centre to the nose
 constexpr float ringLabelBearing = 45; // where on its ring a ring's label stands, near the station
@@ -202,6 +203,26 @@ void drawIdealPath(const MapDrawing& d)
     d.line(d.at((*d.situation.idealPath)[0]), d.at((*d.situation.idealPath)[1]));
 }
 
+void drawAnswer(const MapDrawing& d)
+{
+    if (!d.situation.answer)
+        return;
+    const Place station = d.at(d.selectedStation());
+    const Place answer = d.at(*d.situation.answer);
+    d.canvas.setPenStyle(PenStyle::Dash);
+    d.canvas.setPenColor(answerColour);
+    d.line(station, answer);
+    if (d.situation.aircraftShown) {
+        d.canvas.setPenColor(clWhite);
+        d.line(station, d.at(d.situation.aircraft));
+    }
+    d.canvas.setPenStyle(PenStyle::Solid);
+    d.canvas.setPenColor(answerColour);
+    const float arm = d.pixels(6);
+    d.line({answer.x - arm, answer.y - arm}, {answer.x + arm, answer.y + arm});
+    d.line({answer.x - arm, answer.y + arm}, {answer.x + arm, answer.y - arm});
+}
+
 void drawBearingLine(const MapDrawing& d)
 {
     d.canvas.setPenColor(bearingColour);
@@ -323,7 +344,9 @@ void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation
     drawRangeRings(d);
     drawCourseLine(d);
     drawIdealPath(d);
-    drawTrailOnMap(canvas, projection, trail);
+    if (situation.trackShown)
+        drawTrailOnMap(canvas, projection, trail);
+    drawAnswer(d);
     if (situation.aircraftShown)
         drawBearingLine(d);
     drawStations(d);

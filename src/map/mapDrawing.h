@@ -22,6 +22,10 @@ struct MapSituation {
     float windSpeed = 0;     // knots
     float unitsPerNauticalMile = 160;
     bool aircraftShown = true; // with its bearing line
+    bool trackShown = true;
+    // A "where am I?" answer, with its radial from the selected station (and the aircraft's, when
+    // shown).
+    std::optional<WorldPoint> answer;
     // A set exercise's line to fly, from its far end to its near end, while one runs.
     std::optional<std::array<WorldPoint, 2>> idealPath;
     friend bool operator==(const MapSituation&, const MapSituation&) = default;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "mapView.h"
+#include "mapWindow.h"
 #include "trainerFixture.h"
 
 namespace {
@@ -112,6 +113,15 @@ TEST_F(RenderedPixels, HsiAndRmiAtTheStartAndAfterATurningFlight)
     flyTurningWithTheTrack();
     expectSamePixels(control<InstrumentGauge>("hsiIndicator")->faceImage(), "turningHsiFace");
     expectSamePixels(control<InstrumentGauge>("rmiIndicator")->faceImage(), "turningRmiFace");
+}
+
+// A "where am I?" answer on the map: neither the aircraft nor the track it flew.
+TEST_F(RenderedPixels, MapInAnswerModeAfterATurningFlightWithTheTrack)
+{
+    flyTurningWithTheTrack();
+    mapImage();
+    control<MapWindow>("mapWindow")->setAnswerMode(true);
+    expectSamePixels(control<MapView>("mapView")->image(), "answerModeMap");
 }
 
 } // namespace
