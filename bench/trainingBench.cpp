@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "angles.h"
-#include "exerciseGrader.h"
+#include "grader.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr double tickSeconds = 0.05;
 struct WeavingFlight {
     SimulationState state;
     Exercise exercise = makeExercise(ExerciseKind::RadialOutbound, 7, state);
-    std::unique_ptr<ExerciseGrader> grader;
+    std::unique_ptr<Grader> grader;
     double seconds = 0;
 
     WeavingFlight() { restart(); }
@@ -26,7 +26,7 @@ struct WeavingFlight {
     {
         state.aircraftX = exercise.start.aircraftX;
         state.aircraftY = exercise.start.aircraftY;
-        grader = std::make_unique<ExerciseGrader>(exercise, state);
+        grader = makeGrader(exercise, state);
         seconds = 0;
     }
 

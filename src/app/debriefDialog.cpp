@@ -17,6 +17,19 @@ namespace {
 
 WorldPoint worldPoint(TrackPoint point) { return {point.x, point.y}; }
 
+} // namespace
+
+std::vector<WorldPoint> worldPath(const std::vector<TrackPoint>& points)
+{
+    std::vector<WorldPoint> path;
+    path.reserve(points.size());
+    for (const TrackPoint point : points)
+        path.push_back(worldPoint(point));
+    return path;
+}
+
+namespace {
+
 QTableWidget* criteriaTable(const ExerciseResult& result, QWidget* parent)
 {
     auto* table = new QTableWidget(static_cast<int>(result.criteria.size()), 4, parent);
@@ -43,7 +56,7 @@ QTableWidget* criteriaTable(const ExerciseResult& result, QWidget* parent)
 
 } // namespace
 
-QImage debriefPicture(const ExerciseGrader& grader, const SimulationState& state, int side)
+QImage debriefPicture(const Grader& grader, const SimulationState& state, int side)
 {
     MapSituation situation = mapSituation(state);
     situation.aircraftShown = false;
@@ -51,16 +64,16 @@ QImage debriefPicture(const ExerciseGrader& grader, const SimulationState& state
     situation.obsCourse = static_cast<float>(grader.exercise().askedCourse);
     situation.windDirection = grader.exercise().start.windDirection;
     situation.windSpeed = grader.exercise().start.windSpeed;
-    const auto [far, near] = grader.idealPath();
-    situation.idealPath = std::array<WorldPoint, 2>{worldPoint(far), worldPoint(near)};
+    const std::vector<TrackPoint> ideal = grader.idealPath();
+    situation.idealPath = worldPath(ideal);
 
     FlownTrack flown;
     WorldBounds bounds;
     // A mile of room around the line, the station at its near end and its name.
     const float mile = state.speedScale;
-    for (const TrackPoint end : {far, near}) {
-        bounds.include({end.x - mile, end.y - mile});
-        bounds.include({end.x + mile, end.y + mile});
+    for (const TrackPoint point : ideal) {
+        bounds.include({point.x - mile, point.y - mile});
+        bounds.include({point.x + mile, point.y + mile});
     }
     for (const TrackPoint point : grader.track()) {
         flown.points.push_back(worldPoint(point));

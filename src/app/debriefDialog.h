@@ -4,7 +4,8 @@
 #include <QImage>
 #include <functional>
 
-#include "exerciseGrader.h"
+#include "grader.h"
+#include "mapProjection.h"
 
 // The debrief of a finished exercise: the score and the reason, each criterion against its
 // tolerance, and a north-up picture of the flown track over the ideal line; Again, New, Close.
@@ -16,5 +17,8 @@ public:
     std::function<void()> onNew;
 };
 
+// The same points as the map takes them.
+std::vector<WorldPoint> worldPath(const std::vector<TrackPoint>& points);
+
 // The debrief's picture: the flight over the map of its station, north up, like the map window.
-QImage debriefPicture(const ExerciseGrader& grader, const SimulationState& state, int side);
+QImage debriefPicture(const Grader& grader, const SimulationState& state, int side);

@@ -105,16 +105,18 @@ ExercisePanel::ExercisePanel(QWidget* parent)
     resize(360, 130);
 }
 
-void ExercisePanel::showExercise(const ExerciseGrader& grader)
+void ExercisePanel::showExercise(const Grader& grader)
 {
     task_->setText(QString::fromStdString(exerciseTask(grader.exercise())));
     phase_->setText(phaseText(grader.phase()));
     elapsed_->setText(QString::fromStdString(minutesAndSeconds(grader.elapsedSeconds())));
     const float off = grader.deviation();
     const bool miles = grader.inMiles();
-    deviation_->setText(QString("%1 %2 of the track, within %3 to pass")
-                            .arg(amount(std::fabs(off), miles), off >= 0 ? "right" : "left",
-                                 amount(grader.threeQuarterScale(), miles)));
+    const bool onArc = grader.exercise().kind == ExerciseKind::DmeArc && miles;
+    const QString side = onArc ? (off >= 0 ? "outside the arc" : "inside the arc")
+                               : (off >= 0 ? "right of the track" : "left of the track");
+    deviation_->setText(QString("%1 %2, within %3 to pass")
+                            .arg(amount(std::fabs(off), miles), side, amount(grader.threeQuarterScale(), miles)));
     bar_->show(off, grader.threeQuarterScale(), grader.fullScale());
 }
 

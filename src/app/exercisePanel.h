@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "exerciseGrader.h"
+#include "grader.h"
 
 class QLabel;
 class DeviationBar;
@@ -13,7 +13,7 @@ class ExercisePanel : public QWidget {
 public:
     explicit ExercisePanel(QWidget* parent);
 
-    void showExercise(const ExerciseGrader& grader);
+    void showExercise(const Grader& grader);
     // Below the main window where the screen has room, else above it, else beside it: never
     // over its instruments where the screen allows.
     void placeByMainWindow();

@@ -6,7 +6,7 @@
 void ExerciseSession::start(const Exercise& exercise, const SimulationState& state)
 {
     abandon("abandoned: another exercise started");
-    grader_ = std::make_unique<ExerciseGrader>(exercise, state);
+    grader_ = makeGrader(exercise, state);
     last_ = exercise;
 }
 

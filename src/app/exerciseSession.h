@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "exerciseGrader.h"
+#include "grader.h"
 
 // One result of the session, with a note on how it ended when it did not end by itself.
 struct SessionResult {
@@ -17,9 +17,9 @@ struct SessionResult {
 class ExerciseSession {
 public:
     bool running() const { return grader_ != nullptr; }
-    const ExerciseGrader* grader() const { return grader_.get(); }
+    const Grader* grader() const { return grader_.get(); }
     // The grader of the exercise that ended last by itself, for its debrief.
-    const ExerciseGrader* finished() const { return finished_.get(); }
+    const Grader* finished() const { return finished_.get(); }
     // The last exercise started, for "Again".
     const std::optional<Exercise>& last() const { return last_; }
     const std::vector<SessionResult>& results() const { return results_; }
@@ -32,8 +32,8 @@ public:
     std::optional<ExerciseResult> observe(const SimulationState& state, double seconds);
 
 private:
-    std::unique_ptr<ExerciseGrader> grader_;
-    std::unique_ptr<ExerciseGrader> finished_;
+    std::unique_ptr<Grader> grader_;
+    std::unique_ptr<Grader> finished_;
     std::optional<Exercise> last_;
     std::vector<SessionResult> results_;
 };

@@ -387,10 +387,8 @@ void MainWindow::beginExercise(const Exercise& exercise)
     }
     exercisePanel_->showExercise(*exercises_.grader());
     exercisePanel_->show();
-    if (mapWindow_ != nullptr) {
-        const auto [far, near] = exercises_.grader()->idealPath();
-        mapWindow_->showIdealPath(std::array<WorldPoint, 2>{WorldPoint{far.x, far.y}, WorldPoint{near.x, near.y}});
-    }
+    if (mapWindow_ != nullptr)
+        mapWindow_->showIdealPath(worldPath(exercises_.grader()->idealPath()));
 }
 
 void MainWindow::observeExercise()
@@ -434,7 +432,7 @@ void MainWindow::leaveExercise()
     vorOnBeforeExercise_.reset();
     menus_->showExercise(false, exercises_.last().has_value());
     if (mapWindow_ != nullptr)
-        mapWindow_->showIdealPath(std::nullopt);
+        mapWindow_->showIdealPath({});
     if (resultsDialog_ != nullptr)
         resultsDialog_->showResults(exercises_.results());
 }

@@ -138,9 +138,9 @@ void MapWindow::showAnswer(std::optional<WorldPoint> answer)
     showSituation();
 }
 
-void MapWindow::showIdealPath(std::optional<std::array<WorldPoint, 2>> path)
+void MapWindow::showIdealPath(std::vector<WorldPoint> path)
 {
-    idealPath_ = path;
+    idealPath_ = std::move(path);
     showSituation();
 }
 

@@ -27,7 +27,7 @@ public:
     // The map redrawn from the simulation; the tick calls it while the window is shown.
     void showSituation();
     // A set exercise's line to fly, drawn while it runs.
-    void showIdealPath(std::optional<std::array<WorldPoint, 2>> path);
+    void showIdealPath(std::vector<WorldPoint> path);
     // "Where am I?": while answering, neither aircraft nor track, and a left click answers; the
     // answer then shown with its radial.
     void setAnswerMode(bool answering);
@@ -53,7 +53,7 @@ private:
     QLabel* statusLine_ = nullptr;
     QLabel* dmeStatus_ = nullptr;
     std::optional<WorldPoint> pointer_; // the world point under the pointer, while it is on the map
-    std::optional<std::array<WorldPoint, 2>> idealPath_;
+    std::vector<WorldPoint> idealPath_;
     std::optional<WorldPoint> answer_;
     bool answering_ = false;
     bool placed_ = false; // beside the main window, at its first showing

@@ -196,11 +196,11 @@ void drawCourseLine(const MapDrawing& d)
 
 void drawIdealPath(const MapDrawing& d)
 {
-    if (!d.situation.idealPath)
-        return;
     d.canvas.setPenColor(idealPathColour);
     d.canvas.setPenStyle(PenStyle::Solid);
-    d.line(d.at((*d.situation.idealPath)[0]), d.at((*d.situation.idealPath)[1]));
+    const std::vector<WorldPoint>& path = d.situation.idealPath;
+    for (size_t i = 1; i < path.size(); ++i)
+        d.line(d.at(path[i - 1]), d.at(path[i]));
 }
 
 void drawAnswer(const MapDrawing& d)

@@ -26,8 +26,8 @@ struct MapSituation {
     // A "where am I?" answer, with its radial from the selected station (and the aircraft's, when
     // shown).
     std::optional<WorldPoint> answer;
-    // A set exercise's line to fly, from its far end to its near end, while one runs.
-    std::optional<std::array<WorldPoint, 2>> idealPath;
+    // A set exercise's path to fly, a line through these points, while one runs.
+    std::vector<WorldPoint> idealPath;
     friend bool operator==(const MapSituation&, const MapSituation&) = default;
 };
 

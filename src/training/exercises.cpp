@@ -98,6 +98,19 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
         start.windDirection = static_cast<int16_t>(from == 0 ? 360 : std::lround(from));
         break;
     }
+    case ExerciseKind::DmeArc: {
+        exercise.arcMiles = 4 + static_cast<float>(random.below(3));
+        exercise.fromRadial = exercise.askedCourse;
+        exercise.clockwise = side > 0;
+        const int span = 30 + static_cast<int>(random.below(31));
+        exercise.toRadial = (exercise.fromRadial + (exercise.clockwise ? span : 360 - span)) % 360;
+        exercise.askedCourse = (exercise.toRadial + 180) % 360;
+        placeFrom(start, station, static_cast<float>(exercise.fromRadial), exercise.arcMiles + 2, state.speedScale);
+        start.heading = static_cast<float>((exercise.fromRadial + 180) % 360);
+        start.windSpeed = static_cast<int16_t>(random.below(16));
+        start.windDirection = static_cast<int16_t>(10 * random.below(36) + 10);
+        break;
+    }
     }
     if (start.windDirection == 0)
         start.windDirection = 360;
@@ -113,6 +126,8 @@ std::string exerciseTitle(ExerciseKind kind)
         return "Track a course inbound to the station";
     case ExerciseKind::AdfBearing:
         return "ADF: track a bearing to the station in a crosswind";
+    case ExerciseKind::DmeArc:
+        return "DME arc";
     }
     return {};
 }
@@ -129,6 +144,11 @@ std::string exerciseTask(const Exercise& e)
             + " and track it to station passage.";
     case ExerciseKind::AdfBearing:
         return "Track the QDM " + threeDigits(e.askedCourse) + " to " + station + " with the VOR off.";
+    case ExerciseKind::DmeArc:
+        return "Fly the " + std::to_string(static_cast<int>(e.arcMiles)) + " NM arc around " + station + " "
+            + (e.clockwise ? "clockwise" : "anticlockwise") + " from radial " + threeDigits(e.fromRadial)
+            + " to radial " + threeDigits(e.toRadial) + ", then intercept the " + threeDigits(e.askedCourse)
+            + " course inbound.";
     }
     return {};
 }
@@ -136,6 +156,12 @@ std::string exerciseTask(const Exercise& e)
 std::string exerciseTolerances(ExerciseKind kind)
 {
     using namespace tolerances;
+    if (kind == ExerciseKind::DmeArc)
+        return "Turned onto the arc within 0.5 NM of its distance\n"
+               "On the arc within 0.5 NM at least 90 % of the time\n"
+               "Never 1 NM or more off the arc\n"
+               "Then the course inbound: OBS within 2\u00b0, established within 3 minutes of leaving the arc, "
+               "within 7.5\u00b0 at least 90 % of the time, never 10\u00b0 off";
     const bool miles = kind == ExerciseKind::AdfBearing;
     const auto scale = [miles](float degrees, float nm) {
         char text[32];

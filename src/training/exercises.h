@@ -5,8 +5,8 @@
 
 #include "simulationState.h"
 
-enum class ExerciseKind : uint8_t { RadialOutbound, CourseInbound, AdfBearing };
-inline constexpr int exerciseKindCount = 3;
+enum class ExerciseKind : uint8_t { RadialOutbound, CourseInbound, AdfBearing, DmeArc };
+inline constexpr int exerciseKindCount = 4;
 
 // Where an exercise starts, set through the operations a random start uses.
 struct ExerciseStart {
@@ -26,6 +26,11 @@ struct Exercise {
     int station = 1;     // 1 or 2
     int askedCourse = 0; // the radial (outbound), the course (inbound) or the QDM, 0..359
     float goalMiles = 0; // the outbound exercise ends this far from the station
+    // The arc: its distance, the radials it runs between and its way round.
+    float arcMiles = 0;
+    int fromRadial = 0;
+    int toRadial = 0;
+    bool clockwise = true;
     ExerciseStart start;
 };
 

@@ -17,6 +17,9 @@ inline constexpr float windCorrectionDegrees = 5;       // flown against needed,
 inline constexpr int windCorrectionSeconds = 30;        // ... of tracking, these many
 inline constexpr double timeLimitSeconds = 600;         // the exercise ends here in any case
 inline constexpr float beyondGridMiles = 5;             // ... or this far outside the grid
+inline constexpr float arcHoldMiles = 0.5f;             // off the arc's distance, most of the arc
+inline constexpr float arcLimitMiles = 1.0f;            // never this far off it
+inline constexpr double arcLeadSeconds = 30;            // the turn onto the arc is judged over these
 inline constexpr float coneMiles = 0.5f;                // nearer the station a course is not graded
 
 } // namespace tolerances

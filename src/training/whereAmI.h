@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "exerciseGrader.h"
+#include "grader.h"
 
 // "Where am I?": the student reads the instruments at rest and says where the aircraft is.
 

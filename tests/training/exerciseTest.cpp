@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "angles.h"
-#include "exerciseGrader.h"
+#include "grader.h"
 #include "pilotControls.h"
 #include "randomPositions.h"
 #include "segmentLists.h"
@@ -25,7 +27,7 @@ struct Flight {
     Simulation simulation{lists, {[this] { return now; }, [] { return uint64_t{1} << 30; }}, TimeOfDay{12, 0, 0, 0}};
 
     // The start as the trainer sets it, then ticks of 50 ms until the grader ends the exercise.
-    ExerciseResult fly(const Exercise& exercise, Autopilot pilot)
+    SimulationState& start(const Exercise& exercise)
     {
         SimulationState& s = simulation.state();
         const ExerciseStart& start = exercise.start;
@@ -37,21 +39,84 @@ struct Flight {
         setWind(s, start.windSpeed, start.windDirection);
         s.obsCourse = start.obsCourse;
         selectStation(s, exercise.station);
-        ExerciseGrader grader(exercise, s);
+        return s;
+    }
+
+    ExerciseResult fly(const Exercise& exercise, Autopilot pilot)
+    {
+        SimulationState& s = start(exercise);
+        const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
         const bool vorOn = exercise.kind != ExerciseKind::AdfBearing;
         if (vorOn)
             s.obsCourse = static_cast<float>((exercise.askedCourse + pilot.obsError + 360) % 360);
         bool established = false;
-        for (int tick = 0; tick < 20 * 60 * 12 && !grader.ended(); ++tick) {
+        for (int tick = 0; tick < 20 * 60 * 12 && !grader->ended(); ++tick) {
             steer(exercise, pilot, established);
             now += 50;
             StepInputs inputs;
             inputs.vorOn = vorOn;
             simulation.step(inputs);
-            grader.observe(s, simulation.time().runTime);
+            grader->observe(s, simulation.time().runTime);
         }
-        EXPECT_TRUE(grader.ended());
-        return grader.finish(grader.ended().value_or(ExerciseEnd::Abandoned));
+        EXPECT_TRUE(grader->ended());
+        return grader->finish(grader->ended().value_or(ExerciseEnd::Abandoned));
+    }
+
+    // Round the arc: in along the first radial, turning onto the arc a turn's radius before it,
+    // holding its distance, then onto the course inbound a little before the second radial.
+    // Flying straight, it holds the heading it turned onto the arc with.
+    ExerciseResult flyArc(const Exercise& exercise, bool holdsTheArc)
+    {
+        SimulationState& s = start(exercise);
+        const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
+        s.obsCourse = static_cast<float>(exercise.askedCourse);
+        enum class Leg { In, Arc, Inbound } leg = Leg::In;
+        bool established = false;
+        std::optional<float> straightHeading;
+        int arcTicks = 0;
+        const float way = exercise.clockwise ? 1.0f : -1.0f;
+        const float lead = 0.65f; // miles: a rate-one turn's radius at 120 knots
+        for (int tick = 0; tick < 20 * 60 * 12 && !grader->ended(); ++tick) {
+            const StationPosition& station = s.station(exercise.station);
+            const float east = -(s.aircraftX - station.x) / s.speedScale;
+            const float north = (s.aircraftY - station.y) / s.speedScale;
+            const float miles = std::hypot(east, north);
+            const float radial = std::atan2(east, north) * 180 / static_cast<float>(M_PI);
+            const float turned = way * foldDegrees(radial - static_cast<float>(exercise.fromRadial));
+            const float span = std::fabs(foldDegrees(static_cast<float>(exercise.toRadial - exercise.fromRadial)));
+            if (leg == Leg::In && miles <= exercise.arcMiles + lead)
+                leg = Leg::Arc;
+            if (leg == Leg::Arc && turned >= span - lead / exercise.arcMiles * 57.3f)
+                leg = Leg::Inbound;
+            float wanted = static_cast<float>(exercise.fromRadial + 180);
+            if (leg == Leg::Arc) {
+                const float tangent = radial + way * 90;
+                wanted = tangent + way * std::clamp(30 * (miles - exercise.arcMiles), -40.0f, 40.0f);
+                // The straight pilot holds the heading it has once the turn onto the arc is done.
+                if (!holdsTheArc && ++arcTicks > 20 * 20) {
+                    if (!straightHeading)
+                        straightHeading = s.heading;
+                    wanted = *straightHeading;
+                }
+            } else if (leg == Leg::Inbound) {
+                const auto track = static_cast<float>(exercise.askedCourse);
+                const float right = east * cosDeg(track) - north * sinDeg(track);
+                established = established || std::fabs(right) < 0.15f;
+                wanted
+                    = established ? track - std::clamp(10 * right, -45.0f, 45.0f) : track - std::copysign(45.0f, right);
+            }
+            if (s.windSpeed > 0) {
+                const double crosswind = s.windSpeed * std::sin((s.windDirection - wanted) * M_PI / 180);
+                wanted += static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / M_PI);
+            }
+            const float error = foldDegrees(wanted - s.heading);
+            setTurnRateNumber(s, error > 0.5f ? 1 : (error < -0.5f ? -1 : 0));
+            now += 50;
+            simulation.step(StepInputs{});
+            grader->observe(s, simulation.time().runTime);
+        }
+        EXPECT_TRUE(grader->ended());
+        return grader->finish(grader->ended().value_or(ExerciseEnd::Abandoned));
     }
 
     void steer(const Exercise& exercise, const Autopilot& pilot, bool& established)
@@ -154,6 +219,33 @@ TEST(Exercises, StartsLieWhereTheTasksSay)
         EXPECT_LE(e.start.windSpeed, 25);
         EXPECT_FLOAT_EQ(e.start.airspeed, 120);
         EXPECT_GT(e.goalMiles, miles);
+    }
+}
+
+TEST(Exercises, TheArcAutopilotPassesAndOneFlyingStraightFailsOnTheDistance)
+{
+    for (const uint32_t number : {2u, 17u, 300u, 4711u, 8u, 99u}) {
+        SCOPED_TRACE(testing::Message() << "start " << number);
+        Flight flight;
+        const Exercise exercise = makeExercise(ExerciseKind::DmeArc, number, flight.simulation.state());
+        const ExerciseResult round = flight.flyArc(exercise, true);
+        EXPECT_EQ(round.end, ExerciseEnd::Goal);
+        EXPECT_TRUE(round.passed) << round.reason;
+        EXPECT_GE(round.score, 90);
+
+        // A straight line stays near a short arc, so the straight pilot flies the longest one.
+        Exercise longest = exercise;
+        longest.arcMiles = 6;
+        longest.toRadial = (exercise.fromRadial + (exercise.clockwise ? 60 : 300)) % 360;
+        longest.askedCourse = (longest.toRadial + 180) % 360;
+        Flight straight;
+        const StationPosition& station = straight.simulation.state().station(exercise.station);
+        const float out = (longest.arcMiles + 2) * straight.simulation.state().speedScale;
+        longest.start.aircraftX = station.x - sinDeg(static_cast<float>(longest.fromRadial)) * out;
+        longest.start.aircraftY = station.y + cosDeg(static_cast<float>(longest.fromRadial)) * out;
+        const ExerciseResult result = straight.flyArc(longest, false);
+        EXPECT_FALSE(result.passed);
+        EXPECT_EQ(result.reason.rfind("Distance within 0.50 NM of the arc only", 0), 0u) << result.reason;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "exerciseGrader.h"
+#include "trackingGrader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,93 +9,45 @@
 #include "navigation.h"
 #include "tolerances.h"
 
-namespace {
-
 using namespace tolerances;
 
-std::string withUnit(float value, bool miles)
-{
-    char text[32];
-    if (miles)
-        std::snprintf(text, sizeof text, "%.2f NM", static_cast<double>(value));
-    else
-        std::snprintf(text, sizeof text, "%.1f\u00b0", static_cast<double>(value));
-    return text;
-}
-
-std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + " %"; }
-
-double creditWithin(double measured, double limit, double span)
-{
-    return measured <= limit ? 1 : std::clamp(1 - (measured - limit) / span, 0.0, 1.0);
-}
-
-} // namespace
-
-std::string minutesAndSeconds(double seconds)
-{
-    const auto whole = static_cast<long>(std::lround(std::max(0.0, seconds)));
-    char text[24];
-    std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
-    return text;
-}
-
-ExerciseGrader::ExerciseGrader(const Exercise& exercise, const SimulationState& state)
-    : exercise_(exercise)
-    , station_(state.station(exercise.station))
-    , unitsPerMile_(state.speedScale)
+TrackingGrader::TrackingGrader(const Exercise& exercise, const SimulationState& state)
+    : Grader(exercise, state)
     , desiredTrack_(static_cast<float>(exercise.askedCourse))
 {
-    track_.reserve(static_cast<size_t>(timeLimitSeconds) + 2);
 }
 
-float ExerciseGrader::halfScale() const { return inMiles() ? halfScaleMiles : halfScaleDegrees; }
-float ExerciseGrader::threeQuarterScale() const
+float TrackingGrader::halfScale() const { return inMiles() ? halfScaleMiles : halfScaleDegrees; }
+float TrackingGrader::threeQuarterScale() const
 {
     return inMiles() ? threeQuarterScaleMiles : threeQuarterScaleDegrees;
 }
-float ExerciseGrader::fullScale() const { return inMiles() ? fullScaleMiles : fullScaleDegrees; }
+float TrackingGrader::fullScale() const { return inMiles() ? fullScaleMiles : fullScaleDegrees; }
 
-std::pair<TrackPoint, TrackPoint> ExerciseGrader::idealPath() const
+std::vector<TrackPoint> TrackingGrader::idealPath() const
 {
-    const auto at = [this](float bearing, float miles) {
-        return TrackPoint{station_.x - sinDeg(bearing) * miles * unitsPerMile_,
-                          station_.y + cosDeg(bearing) * miles * unitsPerMile_};
-    };
     const auto asked = static_cast<float>(exercise_.askedCourse);
     if (exercise_.kind == ExerciseKind::RadialOutbound)
-        return {at(asked, exercise_.goalMiles), at(asked, 0)};
+        return {fromStation(asked, exercise_.goalMiles), fromStation(asked, 0)};
     const float dx = exercise_.start.aircraftX - station_.x;
     const float dy = exercise_.start.aircraftY - station_.y;
-    return {at(asked + 180, std::hypot(dx, dy) / unitsPerMile_), at(asked, 0)};
+    return {fromStation(asked + 180, std::hypot(dx, dy) / unitsPerMile_), fromStation(asked, 0)};
 }
 
-void ExerciseGrader::observe(const SimulationState& state, double seconds)
+void TrackingGrader::grade(const SimulationState& state, double step)
 {
-    if (ended_)
-        return;
-    const double step = lastSeconds_ ? seconds - *lastSeconds_ : 0;
-    const bool first = !lastSeconds_;
-    lastSeconds_ = seconds;
-    if (state.paused || state.dragging || step < 0)
-        return;
-    elapsed_ += step;
     measure(state);
-    if (first)
+    if (!started_) {
+        started_ = true;
         startSide_ = deviation_ < 0 ? -1.0f : 1.0f;
-    if (elapsed_ >= nextSample_) {
-        track_.push_back({state.aircraftX, state.aircraftY});
-        nextSample_ = std::floor(elapsed_) + 1;
     }
     lastObs_ = state.obsCourse;
 
     const float size = std::fabs(deviation_);
     const double correction = foldDegrees(state.heading - desiredTrack_);
     if (phase_ == ExercisePhase::Intercepting && size <= halfScale()) {
-        phase_ = ExercisePhase::Established;
-        establishedAfter_ = elapsed_;
+        establish(state);
         obsWhenEstablished_ = state.obsCourse;
-        establishedAt_ = TrackPoint{state.aircraftX, state.aircraftY};
     } else if (phase_ == ExercisePhase::Established && (inMiles() || distanceMiles_ >= coneMiles)) {
         establishedTime_ += step;
         if (size <= threeQuarterScale())
@@ -105,10 +57,13 @@ void ExerciseGrader::observe(const SimulationState& state, double seconds)
             overshoot_ = std::max(overshoot_, size);
         recordCorrection(correction, step);
     }
-    checkEnd(state);
+    if (const std::optional<ExerciseEnd> limit = limitReached(state))
+        end(*limit);
+    else if (goalReached(state))
+        end(ExerciseEnd::Goal);
 }
 
-void ExerciseGrader::recordCorrection(double correction, double step)
+void TrackingGrader::recordCorrection(double correction, double step)
 {
     // One bucket a second, each second's own; the buckets passed over since are emptied.
     const auto second = static_cast<long>(std::floor(elapsed_));
@@ -120,7 +75,7 @@ void ExerciseGrader::recordCorrection(double correction, double step)
     bucket.time += step;
 }
 
-double ExerciseGrader::flownWindCorrection() const
+double TrackingGrader::flownWindCorrection() const
 {
     double sum = 0;
     double time = 0;
@@ -131,7 +86,7 @@ double ExerciseGrader::flownWindCorrection() const
     return time > 0 ? sum / time : 0;
 }
 
-void ExerciseGrader::measure(const SimulationState& state)
+void TrackingGrader::measure(const SimulationState& state)
 {
     const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, station_);
     distanceMiles_ = g.distance / unitsPerMile_;
@@ -143,7 +98,7 @@ void ExerciseGrader::measure(const SimulationState& state)
     deviation_ = inMiles() ? distanceMiles_ * sinDeg(side) : side;
 }
 
-bool ExerciseGrader::goalReached(const SimulationState& state) const
+bool TrackingGrader::goalReached(const SimulationState& state) const
 {
     if (exercise_.kind == ExerciseKind::RadialOutbound)
         return distanceMiles_ >= exercise_.goalMiles;
@@ -153,28 +108,8 @@ bool ExerciseGrader::goalReached(const SimulationState& state) const
     return toGo <= 0;
 }
 
-void ExerciseGrader::checkEnd(const SimulationState& state)
+void TrackingGrader::judge(ExerciseResult& r) const
 {
-    using namespace groundGrid;
-    const float margin = beyondGridMiles * unitsPerMile_;
-    if (state.aircraftX < low - margin || state.aircraftX > high + margin || state.aircraftY < low - margin
-        || state.aircraftY > high + margin)
-        ended_ = ExerciseEnd::BeyondGrid;
-    else if (goalReached(state))
-        ended_ = ExerciseEnd::Goal;
-    else if (elapsed_ >= timeLimitSeconds)
-        ended_ = ExerciseEnd::TimeLimit;
-    if (ended_)
-        phase_ = ExercisePhase::Done;
-}
-
-ExerciseResult ExerciseGrader::finish(ExerciseEnd end) const
-{
-    ExerciseResult r;
-    r.exercise = exercise_;
-    r.end = end;
-    r.seconds = elapsed_;
-    r.establishedAfter = establishedAfter_;
     r.shareWithin = establishedTime_ > 0 ? withinTime_ / establishedTime_ : 0;
     r.largestDeviation = largest_;
     const bool established = establishedAfter_ >= 0;
@@ -227,30 +162,9 @@ ExerciseResult ExerciseGrader::finish(ExerciseEnd end) const
     r.criteria.push_back({"Wind correction", correction, "± " + withUnit(windCorrectionDegrees, false),
                           error <= windCorrectionDegrees, creditWithin(error, windCorrectionDegrees, 10), 15,
                           std::string("Wind correction ") + correction + " the wind needed."});
-
-    double weighted = 0;
-    double weights = 0;
-    for (const Criterion& c : r.criteria) {
-        weighted += c.weight * c.credit;
-        weights += c.weight;
-    }
-    r.score = static_cast<int>(std::lround(100 * weighted / weights));
-    const auto failed
-        = std::find_if(r.criteria.begin(), r.criteria.end(), [](const Criterion& c) { return !c.passed; });
-    if (end != ExerciseEnd::Goal) {
-        r.passed = false;
-        r.reason = endText(end);
-    } else if (failed != r.criteria.end()) {
-        r.passed = false;
-        r.reason = failed->failure;
-    } else {
-        r.passed = true;
-        r.reason = "Passed: every criterion within its tolerance.";
-    }
-    return r;
 }
 
-double ExerciseGrader::neededWindCorrection() const
+double TrackingGrader::neededWindCorrection() const
 {
     // Into the wind by the angle whose sine is the crosswind over the airspeed.
     const ExerciseStart& s = exercise_.start;
@@ -258,19 +172,4 @@ double ExerciseGrader::neededWindCorrection() const
         return 0;
     const double crosswind = s.windSpeed * std::sin((s.windDirection - desiredTrack_) * M_PI / 180);
     return std::asin(std::clamp(crosswind / s.airspeed, -1.0, 1.0)) * 180 / M_PI;
-}
-
-std::string endText(ExerciseEnd end)
-{
-    switch (end) {
-    case ExerciseEnd::Goal:
-        return "Reached the goal.";
-    case ExerciseEnd::TimeLimit:
-        return "The time limit of " + minutesAndSeconds(tolerances::timeLimitSeconds) + " ran out before the goal.";
-    case ExerciseEnd::BeyondGrid:
-        return "The aircraft left the practice area.";
-    case ExerciseEnd::Abandoned:
-        return "Abandoned.";
-    }
-    return {};
 }

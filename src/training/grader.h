@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "exercises.h"
-#include "tolerances.h"
 
 // A point of the world: +x west, +y north.
 struct TrackPoint {
@@ -43,9 +42,12 @@ struct ExerciseResult {
 
 // Grades one exercise from the simulation's state after every tick, in simulated time, keeping
 // running sums and extremes and the track once a second for the debrief.
-class ExerciseGrader {
+class Grader {
 public:
-    ExerciseGrader(const Exercise& exercise, const SimulationState& state);
+    Grader(const Exercise& exercise, const SimulationState& state);
+    virtual ~Grader() = default;
+    Grader(const Grader&) = delete;
+    Grader& operator=(const Grader&) = delete;
 
     // The state after a tick at this moment of simulated time. While paused or dragged the
     // grader's time stands still.
@@ -58,58 +60,54 @@ public:
     // Set once the state shows the goal reached or a limit passed.
     std::optional<ExerciseEnd> ended() const { return ended_; }
     double elapsedSeconds() const { return elapsed_; }
-    // Off the asked radial in degrees, or the asked track in miles (ADF); right of it positive.
+    // What the live panel shows: off the asked line now, right of it positive, and its scales.
     float deviation() const { return deviation_; }
-    bool inMiles() const { return exercise_.kind == ExerciseKind::AdfBearing; }
-    float halfScale() const;
-    float threeQuarterScale() const;
-    float fullScale() const;
+    virtual bool inMiles() const = 0;
+    virtual float halfScale() const = 0;
+    virtual float threeQuarterScale() const = 0;
+    virtual float fullScale() const = 0;
     const std::vector<TrackPoint>& track() const { return track_; }
     std::optional<TrackPoint> establishedAt() const { return establishedAt_; }
-    // The line flown along, from its far end to its near end: the radial out to the goal, or
-    // the course in from the start's distance to the station.
-    std::pair<TrackPoint, TrackPoint> idealPath() const;
+    // The ideal path, a line through these points.
+    virtual std::vector<TrackPoint> idealPath() const = 0;
 
-private:
-    void measure(const SimulationState& state);
-    void checkEnd(const SimulationState& state);
-    bool goalReached(const SimulationState& state) const;
-    void recordCorrection(double correction, double step);
-    double flownWindCorrection() const;
-    // Degrees right of the track the wind of the start asks for.
-    double neededWindCorrection() const;
+protected:
+    // One graded step of `step` seconds.
+    virtual void grade(const SimulationState& state, double step) = 0;
+    // The criteria of the flight so far, and the key figures of the result.
+    virtual void judge(ExerciseResult& result) const = 0;
+    // The place `miles` from the station along a bearing.
+    TrackPoint fromStation(float bearing, float miles) const;
+    // Outside the practice area, or out of time: the end, if so.
+    std::optional<ExerciseEnd> limitReached(const SimulationState& state) const;
+    void establish(const SimulationState& state);
+    void end(ExerciseEnd how);
 
     Exercise exercise_;
     StationPosition station_;
     float unitsPerMile_ = 160;
-    float desiredTrack_ = 0; // degrees the aircraft should make good
     ExercisePhase phase_ = ExercisePhase::Intercepting;
+    float deviation_ = 0;
+    double elapsed_ = 0;
+    double establishedAfter_ = -1;
+    std::optional<TrackPoint> establishedAt_;
+
+private:
     std::optional<ExerciseEnd> ended_;
     std::optional<double> lastSeconds_;
-    double elapsed_ = 0;
     double nextSample_ = 0;
-    float deviation_ = 0;
-    float distanceMiles_ = 0;
-    float startSide_ = 0; // sign of the deviation at the start
-    double establishedAfter_ = -1;
-    float obsWhenEstablished_ = 0;
-    double establishedTime_ = 0; // graded seconds once established
-    double withinTime_ = 0;
-    float largest_ = 0;
-    float overshoot_ = 0;
-    // Heading less the track while tracking, summed a second at a time over the last half minute.
-    struct CorrectionSecond {
-        double sum = 0; // degrees × seconds
-        double time = 0;
-    };
-    static constexpr long correctionBuckets = tolerances::windCorrectionSeconds;
-    std::array<CorrectionSecond, correctionBuckets> correctionSeconds_{};
-    long lastCorrectionSecond_ = -1;
-    float lastObs_ = 0;
-    std::optional<TrackPoint> establishedAt_;
     std::vector<TrackPoint> track_;
 };
 
+// The grader for the exercise's kind.
+std::unique_ptr<Grader> makeGrader(const Exercise& exercise, const SimulationState& state);
+
+// "0.25 NM" or "7.5°".
+std::string withUnit(float value, bool miles);
+// "90 %".
+std::string percent(double share);
+// Full credit within the limit, none a span beyond it, and in between by how far.
+double creditWithin(double measured, double limit, double span);
 // Why an exercise ended, in one sentence.
 std::string endText(ExerciseEnd end);
 // Minutes and seconds, "2:05".

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grader.h"
+#include "tolerances.h"
+
+// The tracking exercises: a radial outbound, a course inbound, an ADF bearing. Deviation is off
+// the asked radial in degrees, or the asked track in miles on the ADF.
+class TrackingGrader : public Grader {
+public:
+    TrackingGrader(const Exercise& exercise, const SimulationState& state);
+
+    bool inMiles() const override { return exercise_.kind == ExerciseKind::AdfBearing; }
+    float halfScale() const override;
+    float threeQuarterScale() const override;
+    float fullScale() const override;
+    // From the far end to the near end: the radial out to the goal, or the course in from the
+    // start's distance to the station.
+    std::vector<TrackPoint> idealPath() const override;
+
+protected:
+    void grade(const SimulationState& state, double step) override;
+    void judge(ExerciseResult& result) const override;
+
+private:
+    void measure(const SimulationState& state);
+    bool goalReached(const SimulationState& state) const;
+    void recordCorrection(double correction, double step);
+    double flownWindCorrection() const;
+    // Degrees right of the track the wind of the start asks for.
+    double neededWindCorrection() const;
+
+    float desiredTrack_ = 0; // degrees the aircraft should make good
+    float distanceMiles_ = 0;
+    float startSide_ = 0; // sign of the deviation at the start
+    bool started_ = false;
+    float obsWhenEstablished_ = 0;
+    double establishedTime_ = 0; // graded seconds once established
+    double withinTime_ = 0;
+    float largest_ = 0;
+    float overshoot_ = 0;
+    // Heading less the track while tracking, summed a second at a time over the last half minute.
+    struct CorrectionSecond {
+        double sum = 0; // degrees × seconds
+        double time = 0;
+    };
+    static constexpr long correctionBuckets = tolerances::windCorrectionSeconds;
+    std::array<CorrectionSecond, correctionBuckets> correctionSeconds_{};
+    long lastCorrectionSecond_ = -1;
+    float lastObs_ = 0;
+};
