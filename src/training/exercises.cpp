@@ -98,6 +98,16 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
         start.windDirection = static_cast<int16_t>(from == 0 ? 360 : std::lround(from));
         break;
     }
+    case ExerciseKind::Hold: {
+        exercise.clockwise = side > 0;
+        const float miles = 4 + static_cast<float>(random.below(21)) / 10;
+        const auto bearing = static_cast<float>(random.below(360));
+        placeFrom(start, station, bearing, miles, state.speedScale);
+        start.heading = wrapDegrees(bearing + 180);
+        start.windSpeed = static_cast<int16_t>(random.below(21));
+        start.windDirection = static_cast<int16_t>(10 * random.below(36) + 10);
+        break;
+    }
     case ExerciseKind::DmeArc: {
         exercise.arcMiles = 4 + static_cast<float>(random.below(3));
         exercise.fromRadial = exercise.askedCourse;
@@ -128,6 +138,8 @@ std::string exerciseTitle(ExerciseKind kind)
         return "ADF: track a bearing to the station in a crosswind";
     case ExerciseKind::DmeArc:
         return "DME arc";
+    case ExerciseKind::Hold:
+        return "Hold at the station";
     }
     return {};
 }
@@ -144,6 +156,9 @@ std::string exerciseTask(const Exercise& e)
             + " and track it to station passage.";
     case ExerciseKind::AdfBearing:
         return "Track the QDM " + threeDigits(e.askedCourse) + " to " + station + " with the VOR off.";
+    case ExerciseKind::Hold:
+        return "Hold at " + station + ", inbound course " + threeDigits(e.askedCourse) + ", "
+            + (e.clockwise ? "right" : "left") + " turns, one-minute legs.";
     case ExerciseKind::DmeArc:
         return "Fly the " + std::to_string(static_cast<int>(e.arcMiles)) + " NM arc around " + station + " "
             + (e.clockwise ? "clockwise" : "anticlockwise") + " from radial " + threeDigits(e.fromRadial)
@@ -156,6 +171,11 @@ std::string exerciseTask(const Exercise& e)
 std::string exerciseTolerances(ExerciseKind kind)
 {
     using namespace tolerances;
+    if (kind == ExerciseKind::Hold)
+        return "The entry the sector calls for (within 5\u00b0 of a sector's edge either neighbour)\n"
+               "Three laps: rate-one turns, outbound one minute from abeam the station, the inbound leg about "
+               "a minute (\u00b1 15 s)\n"
+               "Inbound within 7.5\u00b0 at least 90 % of each inbound leg";
     if (kind == ExerciseKind::DmeArc)
         return "Turned onto the arc within 0.5 NM of its distance\n"
                "On the arc within 0.5 NM at least 90 % of the time\n"

@@ -5,8 +5,8 @@
 
 #include "simulationState.h"
 
-enum class ExerciseKind : uint8_t { RadialOutbound, CourseInbound, AdfBearing, DmeArc };
-inline constexpr int exerciseKindCount = 4;
+enum class ExerciseKind : uint8_t { RadialOutbound, CourseInbound, AdfBearing, DmeArc, Hold };
+inline constexpr int exerciseKindCount = 5;
 
 // Where an exercise starts, set through the operations a random start uses.
 struct ExerciseStart {
@@ -26,7 +26,8 @@ struct Exercise {
     int station = 1;     // 1 or 2
     int askedCourse = 0; // the radial (outbound), the course (inbound) or the QDM, 0..359
     float goalMiles = 0; // the outbound exercise ends this far from the station
-    // The arc: its distance, the radials it runs between and its way round.
+    // The arc: its distance, the radials it runs between and its way round; the hold's turns
+    // are right ones when clockwise.
     float arcMiles = 0;
     int fromRadial = 0;
     int toRadial = 0;

@@ -7,6 +7,7 @@
 #include "angles.h"
 #include "arcGrader.h"
 #include "groundGrid.h"
+#include "holdGrader.h"
 #include "tolerances.h"
 #include "trackingGrader.h"
 
@@ -41,7 +42,7 @@ std::string endText(ExerciseEnd end)
     case ExerciseEnd::Goal:
         return "Reached the goal.";
     case ExerciseEnd::TimeLimit:
-        return "The time limit of " + minutesAndSeconds(tolerances::timeLimitSeconds) + " ran out before the goal.";
+        return "The time limit ran out before the goal.";
     case ExerciseEnd::BeyondGrid:
         return "The aircraft left the practice area.";
     case ExerciseEnd::Abandoned:
@@ -55,7 +56,7 @@ Grader::Grader(const Exercise& exercise, const SimulationState& state)
     , station_(state.station(exercise.station))
     , unitsPerMile_(state.speedScale)
 {
-    track_.reserve(static_cast<size_t>(tolerances::timeLimitSeconds) + 2);
+    track_.reserve(static_cast<size_t>(tolerances::holdTimeLimitSeconds) + 2);
 }
 
 void Grader::observe(const SimulationState& state, double seconds)
@@ -91,7 +92,9 @@ ExerciseResult Grader::finish(ExerciseEnd end) const
     r.score = weights > 0 ? static_cast<int>(std::lround(100 * weighted / weights)) : 0;
     const auto failed
         = std::find_if(r.criteria.begin(), r.criteria.end(), [](const Criterion& c) { return !c.passed; });
-    if (end != ExerciseEnd::Goal) {
+    if (end == ExerciseEnd::TimeLimit) {
+        r.reason = "The time limit of " + minutesAndSeconds(timeLimit()) + " ran out before the goal.";
+    } else if (end != ExerciseEnd::Goal) {
         r.reason = endText(end);
     } else if (failed != r.criteria.end()) {
         r.reason = failed->failure;
@@ -114,7 +117,7 @@ std::optional<ExerciseEnd> Grader::limitReached(const SimulationState& state) co
     if (state.aircraftX < low - margin || state.aircraftX > high + margin || state.aircraftY < low - margin
         || state.aircraftY > high + margin)
         return ExerciseEnd::BeyondGrid;
-    if (elapsed_ >= tolerances::timeLimitSeconds)
+    if (elapsed_ >= timeLimit())
         return ExerciseEnd::TimeLimit;
     return std::nullopt;
 }
@@ -136,5 +139,7 @@ std::unique_ptr<Grader> makeGrader(const Exercise& exercise, const SimulationSta
 {
     if (exercise.kind == ExerciseKind::DmeArc)
         return std::make_unique<ArcGrader>(exercise, state);
+    if (exercise.kind == ExerciseKind::Hold)
+        return std::make_unique<HoldGrader>(exercise, state);
     return std::make_unique<TrackingGrader>(exercise, state);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercises.h"
+#include "tolerances.h"
 
 // A point of the world: +x west, +y north.
 struct TrackPoint {
@@ -70,6 +71,7 @@ public:
     std::optional<TrackPoint> establishedAt() const { return establishedAt_; }
     // The ideal path, a line through these points.
     virtual std::vector<TrackPoint> idealPath() const = 0;
+    virtual double timeLimit() const { return tolerances::timeLimitSeconds; }
 
 protected:
     // One graded step of `step` seconds.

@@ -16,10 +16,15 @@ inline constexpr double shareWithinThreeQuarters = 0.9; // of the time once esta
 inline constexpr float windCorrectionDegrees = 5;       // flown against needed, over the last seconds
 inline constexpr int windCorrectionSeconds = 30;        // ... of tracking, these many
 inline constexpr double timeLimitSeconds = 600;         // the exercise ends here in any case
-inline constexpr float beyondGridMiles = 5;             // ... or this far outside the grid
-inline constexpr float arcHoldMiles = 0.5f;             // off the arc's distance, most of the arc
-inline constexpr float arcLimitMiles = 1.0f;            // never this far off it
-inline constexpr double arcLeadSeconds = 30;            // the turn onto the arc is judged over these
-inline constexpr float coneMiles = 0.5f;                // nearer the station a course is not graded
+inline constexpr double holdTimeLimitSeconds = 1200;    // ... the hold, with its entry and three laps
+inline constexpr int holdLaps = 3;
+inline constexpr double holdLegSeconds = 60;       // outbound from abeam, and inbound
+inline constexpr double holdLegLeewaySeconds = 15; // the inbound leg's time off a minute
+inline constexpr double rateOneShare = 0.9;        // of the turning time at rate one
+inline constexpr float beyondGridMiles = 5;        // ... or this far outside the grid
+inline constexpr float arcHoldMiles = 0.5f;        // off the arc's distance, most of the arc
+inline constexpr float arcLimitMiles = 1.0f;       // never this far off it
+inline constexpr double arcLeadSeconds = 30;       // the turn onto the arc is judged over these
+inline constexpr float coneMiles = 0.5f;           // nearer the station a course is not graded
 
 } // namespace tolerances

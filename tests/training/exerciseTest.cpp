@@ -6,6 +6,7 @@
 
 #include "angles.h"
 #include "grader.h"
+#include "holdEntry.h"
 #include "pilotControls.h"
 #include "randomPositions.h"
 #include "segmentLists.h"
@@ -111,6 +112,113 @@ struct Flight {
             }
             const float error = foldDegrees(wanted - s.heading);
             setTurnRateNumber(s, error > 0.5f ? 1 : (error < -0.5f ? -1 : 0));
+            now += 50;
+            simulation.step(StepInputs{});
+            grader->observe(s, simulation.time().runTime);
+        }
+        EXPECT_TRUE(grader->ended());
+        return grader->finish(grader->ended().value_or(ExerciseEnd::Abandoned));
+    }
+
+    // A hold: home to the fix, fly the entry (the sector's, or the one given), then the pattern:
+    // outbound a minute from abeam, rate-one turns in the holding direction, the inbound course
+    // tracked to the fix.
+    ExerciseResult flyHold(const Exercise& exercise, std::optional<HoldEntry> flyInstead = std::nullopt)
+    {
+        SimulationState& s = start(exercise);
+        const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
+        const auto inbound = static_cast<float>(exercise.askedCourse);
+        const float outbound = inbound + 180;
+        const int hold = exercise.clockwise ? 1 : -1;
+        enum class Leg { ToFix, EntryOut, Inbound, Outbound } leg = Leg::ToFix;
+        float target = 0;
+        int forcedTurn = 0; // turn this way until near the target
+        double timerFrom = -1;
+        float nearest = 1e9f;
+        bool established = false;
+        HoldEntry entry = HoldEntry::Direct;
+        // A minute inbound: the outbound leg shortened into a headwind inbound, lengthened with a tailwind.
+        const double headwind = s.windSpeed * std::cos((s.windDirection - inbound) * M_PI / 180);
+        const double outboundSeconds = 60 * (s.airspeed - headwind) / (s.airspeed + headwind);
+        for (int tick = 0; tick < 20 * 60 * 25 && !grader->ended(); ++tick) {
+            const double t = simulation.time().runTime;
+            const StationPosition& station = s.station(exercise.station);
+            const float east = -(s.aircraftX - station.x) / s.speedScale;
+            const float north = (s.aircraftY - station.y) / s.speedScale;
+            const float miles = std::hypot(east, north);
+            const float toGo = -(east * sinDeg(inbound) + north * cosDeg(inbound));
+            const float right = east * cosDeg(inbound) - north * sinDeg(inbound);
+            float wanted = s.heading;
+            switch (leg) {
+            case Leg::ToFix:
+                wanted = std::atan2(-east, -north) * 180 / static_cast<float>(M_PI);
+                if (miles < nearest) {
+                    nearest = miles;
+                } else if (nearest < 0.5f && miles > nearest + 0.02f) {
+                    entry = flyInstead.value_or(
+                        sectorEntry(s.heading, inbound, exercise.clockwise ? TurnSide::Right : TurnSide::Left));
+                    if (entry == HoldEntry::Direct) {
+                        leg = Leg::Outbound;
+                        target = outbound;
+                        forcedTurn = hold;
+                        timerFrom = -1; // timed from abeam
+                    } else {
+                        leg = Leg::EntryOut;
+                        target = entry == HoldEntry::Teardrop ? outbound - static_cast<float>(hold) * 30 : outbound;
+                        forcedTurn = 0;
+                        timerFrom = t; // timed from the fix
+                    }
+                }
+                break;
+            case Leg::EntryOut:
+                wanted = target;
+                // Out long enough for the turn back to roll out on the course.
+                if (t - timerFrom >= (entry == HoldEntry::Teardrop ? 80 : 60)) {
+                    leg = Leg::Inbound;
+                    established = false;
+                    // A teardrop turns the holding way onto the course; a parallel turns the other
+                    // way, through more than half a turn, to intercept it.
+                    forcedTurn = entry == HoldEntry::Teardrop ? hold : -hold;
+                    target = entry == HoldEntry::Teardrop ? inbound : inbound + static_cast<float>(hold) * 45;
+                }
+                break;
+            case Leg::Inbound:
+                if (forcedTurn == 0) {
+                    established = established || std::fabs(right) < 0.15f;
+                    wanted = established ? inbound - std::clamp(10 * right, -45.0f, 45.0f)
+                                         : inbound - std::copysign(45.0f, right);
+                }
+                if (toGo <= 0) {
+                    leg = Leg::Outbound;
+                    target = outbound;
+                    forcedTurn = hold;
+                    timerFrom = -1;
+                }
+                break;
+            case Leg::Outbound:
+                if (forcedTurn == 0)
+                    wanted = outbound;
+                if (timerFrom < 0 && forcedTurn == 0 && toGo >= 0)
+                    timerFrom = t;
+                if (timerFrom >= 0 && t - timerFrom >= outboundSeconds) {
+                    leg = Leg::Inbound;
+                    established = false;
+                    target = inbound;
+                    forcedTurn = hold;
+                }
+                break;
+            }
+            if (forcedTurn != 0) {
+                wanted = target;
+                if (std::fabs(foldDegrees(target - s.heading)) < 15)
+                    forcedTurn = 0;
+            }
+            if (s.windSpeed > 0 && forcedTurn == 0) {
+                const double crosswind = s.windSpeed * std::sin((s.windDirection - wanted) * M_PI / 180);
+                wanted += static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / M_PI);
+            }
+            const float error = foldDegrees(wanted - s.heading);
+            setTurnRateNumber(s, forcedTurn != 0 ? forcedTurn : (error > 0.5f ? 1 : (error < -0.5f ? -1 : 0)));
             now += 50;
             simulation.step(StepInputs{});
             grader->observe(s, simulation.time().runTime);
@@ -247,6 +355,57 @@ TEST(Exercises, TheArcAutopilotPassesAndOneFlyingStraightFailsOnTheDistance)
         EXPECT_FALSE(result.passed);
         EXPECT_EQ(result.reason.rfind("Distance within 0.50 NM of the arc only", 0), 0u) << result.reason;
     }
+}
+
+// A hold start whose heading at the fix lies in a sector: inbound course 090, the aircraft
+// coming straight at the fix on the heading given.
+Exercise holdFrom(float headingAtFix, bool rightTurns, int16_t wind, const SimulationState& state)
+{
+    Exercise e = makeExercise(ExerciseKind::Hold, 1, state);
+    e.askedCourse = 90;
+    e.clockwise = rightTurns;
+    const StationPosition& station = state.station(e.station);
+    const float back = headingAtFix + 180;
+    e.start.aircraftX = station.x - sinDeg(back) * 4 * state.speedScale;
+    e.start.aircraftY = station.y + cosDeg(back) * 4 * state.speedScale;
+    e.start.heading = headingAtFix;
+    e.start.windSpeed = wind;
+    e.start.windDirection = 200;
+    return e;
+}
+
+TEST(Exercises, TheHoldAutopilotFliesEachEntryAndPasses)
+{
+    // d = heading at the fix less the inbound course, as for right turns: direct, teardrop, parallel.
+    struct Case {
+        float d;
+        HoldEntry entry;
+    };
+    for (const Case c :
+         {Case{20, HoldEntry::Direct}, Case{150, HoldEntry::Teardrop}, Case{-120, HoldEntry::Parallel}}) {
+        for (const bool right : {true, false}) {
+            for (const int16_t wind : {int16_t{0}, int16_t{15}}) {
+                SCOPED_TRACE(testing::Message() << "d " << c.d << (right ? ", right" : ", left") << ", wind " << wind);
+                Flight flight;
+                const float heading = 90 + (right ? c.d : -c.d);
+                const Exercise exercise = holdFrom(heading, right, wind, flight.simulation.state());
+                ASSERT_EQ(sectorEntry(heading, 90, right ? TurnSide::Right : TurnSide::Left), c.entry);
+                const ExerciseResult result = flight.flyHold(exercise);
+                EXPECT_EQ(result.end, ExerciseEnd::Goal);
+                EXPECT_TRUE(result.passed) << result.reason;
+                EXPECT_GE(result.score, 90);
+            }
+        }
+    }
+}
+
+TEST(Exercises, AHoldEnteredTheWrongWayFailsWithThatReason)
+{
+    Flight flight;
+    const Exercise exercise = holdFrom(90 + 150, true, 0, flight.simulation.state()); // a teardrop's sector
+    const ExerciseResult result = flight.flyHold(exercise, HoldEntry::Direct);
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.reason, "Flew a direct entry; the sector called for a teardrop entry.");
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "grader.h"
+#include "holdEntry.h"
+
+// The hold at the station: to the fix, the entry the heading there calls for, then three laps of
+// the pattern. The deviation is degrees off the inbound course's radial.
+class HoldGrader : public Grader {
+public:
+    HoldGrader(const Exercise& exercise, const SimulationState& state);
+
+    bool inMiles() const override { return false; }
+    float halfScale() const override { return tolerances::halfScaleDegrees; }
+    float threeQuarterScale() const override { return tolerances::threeQuarterScaleDegrees; }
+    float fullScale() const override { return tolerances::fullScaleDegrees; }
+    // The racetrack for the asked course, side and speed, from the fix round to the fix.
+    std::vector<TrackPoint> idealPath() const override;
+    double timeLimit() const override { return tolerances::holdTimeLimitSeconds; }
+
+protected:
+    void grade(const SimulationState& state, double step) override;
+    void judge(ExerciseResult& result) const override;
+
+private:
+    enum class Stage : uint8_t { ToFix, Entry, Outbound, Turning, Inbound };
+    struct Lap {
+        double outboundSeconds = -1; // from abeam the fix to the turn inbound
+        double inboundSeconds = 0;   // from the roll-out inbound to the fix
+        double inboundGraded = 0;
+        double inboundWithin = 0;
+        bool onCourse = false;
+    };
+
+    float holdingSide() const { return exercise_.clockwise ? 1.0f : -1.0f; }
+    bool passedFix(const SimulationState& state, float toGo);
+
+    Stage stage_ = Stage::ToFix;
+    float lastToGo_ = 0;
+    bool haveToGo_ = false;
+    float nearest_ = 1e9f; // miles, on the way to the fix
+    std::optional<float> headingAtFix_;
+    double entryStart_ = 0;
+    std::array<float, 6> headings_{}; // the entry's heading each second, the last six
+    long lastSecond_ = -1;
+    int steadySeconds_ = 0;
+    double headingSin_ = 0; // the entry's steady heading, summed a second at a time
+    double headingCos_ = 0;
+    std::optional<HoldEntry> flownEntry_;
+    double abeamAt_ = -1;
+    double inboundFrom_ = -1;
+    std::vector<Lap> laps_;
+    double turningTime_ = 0;
+    double rateOneTime_ = 0;
+};
