@@ -32,6 +32,14 @@ std::vector<TrackPoint> HoldGrader::idealPath() const
         return TrackPoint{station_.x - east * unitsPerMile_, station_.y + north * unitsPerMile_};
     };
     std::vector<TrackPoint> path;
+    // The entry the sector calls for, once the fix is crossed: out from the fix and back to it.
+    if (headingAtFix_) {
+        const HoldEntry called = sectorEntry(*headingAtFix_, inbound, exercise_.clockwise ? TurnSide::Right : TurnSide::Left);
+        if (called == HoldEntry::Teardrop)
+            path.insert(path.end(), {at(0, 0), at(-leg * cosDeg(30), leg * sinDeg(30))});
+        else if (called == HoldEntry::Parallel)
+            path.insert(path.end(), {at(0, 0), at(-leg, -r)});
+    }
     for (int i = 0; i <= 12; ++i) { // the turn outbound, round from the fix
         const float a = 15.0f * static_cast<float>(i);
         path.push_back(at(r * sinDeg(a), r - r * cosDeg(a)));

@@ -15,7 +15,8 @@ public:
     float halfScale() const override { return tolerances::halfScaleDegrees; }
     float threeQuarterScale() const override { return tolerances::threeQuarterScaleDegrees; }
     float fullScale() const override { return tolerances::fullScaleDegrees; }
-    // The racetrack for the asked course, side and speed, from the fix round to the fix.
+    // The racetrack for the asked course, side and speed, from the fix round to the fix, after
+    // the entry the sector calls for once the fix is crossed.
     std::vector<TrackPoint> idealPath() const override;
     double timeLimit() const override { return tolerances::holdTimeLimitSeconds; }
 
