@@ -34,7 +34,8 @@ std::vector<TrackPoint> HoldGrader::idealPath() const
     std::vector<TrackPoint> path;
     // The entry the sector calls for, once the fix is crossed: out from the fix and back to it.
     if (headingAtFix_) {
-        const HoldEntry called = sectorEntry(*headingAtFix_, inbound, exercise_.clockwise ? TurnSide::Right : TurnSide::Left);
+        const HoldEntry called
+            = sectorEntry(*headingAtFix_, inbound, exercise_.clockwise ? TurnSide::Right : TurnSide::Left);
         if (called == HoldEntry::Teardrop)
             path.insert(path.end(), {at(0, 0), at(-leg * cosDeg(30), leg * sinDeg(30))});
         else if (called == HoldEntry::Parallel)
