@@ -30,7 +30,6 @@
 #include "uiFonts.h"
 #include "viewArea.h"
 #include "whereAmIDialog.h"
-#include "wind.h"
 
 namespace {
 
@@ -362,15 +361,8 @@ void MainWindow::beginExercise(const Exercise& exercise)
 {
     abandonExercise("abandoned: another exercise started");
     SimulationState& state = simulation_.state();
-    const ExerciseStart& start = exercise.start;
-    state.aircraftX = start.aircraftX;
-    state.aircraftY = start.aircraftY;
-    state.heading = start.heading;
-    setAirspeed(state, start.airspeed);
-    setTurnRateNumber(state, 0);
-    setWind(state, start.windSpeed, start.windDirection);
-    state.obsCourse = start.obsCourse;
-    chooseStation(exercise.station);
+    applyExerciseStart(state, exercise);
+    menus_->showSelectedStation(exercise.station);
     instrumentPanel_->showPilotControls();
     instrumentPanel_->showNewObsCourse();
     rightColumn_->showWind();

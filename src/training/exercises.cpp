@@ -6,8 +6,11 @@
 
 #include "angles.h"
 #include "groundGrid.h"
+#include "pilotControls.h"
 #include "randomGenerator.h"
+#include "randomPositions.h"
 #include "tolerances.h"
+#include "wind.h"
 
 namespace {
 
@@ -125,6 +128,19 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
     if (start.windDirection == 0)
         start.windDirection = 360;
     return exercise;
+}
+
+void applyExerciseStart(SimulationState& state, const Exercise& exercise)
+{
+    const ExerciseStart& start = exercise.start;
+    state.aircraftX = start.aircraftX;
+    state.aircraftY = start.aircraftY;
+    state.heading = start.heading;
+    setAirspeed(state, start.airspeed);
+    setTurnRateNumber(state, 0);
+    setWind(state, start.windSpeed, start.windDirection);
+    state.obsCourse = start.obsCourse;
+    selectStation(state, exercise.station);
 }
 
 std::string exerciseTitle(ExerciseKind kind)

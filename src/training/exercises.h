@@ -37,6 +37,9 @@ struct Exercise {
 
 // The exercise of this kind for a start number, over the stations as the state has them.
 Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationState& state);
+// Sets the state to the exercise's start through the operations a random start uses: place,
+// heading, speed, no turn, wind, OBS course and station.
+void applyExerciseStart(SimulationState& state, const Exercise& exercise);
 
 // The menu's name of the kind.
 std::string exerciseTitle(ExerciseKind kind);

@@ -8,10 +8,8 @@
 #include "grader.h"
 #include "holdEntry.h"
 #include "pilotControls.h"
-#include "randomPositions.h"
 #include "segmentLists.h"
 #include "simulation.h"
-#include "wind.h"
 
 namespace {
 
@@ -31,15 +29,7 @@ struct Flight {
     SimulationState& start(const Exercise& exercise)
     {
         SimulationState& s = simulation.state();
-        const ExerciseStart& start = exercise.start;
-        s.aircraftX = start.aircraftX;
-        s.aircraftY = start.aircraftY;
-        s.heading = start.heading;
-        setAirspeed(s, start.airspeed);
-        setTurnRateNumber(s, 0);
-        setWind(s, start.windSpeed, start.windDirection);
-        s.obsCourse = start.obsCourse;
-        selectStation(s, exercise.station);
+        applyExerciseStart(s, exercise);
         return s;
     }
 
