@@ -122,12 +122,13 @@ void ExercisePanel::showExercise(const Grader& grader)
 
 QPoint exercisePanelPlace(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom)
 {
-    const int left = std::clamp(mainFrame.left(), screenRoom.left(), screenRoom.right() + 1 - outerSize.width());
+    const int left
+        = std::max(screenRoom.left(), std::min(mainFrame.left(), screenRoom.right() + 1 - outerSize.width()));
     if (mainFrame.bottom() + 1 + gap + outerSize.height() <= screenRoom.bottom() + 1)
         return {left, mainFrame.bottom() + 1 + gap};
     if (mainFrame.top() - gap - outerSize.height() >= screenRoom.top())
         return {left, mainFrame.top() - gap - outerSize.height()};
-    const int top = std::clamp(mainFrame.top(), screenRoom.top(), screenRoom.bottom() + 1 - outerSize.height());
+    const int top = std::max(screenRoom.top(), std::min(mainFrame.top(), screenRoom.bottom() + 1 - outerSize.height()));
     if (mainFrame.left() - gap - outerSize.width() >= screenRoom.left())
         return {mainFrame.left() - gap - outerSize.width(), top};
     return {std::max(screenRoom.left(), screenRoom.right() + 1 - outerSize.width()), top};

@@ -24,6 +24,7 @@
 #include "randomPositions.h"
 #include "resultsDialog.h"
 #include "rightColumn.h"
+#include "screenPlacement.h"
 #include "simulationView.h"
 #include "trainerMenus.h"
 #include "trainerVersion.h"
@@ -149,11 +150,8 @@ void MainWindow::placeAtDesignSize()
 {
     // The design's client area under the menu bar; the frame is the window manager's.
     resize(designClientSize.width(), designClientSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(centredOnScreen(frameGeometry().size(), screen->availableGeometry()));
 }
 
 void MainWindow::tick()
