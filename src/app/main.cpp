@@ -1,9 +1,11 @@
 // Start-up: the splash window stands while the main window is built, then the message loop runs
 // until the main window closes.
 #include <QApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "commandLine.h"
 #include "mainWindow.h"
@@ -29,14 +31,27 @@ bool displayConfigured()
 // Messages while Qt starts wait here, so that a display Qt cannot reach is reported in one line.
 QStringList startupMessages;
 
-// Qt aborts when its platform plugin cannot reach the display; say so in one line instead.
+// The platform plugin Qt was asked for and could not find, when that is why it stopped.
+std::optional<QString> missingPlatformPlugin()
+{
+    static const QRegularExpression named(R"re(Could not find the Qt platform plugin "([^"]*)")re");
+    for (const QString& message : startupMessages)
+        if (const QRegularExpressionMatch match = named.match(message); match.hasMatch())
+            return match.captured(1);
+    return std::nullopt;
+}
+
+// Qt aborts when its platform plugin cannot start; say why in one line instead.
 void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtFatalMsg) {
         startupMessages << message;
         return;
     }
-    if (message.contains("platform plugin"))
+    if (const std::optional<QString> plugin = missingPlatformPlugin())
+        std::fprintf(stderr, "quorvane: there is no Qt platform plugin \"%s\" (QT_QPA_PLATFORM asks for it)\n",
+                     qPrintable(*plugin));
+    else if (message.contains("platform plugin"))
         std::fprintf(stderr, "%s\n", noDisplayMessage);
     else
         std::fprintf(stderr, "quorvane: %s\n", qPrintable(message));
