@@ -83,12 +83,9 @@ void ArcGrader::grade(const SimulationState& state, double step)
         break;
     }
     }
-    const auto course = static_cast<float>(exercise_.askedCourse);
-    const float toGo
-        = (station_.x - state.aircraftX) * -sinDeg(course) + (station_.y - state.aircraftY) * cosDeg(course);
     if (const std::optional<ExerciseEnd> limit = limitReached(state))
         end(*limit);
-    else if (leg_ == Leg::Inbound && toGo <= 0)
+    else if (leg_ == Leg::Inbound && milesToGo(state, static_cast<float>(exercise_.askedCourse)) <= 0)
         end(ExerciseEnd::Goal);
 }
 

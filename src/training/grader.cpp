@@ -110,6 +110,12 @@ TrackPoint Grader::fromStation(float bearing, float miles) const
     return {station_.x - sinDeg(bearing) * miles * unitsPerMile_, station_.y + cosDeg(bearing) * miles * unitsPerMile_};
 }
 
+float Grader::milesToGo(const SimulationState& state, float course) const
+{
+    return ((station_.x - state.aircraftX) * -sinDeg(course) + (station_.y - state.aircraftY) * cosDeg(course))
+        / unitsPerMile_;
+}
+
 std::optional<ExerciseEnd> Grader::limitReached(const SimulationState& state) const
 {
     using namespace groundGrid;

@@ -80,6 +80,8 @@ protected:
     virtual void judge(ExerciseResult& result) const = 0;
     // The place `miles` from the station along a bearing.
     TrackPoint fromStation(float bearing, float miles) const;
+    // Miles still to fly along a course to abeam the station; not above zero once abeam or past.
+    float milesToGo(const SimulationState& state, float course) const;
     // Outside the practice area, or out of time: the end, if so.
     std::optional<ExerciseEnd> limitReached(const SimulationState& state) const;
     void establish(const SimulationState& state);

@@ -66,9 +66,7 @@ void HoldGrader::grade(const SimulationState& state, double step)
     const float miles = g.distance / unitsPerMile_;
     const auto inbound = static_cast<float>(exercise_.askedCourse);
     deviation_ = -foldDegrees(g.bearing + 180 - (inbound + 180));
-    const float toGo
-        = ((station_.x - state.aircraftX) * -sinDeg(inbound) + (station_.y - state.aircraftY) * cosDeg(inbound))
-        / unitsPerMile_;
+    const float toGo = milesToGo(state, inbound);
     const float outbound = inbound + 180;
 
     if (stage_ != Stage::ToFix && state.turnRateNumber != 0) {

@@ -103,9 +103,7 @@ bool TrackingGrader::goalReached(const SimulationState& state) const
     if (exercise_.kind == ExerciseKind::RadialOutbound)
         return distanceMiles_ >= exercise_.goalMiles;
     // Abeam the station or past it along the course: the TO/FROM change for the asked course.
-    const float toGo = (station_.x - state.aircraftX) * -sinDeg(desiredTrack_)
-        + (station_.y - state.aircraftY) * cosDeg(desiredTrack_);
-    return toGo <= 0;
+    return milesToGo(state, desiredTrack_) <= 0;
 }
 
 void TrackingGrader::judge(ExerciseResult& r) const
