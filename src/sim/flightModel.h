@@ -5,6 +5,6 @@
 struct SimulationState;
 struct TimeKeeping;
 
-// One step: the time since the last step, then turn, travel and wind drift, unless dragging or
-// paused.
+// One step: the time since the last step (at most 10 minutes), then turn, travel and wind drift,
+// unless dragging or paused. A step over a second is flown as 50 ms pieces.
 void flightModelStep(SimulationState& state, TimeKeeping& time, const MillisecondCounter& counter);

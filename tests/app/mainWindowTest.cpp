@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -164,10 +165,10 @@ TEST_F(Trainer, FlyingTheKeysMovesTheAircraftWithMeasuredTime)
     EXPECT_NEAR(state().heading, 3, 1e-4);
     // It turns first, then flies along the new whole-degree heading.
     EXPECT_NEAR(state().aircraftY - 900, std::cos(3 * M_PI / 180) * 60 / 3600 * 160, 1e-4);
-    tick(119000); // a stalled machine: one long step, heading folded back
+    tick(119000); // a stalled machine, flown in pieces: heading folded back
     EXPECT_GE(state().heading, 0);
     EXPECT_LT(state().heading, 360);
-    EXPECT_NEAR(state().heading, 0, 1e-2);
+    EXPECT_LT(std::min(state().heading, 360 - state().heading), 1e-2); // back to north
 }
 
 TEST_F(Trainer, StateStaysInRangeWhateverTheKeys)

@@ -81,8 +81,8 @@ TEST_F(FlightModel, TurnsByRateTimesStepWithoutWrapping)
 {
     state.heading = 358;
     state.turnRate = 3;
-    fly(2000);
-    EXPECT_FLOAT_EQ(state.heading, 364);
+    fly(2000); // in 50 ms pieces: single-precision sums
+    EXPECT_NEAR(state.heading, 364, 1e-3);
     EXPECT_FLOAT_EQ(time.stepSeconds, 2);
     EXPECT_DOUBLE_EQ(time.runTime, 2);
     EXPECT_DOUBLE_EQ(time.clockSeconds, 2);
@@ -95,6 +95,37 @@ TEST_F(FlightModel, CounterWrapGivesTheTrueSmallStep)
     fly(0x40); // wraps past zero
     EXPECT_FLOAT_EQ(time.stepSeconds, 0.064f);
     EXPECT_EQ(time.lastTimerMs, 0x30u);
+}
+
+TEST_F(FlightModel, LongStallsAreFlownAsTheAircraftWouldFlyThem)
+{
+    setSpeed(600);
+    state.heading = 0;
+    state.turnRate = 3; // rate one: a full circle in 120 s
+    fly(120000);
+    EXPECT_NEAR(state.aircraftX, 80, 2);
+    EXPECT_NEAR(state.aircraftY, 900, 2);
+    EXPECT_NEAR(state.heading, 360, 1e-2);
+
+    state.turnRate = 0;
+    fly(120000); // 20 NM straight along the heading
+    EXPECT_NEAR(state.aircraftX, 80, 2);
+    EXPECT_NEAR(state.aircraftY, 900 + 20 * 160, 2);
+    EXPECT_DOUBLE_EQ(time.runTime, 240);
+}
+
+TEST_F(FlightModel, ClockJumpsGiveAtMostTenMinutesAndNeverANegativeStep)
+{
+    setSpeed(600);
+    state.heading = 0;
+    const uint32_t thirtyDaysMs = 30u * 24 * 3600 * 1000; // past half the counter's range
+    fly(thirtyDaysMs);
+    EXPECT_FLOAT_EQ(time.stepSeconds, 600);
+    EXPECT_DOUBLE_EQ(time.clockSeconds, 600);
+    EXPECT_NEAR(state.aircraftY, 900 + 100 * 160, 5);
+
+    fly(50); // the next step is an ordinary one
+    EXPECT_FLOAT_EQ(time.stepSeconds, 0.05f);
 }
 
 TEST_F(FlightModel, DraggingDropsTheTimeInsteadOfMakingItUp)
