@@ -10,6 +10,9 @@ struct JoystickReading {
     uint16_t y = 0;
     bool button1 = false;
     bool button2 = false;
+    // Which plugging-in of a stick the reading comes from: 0 while none is open, a new number for
+    // each stick opened.
+    uint32_t connection = 0;
 
     bool operator==(const JoystickReading&) const = default;
 };

@@ -20,11 +20,17 @@ void centreJoystick(SimulationState& state, const JoystickReading& stick)
 {
     state.joyCentreX = stick.x;
     state.joyCentreY = stick.y;
+    state.joyConnection = stick.connection;
     state.joyThrottle = static_cast<int16_t>(-truncateToInt32(state.airspeed));
 }
 
 JoystickStepResult joystickStep(SimulationState& state, TimeKeeping& time, const JoystickReading& stick)
 {
+    // A stick that arrives or leaves mid-flight starts where it rests, so the aircraft flies on as
+    // it was until the stick moves.
+    if (stick.connection != state.joyConnection)
+        centreJoystick(state, stick);
+
     const int32_t xd = int32_t{stick.x} - int32_t{state.joyCentreX};
     setTurnRateNumber(state, xd / turnDeadZone == 0 ? 0 : (xd > 0 ? 1 : -1));
 

@@ -5,8 +5,8 @@
 struct SimulationState;
 struct TimeKeeping;
 
-// Ticking the "joystick" box: the stick's reading becomes its centre and the throttle takes the
-// airspeed.
+// Ticking the "joystick" box, or a stick plugged in or pulled out while it is ticked: the stick's
+// reading becomes its centre and the throttle takes the airspeed.
 void centreJoystick(SimulationState& state, const JoystickReading& stick);
 
 struct JoystickStepResult {

@@ -77,7 +77,8 @@ struct SimulationState {
     float trailPrevY = 0;
     uint16_t joyCentreX = 0; // stick counts taken as the centre
     uint16_t joyCentreY = 0;
-    int16_t joyThrottle = 0; // -600..0, in speed-bar units
+    uint32_t joyConnection = 0; // the connection the centre was taken from
+    int16_t joyThrottle = 0;    // -600..0, in speed-bar units
     ViewMode viewMode = ViewMode::Spot;
     bool tiltOverStation = true;
     int16_t savedSpeed = 0; // knots kept by "save"

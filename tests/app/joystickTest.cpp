@@ -7,14 +7,15 @@ namespace {
 
 constexpr uint16_t restX = 280; // a rest position a little off the scale's middle
 constexpr uint16_t restY = 240;
+constexpr uint32_t pluggedIn = 1; // the connection of the stick the tests fly
 
 // The main window flown by a scripted stick; the box is ticked with the stick at rest.
 struct Joystick : TrainerFixture {
-    Joystick() { machine.stick = {restX, restY}; }
+    Joystick() { machine.stick = {restX, restY, false, false, pluggedIn}; }
 
     void engage(float knots = 0)
     {
-        machine.stick = {restX, restY};
+        machine.stick = {restX, restY, false, false, pluggedIn};
         control<QScrollBar>("speedBar")->setValue(-static_cast<int>(knots));
         control<QCheckBox>("joystickCheck")->setChecked(true);
     }
@@ -41,7 +42,7 @@ struct Joystick : TrainerFixture {
 
 JoystickReading at(int dx, int dy, bool button1 = false, bool button2 = false)
 {
-    return {static_cast<uint16_t>(restX + dx), static_cast<uint16_t>(restY + dy), button1, button2};
+    return {static_cast<uint16_t>(restX + dx), static_cast<uint16_t>(restY + dy), button1, button2, pluggedIn};
 }
 
 void pressKeypad(QWidget* target, Qt::Key key) { QTest::keyClick(target, key, Qt::KeypadModifier); }
@@ -169,13 +170,49 @@ TEST_F(Joystick, AStickThatVanishesMidFlightLeavesTheAircraftSteady)
     EXPECT_FLOAT_EQ(state().airspeed, 150);
     EXPECT_TRUE(control<QCheckBox>("omniCheck")->isChecked());
 
-    // The reader gives the scale's middle, which is near enough the rest position of this stick.
+    // Pulled out: the reader gives the scale's middle and no connection.
     hold({centredCounts, centredCounts}, 10);
     EXPECT_EQ(state().turnRateNumber, 0);
     EXPECT_FLOAT_EQ(state().airspeed, 150);
     EXPECT_TRUE(control<QCheckBox>("omniCheck")->isChecked());
     EXPECT_FALSE(time().joyButtonLatch);
     expectConsistent();
+}
+
+TEST_F(Joystick, AStickPluggedInWhileTheBoxIsTickedFliesNothingUntilMoved)
+{
+    struct Case {
+        const char* name;
+        JoystickReading whenTicked; // what the reader gave as the box was ticked
+        JoystickReading noStick;    // then, with no stick open
+        JoystickReading arriving;   // the new stick at rest
+    };
+    const JoystickReading pulledOut{centredCounts, centredCounts};
+    const Case cases[] = {
+        {"first stick at the middle after an idle reading",
+         {0, 0},
+         {0, 0},
+         {centredCounts, centredCounts, false, false, 1}},
+        {"re-plugged at an offset", at(0, 0), pulledOut, {restX + 120, restY - 100, false, false, pluggedIn + 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control<QCheckBox>("joystickCheck")->setChecked(false);
+        control<QScrollBar>("speedBar")->setValue(-300);
+        machine.stick = c.whenTicked;
+        control<QCheckBox>("joystickCheck")->setChecked(true);
+        hold(c.noStick, 5);
+        EXPECT_EQ(state().turnRateNumber, 0);
+        hold(c.arriving, 40);
+        EXPECT_EQ(state().turnRateNumber, 0);
+        EXPECT_FLOAT_EQ(state().airspeed, 300);
+        expectConsistent();
+
+        JoystickReading moved = c.arriving;
+        moved.x = static_cast<uint16_t>(moved.x + 60);
+        hold(moved, 1);
+        EXPECT_EQ(state().turnRateNumber, 1);
+    }
 }
 
 TEST_F(Joystick, UntickingLeavesSpeedAndTurnAndTickingAgainRecentres)

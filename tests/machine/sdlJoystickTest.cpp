@@ -96,31 +96,33 @@ TEST(SdlJoystickReader, FollowsTheFirstStickThroughPluggingAndPulling)
 {
     SdlJoystick reader;
     const JoystickReading none{};
-    const JoystickReading centred{centredCounts, centredCounts};
+    const JoystickReading pulledOut{centredCounts, centredCounts};
     const JoystickReading before = reader.read();
     if (SDL_NumJoysticks() > 0)
         GTEST_SKIP() << "a real joystick is plugged in";
     EXPECT_EQ(before, none);
 
+    // Each stick opened reads with a connection number of its own.
     auto first = std::make_unique<VirtualStick>();
     ASSERT_TRUE(first->ok()) << SDL_GetError();
     first->set(-32768, 32767, true, false);
-    EXPECT_EQ(reader.read(), (JoystickReading{0, 511, true, false}));
+    EXPECT_EQ(reader.read(), (JoystickReading{0, 511, true, false, 1}));
     first->set(0, 0, true, true);
-    EXPECT_EQ(reader.read(), centred);
+    const JoystickReading firstCentred{centredCounts, centredCounts, false, false, 1};
+    EXPECT_EQ(reader.read(), firstCentred);
 
     // A second stick waits while the first is in use and takes over when it goes.
     VirtualStick second;
     second.set(32767, -32768, false, true);
-    EXPECT_EQ(reader.read(), centred);
+    EXPECT_EQ(reader.read(), firstCentred);
     first.reset();
-    EXPECT_EQ(reader.read(), (JoystickReading{511, 0, false, true}));
+    EXPECT_EQ(reader.read(), (JoystickReading{511, 0, false, true, 2}));
 
     second.pullOut();
-    EXPECT_EQ(reader.read(), centred);
-    EXPECT_EQ(reader.read(), centred);
+    EXPECT_EQ(reader.read(), pulledOut);
+    EXPECT_EQ(reader.read(), pulledOut);
 
     VirtualStick third;
     third.set(128, -129, false, false);
-    EXPECT_EQ(reader.read(), (JoystickReading{257, 254, false, false}));
+    EXPECT_EQ(reader.read(), (JoystickReading{257, 254, false, false, 3}));
 }

@@ -25,7 +25,14 @@ struct SdlJoystick::Session {
             sdl->Quit();
     }
 
-    void open(int deviceIndex) { stick = sdl->JoystickOpen(deviceIndex); }
+    uint32_t connections = 0; // sticks opened so far
+
+    void open(int deviceIndex)
+    {
+        stick = sdl->JoystickOpen(deviceIndex);
+        if (stick != nullptr)
+            ++connections;
+    }
 
     void closeAndTakeNext()
     {
@@ -68,8 +75,11 @@ struct SdlJoystick::Session {
         takeNews();
         if (stick == nullptr)
             return idle;
-        return stickReading(sdl->JoystickGetAxis(stick, 0), sdl->JoystickGetAxis(stick, 1),
-                            sdl->JoystickGetButton(stick, 0) != 0, sdl->JoystickGetButton(stick, 1) != 0);
+        JoystickReading reading
+            = stickReading(sdl->JoystickGetAxis(stick, 0), sdl->JoystickGetAxis(stick, 1),
+                           sdl->JoystickGetButton(stick, 0) != 0, sdl->JoystickGetButton(stick, 1) != 0);
+        reading.connection = connections;
+        return reading;
     }
 };
 

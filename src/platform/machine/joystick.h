@@ -14,7 +14,8 @@ public:
     SdlJoystick(const SdlJoystick&) = delete;
     SdlJoystick& operator=(const SdlJoystick&) = delete;
 
-    // x = y = 0 and no button until a stick has been open; centred once the open stick is gone.
+    // x = y = 0 and no button until a stick has been open; centred once the open stick is gone;
+    // connection 0 while none is open.
     JoystickReading read();
     // A stick is open, after taking the news of sticks plugged in or pulled out.
     bool connected();
