@@ -13,6 +13,7 @@
 #include "trainerIcon.h"
 #include "trainerStyle.h"
 #include "trainerVersion.h"
+#include "uiFonts.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(nullptr);
     for (const QString& message : startupMessages)
         std::fprintf(stderr, "%s\n", qPrintable(message));
+    reportMissingFont();
     QApplication::setStyle(new TrainerStyle);
     QGuiApplication::setDesktopFileName(applicationId);
     QApplication::setWindowIcon(trainerIcon());

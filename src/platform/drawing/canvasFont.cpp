@@ -20,7 +20,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
 QString familyFor(std::string_view name)
 {
     if (sameIgnoringCase(name, "arial") || sameIgnoringCase(name, "ms sans serif"))
-        return QStringLiteral("Liberation Sans");
+        return QString::fromLatin1(trainerFontFamily);
     return canvasText(name);
 }
 

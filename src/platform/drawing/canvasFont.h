@@ -12,6 +12,9 @@
 
 #include "canvasState.h"
 
+// The family every text of the trainer is drawn in.
+inline constexpr const char* trainerFontFamily = "Liberation Sans";
+
 // Canvas texts are UTF-8.
 QString canvasText(std::string_view text);
 
