@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # install-deps.sh trainer|tests: installs the Debian packages that building and running the
-# trainer need, or that and what the tests and their checks need; only those that are missing.
+# trainer need, or that and what the tests and their checks need; only those that are missing. The
+# tests also need a locale with a decimal comma (de_DE.UTF-8), made here when it is missing.
 set -euo pipefail
 
 trainer=(
@@ -12,8 +13,9 @@ tests=(
   "${trainer[@]}"
   libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang-format
-  desktop-file-utils appstream dpkg-dev file man-db
+  desktop-file-utils appstream dpkg-dev file man-db locales
 )
+comma_locale=de_DE.UTF-8
 
 case "${1:-}" in
 trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets with its development files and the Liberation Sans fonts (SDL 2 for the joystick)" ;;
@@ -33,17 +35,28 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+need_locale=false
+if [ "$1" = tests ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  need_locale=true
+fi
+[ ${#missing[@]} -eq 0 ] && ! $need_locale && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "quorvane: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  [ ${#missing[@]} -gt 0 ] && echo "quorvane: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  $need_locale && echo "quorvane: the tests need the locale $comma_locale, and neither root nor sudo is available to make it" >&2
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if $need_locale; then
+  echo "Making the locale $comma_locale"
+  "${as_root[@]}" localedef -i de_DE -f UTF-8 "$comma_locale"
+fi

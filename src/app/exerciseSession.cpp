@@ -1,7 +1,7 @@
 #include "exerciseSession.h"
+#include "decimalText.h"
 
 #include <cmath>
-#include <cstdio>
 
 void ExerciseSession::start(const Exercise& exercise, const SimulationState& state)
 {
@@ -47,13 +47,6 @@ std::string csvField(const std::string& text)
     return quoted + "\"";
 }
 
-std::string number(double value, int decimals)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 } // namespace
 
 std::string resultsCsv(const std::vector<SessionResult>& results)
@@ -65,10 +58,10 @@ std::string resultsCsv(const std::vector<SessionResult>& results)
         const bool miles = r.exercise.kind == ExerciseKind::AdfBearing;
         csv += csvField(exerciseTitle(r.exercise.kind)) + "," + std::to_string(r.exercise.startNumber) + ","
             + csvField(exerciseTask(r.exercise)) + "," + std::to_string(r.score) + "," + (r.passed ? "yes" : "no") + ","
-            + csvField(r.reason) + "," + number(r.seconds, 0) + ","
-            + (r.establishedAfter >= 0 ? number(r.establishedAfter, 0) : "") + "," + number(r.shareWithin * 100, 0)
-            + "," + number(r.largestDeviation, miles ? 2 : 1) + "," + (miles ? "NM" : "degrees") + ","
-            + csvField(row.note) + "\n";
+            + csvField(r.reason) + "," + fixedDecimals(r.seconds, 0) + ","
+            + (r.establishedAfter >= 0 ? fixedDecimals(r.establishedAfter, 0) : "") + ","
+            + fixedDecimals(r.shareWithin * 100, 0) + "," + fixedDecimals(r.largestDeviation, miles ? 2 : 1) + ","
+            + (miles ? "NM" : "degrees") + "," + csvField(row.note) + "\n";
     }
     return csv;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "decimalText.h"
 #include "faceShapes.h"
 
 namespace {
@@ -68,13 +68,7 @@ std::string ThreeDigitText(int n)
     return text;
 }
 
-std::string DistanceText(float nauticalMiles)
-{
-    // Wide enough for the largest float in fixed notation.
-    std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%3.1f", static_cast<double>(nauticalMiles));
-    return buffer.data();
-}
+std::string DistanceText(float nauticalMiles) { return fixedDecimals(nauticalMiles, 1); }
 
 void DrawCardLabels(const FaceDrawing& f)
 {

@@ -7,6 +7,7 @@
 
 #include "aircraftOutline.h"
 #include "angles.h"
+#include "decimalText.h"
 #include "groundGrid.h"
 #include "mapTrail.h"
 #include "pixelPath.h"
@@ -96,12 +97,7 @@ struct MapDrawing {
     }
 };
 
-std::string milesText(float miles)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g NM", static_cast<double>(miles));
-    return text;
-}
+std::string milesText(float miles) { return shortestDecimals(miles) + " NM"; }
 
 // A circle as a polygon whose sides stray less than a quarter pixel from it.
 void drawCircle(const MapDrawing& d, Place centre, float radius)

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "angles.h"
+#include "decimalText.h"
 #include "groundGrid.h"
 #include "pilotControls.h"
 #include "randomGenerator.h"
@@ -200,12 +200,7 @@ std::string exerciseTolerances(ExerciseKind kind)
                "within 7.5\u00b0 at least 90 % of the time, never 10\u00b0 off";
     const bool miles = kind == ExerciseKind::AdfBearing;
     const auto scale = [miles](float degrees, float nm) {
-        char text[32];
-        if (miles)
-            std::snprintf(text, sizeof text, "%.1f NM", static_cast<double>(nm));
-        else
-            std::snprintf(text, sizeof text, "%g\u00b0", static_cast<double>(degrees));
-        return std::string(text);
+        return miles ? fixedDecimals(nm, 1) + " NM" : shortestDecimals(degrees) + "\u00b0";
     };
     std::string lines;
     if (!miles)

@@ -6,6 +6,7 @@
 
 #include "angles.h"
 #include "arcGrader.h"
+#include "decimalText.h"
 #include "groundGrid.h"
 #include "holdGrader.h"
 #include "tolerances.h"
@@ -21,12 +22,7 @@ std::string minutesAndSeconds(double seconds)
 
 std::string withUnit(float value, bool miles)
 {
-    char text[32];
-    if (miles)
-        std::snprintf(text, sizeof text, "%.2f NM", static_cast<double>(value));
-    else
-        std::snprintf(text, sizeof text, "%.1f\u00b0", static_cast<double>(value));
-    return text;
+    return miles ? fixedDecimals(value, 2) + " NM" : fixedDecimals(value, 1) + "\u00b0";
 }
 
 std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + " %"; }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "angles.h"
+#include "decimalText.h"
 #include "groundGrid.h"
 #include "navigation.h"
 #include "tolerances.h"
@@ -154,9 +154,11 @@ void TrackingGrader::judge(ExerciseResult& r) const
     const auto needed = static_cast<float>(neededWindCorrection());
     const auto flown = static_cast<float>(flownWindCorrection());
     const float error = std::fabs(flown - needed);
-    char correction[64];
-    std::snprintf(correction, sizeof correction, "%+.0f° against %+.0f°", static_cast<double>(flown),
-                  static_cast<double>(needed));
+    const auto signedDegrees = [](float degrees) {
+        const std::string whole = fixedDecimals(degrees, 0);
+        return (whole.front() == '-' ? whole : "+" + whole) + "°";
+    };
+    const std::string correction = signedDegrees(flown) + " against " + signedDegrees(needed);
     r.criteria.push_back({"Wind correction", correction, "± " + withUnit(windCorrectionDegrees, false),
                           error <= windCorrectionDegrees, creditWithin(error, windCorrectionDegrees, 10), 15,
                           std::string("Wind correction ") + correction + " the wind needed."});

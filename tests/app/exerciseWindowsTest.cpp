@@ -10,7 +10,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "commaDecimalLocale.h"
 #include "exercisePanel.h"
+#include "exerciseSession.h"
 #include "resultsDialog.h"
 #include "trainerFixture.h"
 
@@ -134,6 +136,31 @@ TEST_F(Exercises, ExportWritesTheRowsOrNothing)
     EXPECT_FALSE(error->isEmpty());
     EXPECT_FALSE(QFile::exists(unwritable));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // nothing left behind
+}
+
+TEST(ResultsCsv, DecimalPointsWhateverTheLocaleAndQuotedFields)
+{
+    const CommaDecimalLocale german;
+    ASSERT_TRUE(german.active()) << CommaDecimalLocale::howToInstall;
+    ExerciseResult radial;
+    radial.exercise.kind = ExerciseKind::RadialOutbound;
+    radial.exercise.askedCourse = 90;
+    radial.score = 82;
+    radial.passed = true;
+    radial.reason = "Within limits, just";
+    radial.seconds = 301.6;
+    radial.establishedAfter = 45.2;
+    radial.shareWithin = 0.934;
+    radial.largestDeviation = 2.34f;
+    ExerciseResult bearing = radial;
+    bearing.exercise.kind = ExerciseKind::AdfBearing;
+    bearing.establishedAfter = -1;
+    bearing.largestDeviation = 0.456f;
+    const std::string csv = resultsCsv({{radial, {}}, {bearing, "abandoned: \"Again\""}});
+    const QStringList lines = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].endsWith(",82,yes,\"Within limits, just\",302,45,93,2.3,degrees,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",302,,93,0.46,NM,\"abandoned: \"\"Again\"\"\"")) << lines[2].toStdString();
 }
 
 TEST(ExercisePanelPlacement, BelowTheMainWindowElseAboveElseBeside)

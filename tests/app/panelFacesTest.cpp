@@ -1,8 +1,11 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string_view>
 
+#include "commaDecimalLocale.h"
 #include "trainerFixture.h"
 
 namespace {
@@ -78,6 +81,28 @@ TEST_F(PanelFaces, TheHsiShowsTheDmeGroundspeedAndTimeToTheStation)
         tick();
     EXPECT_NEAR(gauge("hsiIndicator")->DMEspeed(), 120, 1);
     EXPECT_NEAR(gauge("hsiIndicator")->DMEtime(), state().stationDistance / state().speedScale / 120 * 3600, 2);
+}
+
+TEST_F(PanelFaces, DistancesKeepTheirDecimalPointUnderAGermanLocale)
+{
+    for (const char* face : {"vorIndicator", "hsiIndicator"}) {
+        SCOPED_TRACE(face);
+        if (std::string_view(face) == "hsiIndicator")
+            choose("hsiFaceItem");
+        const auto flyTo = [this](float milesSouth) {
+            state().aircraftX = 150;
+            state().aircraftY = 150 - milesSouth * state().speedScale;
+            tick();
+        };
+        flyTo(4.7f);
+        const QImage pointed = gauge(face)->faceImage();
+        flyTo(3);
+        const CommaDecimalLocale german;
+        ASSERT_TRUE(german.active()) << CommaDecimalLocale::howToInstall;
+        flyTo(4.7f); // drawn again, now under the German locale
+        EXPECT_TRUE(gauge(face)->faceImage() == pointed) << "4.7 drawn as 4,7";
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(gauge(face))->text(QAccessible::Value).contains("DME 4.7"));
+    }
 }
 
 TEST_F(PanelFaces, TheRmiTakesTheAdfsPlaceAndTheBugIsTheHeadingIndicators)
