@@ -11,6 +11,8 @@ bash scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 # Any sanitizer report, a leak at exit included, fails the run.
 export ASAN_OPTIONS="detect_leaks=1"
+# But for the few that system libraries leave, listed by name in this file.
+export LSAN_OPTIONS="suppressions=$PWD/tests/leakSuppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs=$(nproc)
 

@@ -14,6 +14,7 @@
 #include "trainerStyle.h"
 #include "trainerVersion.h"
 #include "uiFonts.h"
+#include "windowDestroyedWatch.h"
 
 namespace {
 
@@ -95,5 +96,7 @@ int main(int argc, char** argv)
     splash->hide();
     delete splash;
     mainWindow.show();
+    WindowDestroyedWatch destroyedWatch(mainWindow.winId(), [] { QApplication::quit(); });
+    application.installNativeEventFilter(&destroyedWatch);
     return QApplication::exec();
 }
