@@ -1,8 +1,12 @@
 // A long, hostile session: random user actions in any order, interleaved with ticks of any
 // length, checking after each that the trainer is still consistent.
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "exercises.h"
 #include "stateChecks.h"
 #include "trainerFixture.h"
 
@@ -55,6 +60,8 @@ struct Monkey : TrainerFixture {
          "hsiFaceItem",     "adfFaceItem",  "rmiFaceItem"});
     const std::vector<QAction*> dialogItems
         = controlsNamed<QAction>(*this, {"quickHintsItem", "aboutItem", "keysItem"});
+    // Their windows fly along with the trainer, so they join every session.
+    const std::vector<QAction*> trainingItems = trainingMenuItems();
     const std::vector<QAbstractButton*> buttons = controlsNamed<QAbstractButton>(*this,
                                                                                  {"joystickCheck",
                                                                                   "tiltCheck",
@@ -79,8 +86,8 @@ struct Monkey : TrainerFixture {
                                                                                   "viewResetButton"});
     const std::vector<QScrollBar*> bars = controlsNamed<QScrollBar>(
         *this, {"speedBar", "obsBar", "windDirectionBar", "windSpeedBar", "pitchBar", "zoomBar"});
-    const std::vector<InstrumentGauge*> gauges
-        = controlsNamed<InstrumentGauge>(*this, {"headingIndicator", "vorIndicator", "adfIndicator", "windIndicator"});
+    const std::vector<InstrumentGauge*> gauges = controlsNamed<InstrumentGauge>(
+        *this, {"headingIndicator", "vorIndicator", "adfIndicator", "windIndicator", "hsiIndicator", "rmiIndicator"});
     ImageView* worldImage = control<ImageView>("worldImage");
     QTabBar* viewTabs = control<QTabBar>("viewTabs");
     QCheckBox* joystickCheck = control<QCheckBox>("joystickCheck");
@@ -91,6 +98,16 @@ struct Monkey : TrainerFixture {
     {
         stick = {256, 256, false, false};
         window->createDialogs();
+    }
+
+    std::vector<QAction*> trainingMenuItems() const
+    {
+        std::vector<QAction*> items;
+        for (int kind = 1; kind <= exerciseKindCount; ++kind)
+            items.push_back(control<QAction>(("exercise" + std::to_string(kind) + "Item").c_str()));
+        for (const char* name : {"whereAmIItem", "againItem", "startNumberItem", "abandonItem", "resultsItem"})
+            items.push_back(control<QAction>(name));
+        return items;
     }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
@@ -151,6 +168,105 @@ struct Monkey : TrainerFixture {
         menuItems[static_cast<size_t>(below(static_cast<int>(menuItems.size())))]->trigger();
     }
 
+    // As from the menu, where a greyed item cannot be chosen, nor any while a brief or the start
+    // number waits for its answer.
+    void chooseTrainingItem()
+    {
+        if (QApplication::activeModalWidget() != nullptr)
+            return;
+        QAction* item = trainingItems[static_cast<size_t>(below(static_cast<int>(trainingItems.size())))];
+        if (item->isEnabled())
+            item->trigger();
+    }
+
+    // The trainer's other windows that stand open: the map, the exercise panel, briefs, debriefs,
+    // results, "where am I?".
+    std::vector<QWidget*> otherWindows() const
+    {
+        // The main window's own children, in the order they were made: the application's list of
+        // windows comes in an order that changes from run to run, and so would the session.
+        std::vector<QWidget*> open;
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isWindow() && child->isVisible() && child->windowType() != Qt::Popup)
+                open.push_back(child);
+        return open;
+    }
+
+    template <typename T> T* anyOf(const QList<T*>& found)
+    {
+        return found.isEmpty() ? nullptr : found[below(static_cast<int>(found.size()))];
+    }
+
+    void useAnotherWindow()
+    {
+        const std::vector<QWidget*> open = otherWindows();
+        if (open.empty())
+            return;
+        QWidget* other = QApplication::activeModalWidget();
+        if (other == nullptr || below(2) == 0)
+            other = open[static_cast<size_t>(below(static_cast<int>(open.size())))];
+        coverage.windowsUsed.insert(other->objectName().toStdString());
+        // What these windows ask in a dialog of its own (export's file, its error) waits for an
+        // answer: cancelled once it stands open.
+        QTimer::singleShot(0, [] {
+            QWidget* asking = QApplication::activeModalWidget();
+            if (qobject_cast<QFileDialog*>(asking) != nullptr || qobject_cast<QMessageBox*>(asking) != nullptr)
+                asking->close();
+        });
+        switch (below(6)) {
+        case 0:
+            other->close();
+            break;
+        case 1: {
+            QAbstractButton* button = anyOf(other->findChildren<QAbstractButton*>());
+            if (button != nullptr && button->isVisible() && button->isEnabled())
+                button->click();
+            break;
+        }
+        case 2:
+            if (QAbstractSpinBox* box = anyOf(other->findChildren<QAbstractSpinBox*>())) {
+                box->clear();
+                QTest::keyClicks(box, QString::number(between(-999, 99999)));
+                box->interpretText();
+            }
+            if (QComboBox* box = anyOf(other->findChildren<QComboBox*>()))
+                box->setCurrentIndex(between(-1, box->count()));
+            break;
+        case 3: {
+            QWidget* target = anyOf(other->findChildren<QWidget*>());
+            if (target == nullptr || !target->isVisible())
+                target = other;
+            const Qt::MouseButton button = anyButton();
+            QTest::mousePress(target, button, {}, somewhere(target->width(), target->height()));
+            for (int moves = below(4); moves > 0; --moves)
+                QTest::mouseMove(target, somewhere(target->width(), target->height()));
+            if (below(4) != 0)
+                QTest::mouseRelease(target, button, {}, somewhere(target->width(), target->height()));
+            break;
+        }
+        case 4: {
+            QWidget* target = anyOf(other->findChildren<QWidget*>());
+            if (target == nullptr)
+                target = other;
+            const QPoint place = somewhere(target->width(), target->height());
+            QWheelEvent wheel(place, target->mapToGlobal(place), {}, {0, between(-720, 720)}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+            break;
+        }
+        default: {
+            static const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Plus,
+                                       Qt::Key_Minus,  Qt::Key_M,      Qt::Key_F4,    Qt::Key_Tab};
+            const int key = keys[below(8)];
+            const Qt::KeyboardModifiers modifiers = below(3) == 0 ? Qt::AltModifier : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, key, modifiers);
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+            QApplication::sendEvent(other, &press);
+            QApplication::sendEvent(other, &release);
+        }
+        }
+    }
+
     void pressButtonOrSwitch() { buttons[static_cast<size_t>(below(static_cast<int>(buttons.size())))]->click(); }
 
     void moveABar()
@@ -199,7 +315,7 @@ struct Monkey : TrainerFixture {
 
     void act(bool withDialogs)
     {
-        switch (below(12)) {
+        switch (below(14)) {
         case 0:
         case 1:
         case 2:
@@ -227,6 +343,12 @@ struct Monkey : TrainerFixture {
         case 10:
             window->resize(between(1, 4000), between(1, 3000));
             break;
+        case 11:
+            chooseTrainingItem();
+            break;
+        case 12:
+            useAnotherWindow();
+            break;
         default:
             scriptTheStick();
         }
@@ -253,6 +375,7 @@ struct Monkey : TrainerFixture {
         bool dragged = false;
         bool sawEveryView[4] = {};
         float farthest = 0;
+        std::set<std::string> windowsUsed; // object names of the other windows acted on
     } coverage;
 
     void record()
@@ -270,6 +393,8 @@ struct Monkey : TrainerFixture {
         const int wrapAt = actions / 2;
         for (int i = 0; i < actions; ++i) {
             act(withDialogs);
+            // As the event loop would: windows closed for good are deleted.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (i == wrapAt)
                 machine.now = 0xFFFFFFFFu - 20; // the next ticks cross the counter's wrap
             tick(stepMilliseconds());
@@ -296,6 +421,9 @@ TEST_F(Monkey, LongHostileSessionStaysConsistent)
     for (bool seen : coverage.sawEveryView)
         EXPECT_TRUE(seen);
     EXPECT_GT(coverage.farthest, 10000);
+    for (const char* other : {"mapWindow", "exercisePanel", "exerciseBrief", "startNumberDialog", "debriefDialog",
+                              "resultsDialog", "whereAmIDialog"})
+        EXPECT_EQ(coverage.windowsUsed.count(other), 1u) << other;
 }
 
 TEST_F(Monkey, ShortSessionWithTheDialogs)
