@@ -37,7 +37,9 @@ AboutBox::AboutBox(QWidget* parent)
     makeLabel(panel, "productName", "Quorvane", {8, 46, 182, 24}, productFont(), Wrap::SingleLine, Sizing::FitText);
     makeLabel(panel, "version", QString("Version %1").arg(trainerVersion), {8, 76, 87, 16}, versionFont(),
               Wrap::SingleLine, Sizing::FitText);
-    makeLabel(panel, "comments", "For use with Microsoft Windows 95/98 and Windows 3.1", {8, 98, 268, 13}, smallFont(),
+    const QLabel* platforms = makeLabel(panel, "comments", trainerPlatforms, {8, 98, 268, 13}, smallFont(),
+                                        Wrap::WordWrap, Sizing::FitText);
+    makeLabel(panel, "licence", trainerLicence, {8, platforms->geometry().bottom() + 3, 268, 13}, smallFont(),
               Wrap::WordWrap, Sizing::FitText);
     okButton_ = makeOkButton(this, {215, 167, 77, 27});
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

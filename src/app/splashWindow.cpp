@@ -14,6 +14,5 @@ SplashWindow::SplashWindow(QWidget* parent)
     makeLabel(this, "productName", "Quorvane", {16, 52, 182, 24}, productFont(), Wrap::SingleLine, Sizing::FitText);
     makeLabel(this, "version", QString("Version %1").arg(trainerVersion), {16, 82, 87, 16}, versionFont(),
               Wrap::SingleLine, Sizing::FitText);
-    makeLabel(this, "comments", "For use with Microsoft Windows 95/98 and Windows 3.1", {16, 104, 273, 17}, smallFont(),
-              Wrap::WordWrap, Sizing::Fixed);
+    makeLabel(this, "comments", trainerPlatforms, {16, 104, 273, 17}, smallFont(), Wrap::WordWrap, Sizing::Fixed);
 }

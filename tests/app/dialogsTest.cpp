@@ -115,7 +115,8 @@ int countPixels(const QImage& image, QRgb colour, QRect area)
 
 QImage pictureOf(const QLabel* label) { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
 
-const QString versionComment = "For use with Microsoft Windows 95/98 and Windows 3.1";
+const QString platformComment = "For Linux desktops with Qt 6";
+const QString licenceLine = "Free software under the GNU GPL, version 3 or later";
 
 struct Dialogs : TrainerFixture {
     AboutBox* about = nullptr;
@@ -154,7 +155,7 @@ TEST(Splash, ShowsTheProductWithoutAWayToCloseIt)
     expectDialogWindow(splash, "Welcome to Quorvane");
     const Qt::WindowFlags flags = splash.windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
-    expectTexts(splash, {"Quorvane", "Version 5.0a", versionComment});
+    expectTexts(splash, {"Quorvane", "Version 5.0a", platformComment});
     expectWholeLogo(splash);
     expectLabelsReadable(splash);
 }
@@ -163,7 +164,13 @@ TEST_F(Dialogs, AboutBoxShowsTheProductAndAnOkButton)
 {
     ASSERT_NE(about, nullptr);
     expectDialogWindow(*about, "Quorvane - About");
-    expectTexts(*about, {"Quorvane", "Version 5.0a", versionComment, "OK"});
+    expectTexts(*about, {"Quorvane", "Version 5.0a", platformComment, licenceLine, "OK"});
+    // The licence line under the platforms, in the same font, at the same left edge.
+    const QLabel* platforms = controlOf<QLabel>(*about, "comments");
+    const QLabel* licence = controlOf<QLabel>(*about, "licence");
+    EXPECT_EQ(licence->font(), platforms->font());
+    EXPECT_EQ(licence->x(), platforms->x());
+    EXPECT_GT(licence->y(), platforms->geometry().bottom());
     expectWholeLogo(*about);
     const QPushButton* ok = controlOf<QPushButton>(*about, "okButton");
     EXPECT_FALSE(ok->icon().isNull());
