@@ -18,13 +18,7 @@
 
 namespace {
 
-struct Exercises : TrainerFixture {
-    template <typename T> T* latest(const char* name)
-    {
-        const auto found = window->findChildren<T*>(name);
-        return found.isEmpty() ? nullptr : found.back();
-    }
-};
+using Exercises = TrainerFixture;
 
 TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
 {

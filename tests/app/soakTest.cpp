@@ -61,12 +61,6 @@ struct RadialPilot {
     }
 };
 
-template <typename T> T* latest(const TrainerFixture& trainer, const char* name)
-{
-    const auto found = trainer.window->findChildren<T*>(name);
-    return found.isEmpty() ? nullptr : found.back();
-}
-
 } // namespace
 
 TEST_F(Soak, DayOfTurningFlightWithTheTrackThenClearTwice)
@@ -128,7 +122,7 @@ TEST_F(Soak, AnExerciseFlownToItsGoalAgainAndAgainGradesAlike)
     int64_t liveSegments = -1;
     for (int round = 1; round <= exerciseRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        QDialog* brief = latest<QDialog>(*this, "exerciseBrief");
+        QDialog* brief = latest<QDialog>("exerciseBrief");
         ASSERT_NE(brief, nullptr);
         const uint32_t number = brief->findChild<QLabel*>("briefStartNumber")->text().split(' ').back().toUInt();
         brief->findChild<QPushButton*>("briefStartButton")->click();
@@ -140,7 +134,7 @@ TEST_F(Soak, AnExerciseFlownToItsGoalAgainAndAgainGradesAlike)
         for (int step = 0; step < 12000 && debrief == nullptr; ++step) { // 20 minutes at most
             pilot.steer();
             tick(100);
-            debrief = latest<QDialog>(*this, "debriefDialog");
+            debrief = latest<QDialog>("debriefDialog");
         }
         ASSERT_NE(debrief, nullptr) << "the exercise never ended";
         const QString score = debrief->findChild<QLabel*>("debriefScore")->text();

@@ -48,6 +48,13 @@ struct TrainerFixture : testing::Test {
 
     // The window's control of that name and type; a test that asks for one there is not fails.
     template <typename Control> Control* control(const char* name) const { return controlOf<Control>(*window, name); }
+    // The newest of the windows or controls of that name, which come and go (briefs, debriefs);
+    // null while there is none.
+    template <typename T> T* latest(const char* name) const
+    {
+        const auto found = window->findChildren<T*>(name);
+        return found.isEmpty() ? nullptr : found.back();
+    }
 
     SimulationState& state() const { return window->simulation().state(); }
     TimeKeeping& time() const { return window->simulation().time(); }
