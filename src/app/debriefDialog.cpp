@@ -39,11 +39,12 @@ QTableWidget* criteriaTable(const ExerciseResult& result, QWidget* parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < table->rowCount(); ++row) {
         const Criterion& c = result.criteria[static_cast<size_t>(row)];
-        const QStringList cells{QString::fromStdString(c.name), QString::fromStdString(c.measured),
-                                QString::fromStdString(c.tolerance), c.passed ? "passed" : "failed"};
+        const QStringList cells{QString::fromStdString(c.name), QString::fromStdString(measuredText(c)),
+                                QString::fromStdString(toleranceText(c)), QString::fromStdString(verdictText(c))};
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
-        table->item(row, 3)->setForeground(c.passed ? QColor(0, 128, 0) : QColor(192, 0, 0));
+        const QColor verdict = !c.graded ? QColor(96, 96, 96) : (c.passed ? QColor(0, 128, 0) : QColor(192, 0, 0));
+        table->item(row, 3)->setForeground(verdict);
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
@@ -99,10 +100,10 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QImage& picture
     setObjectName("debriefDialog");
     setWindowTitle("Quorvane - Debrief");
     setFont(uiFont(13));
-    auto* score = new QLabel(QString("%1: score %2, %3")
-                                 .arg(QString::fromStdString(exerciseTitle(result.exercise.kind)))
-                                 .arg(result.score)
-                                 .arg(result.passed ? "passed" : "failed"),
+    const QString title = QString::fromStdString(exerciseTitle(result.exercise.kind));
+    const QString verdict = QString::fromStdString(verdictLine(result));
+    auto* score = new QLabel(result.score ? QString("%1: score %2, %3").arg(title).arg(*result.score).arg(verdict)
+                                          : QString("%1: %2").arg(title, verdict),
                              this);
     score->setObjectName("debriefScore");
     score->setFont(uiFont(15, QFont::Bold));
@@ -110,8 +111,9 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QImage& picture
     reason->setObjectName("debriefReason");
     reason->setWordWrap(true);
     auto* task = new QLabel(QString::fromStdString(exerciseTask(result.exercise))
-                                + QString("  (start number %1, %2)")
+                                + QString("  (start number %1, %2, %3)")
                                       .arg(result.exercise.startNumber)
+                                      .arg(QString::fromStdString(exerciseWind(result.exercise)).toLower())
                                       .arg(QString::fromStdString(minutesAndSeconds(result.seconds))),
                             this);
     task->setWordWrap(true);

@@ -34,6 +34,8 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, QWidget* parent)
     task->setObjectName("briefTask");
     auto* tolerances = wrappedLabel(QString::fromStdString(exerciseTolerances(exercise.kind)), this);
     tolerances->setObjectName("briefTolerances");
+    auto* wind = new QLabel(QString::fromStdString(exerciseWind(exercise)), this);
+    wind->setObjectName("briefWind");
     auto* number = new QLabel(QString("Start number %1").arg(exercise.startNumber), this);
     number->setObjectName("briefStartNumber");
 
@@ -49,6 +51,7 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(task);
+    layout->addWidget(wind);
     layout->addWidget(new QLabel("Graded on:", this));
     layout->addWidget(tolerances);
     layout->addWidget(number);

@@ -14,25 +14,6 @@ namespace {
 
 constexpr int gap = 8; // pixels between the two windows' frames
 
-QString phaseText(ExercisePhase phase)
-{
-    switch (phase) {
-    case ExercisePhase::Intercepting:
-        return "Intercepting";
-    case ExercisePhase::Established:
-        return "Established";
-    case ExercisePhase::Done:
-        return "Done";
-    }
-    return {};
-}
-
-QString amount(float value, bool miles)
-{
-    return miles ? QString("%1 NM").arg(static_cast<double>(value), 0, 'f', 2)
-                 : QString("%1\u00b0").arg(static_cast<double>(value), 0, 'f', 1);
-}
-
 } // namespace
 
 // The deviation as a mark across full scale each side, the tolerance shaded green.
@@ -91,6 +72,7 @@ ExercisePanel::ExercisePanel(QWidget* parent)
     elapsed_->setObjectName("exerciseElapsed");
     deviation_ = new QLabel(this);
     deviation_->setObjectName("exerciseDeviation");
+    deviation_->setWordWrap(true);
     bar_ = new DeviationBar(this);
     bar_->setObjectName("exerciseDeviationBar");
     auto* status = new QHBoxLayout;
@@ -107,17 +89,15 @@ ExercisePanel::ExercisePanel(QWidget* parent)
 
 void ExercisePanel::showExercise(const Grader& grader)
 {
+    const LiveStatus status = grader.liveStatus();
     task_->setText(QString::fromStdString(exerciseTask(grader.exercise())));
-    phase_->setText(phaseText(grader.phase()));
+    phase_->setText(QString::fromStdString(status.phase));
     elapsed_->setText(QString::fromStdString(minutesAndSeconds(grader.elapsedSeconds())));
-    const float off = grader.deviation();
-    const bool miles = grader.inMiles();
-    const bool onArc = grader.exercise().kind == ExerciseKind::DmeArc && miles;
-    const QString side = onArc ? (off >= 0 ? "outside the arc" : "inside the arc")
-                               : (off >= 0 ? "right of the track" : "left of the track");
-    deviation_->setText(QString("%1 %2, within %3 to pass")
-                            .arg(amount(std::fabs(off), miles), side, amount(grader.threeQuarterScale(), miles)));
-    bar_->show(off, grader.threeQuarterScale(), grader.fullScale());
+    deviation_->setText(QString::fromStdString(status.guidance));
+    // The bar only while a deviation is graded: on the way to a hold's fix it would mislead.
+    bar_->setVisible(status.bar.has_value());
+    if (status.bar)
+        bar_->show(status.bar->deviation, status.bar->tolerance, status.bar->fullScale);
 }
 
 QPoint exercisePanelPlace(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom)

@@ -125,7 +125,10 @@ void MainWindow::connectMenus()
             briefExercise(makeExercise(exercises_.last()->kind, exercises_.last()->startNumber, simulation_.state()));
     });
     connect(menus_, &TrainerMenus::startNumberChosen, this, &MainWindow::chooseStartNumber);
-    connect(menus_, &TrainerMenus::abandonChosen, this, [this] { abandonExercise("abandoned"); });
+    connect(menus_, &TrainerMenus::abandonChosen, this, [this] {
+        if (const std::optional<ExerciseResult> result = abandonExercise("abandoned from the Training menu"))
+            showDebrief(*result);
+    });
     connect(menus_, &TrainerMenus::resultsChosen, this, &MainWindow::showResults);
     connect(menus_, &TrainerMenus::whereAmIChosen, this, [this] {
         drills_.restart();
@@ -290,7 +293,7 @@ void MainWindow::togglePause()
 
 void MainWindow::startRandomPosition(StartWind wind)
 {
-    abandonExercise("abandoned: random start");
+    abandonExercise("a random start");
     if (wind == StartWind::Random)
         randomPositionWithWind(simulation_.state(), simulation_.random());
     else
@@ -321,7 +324,7 @@ void MainWindow::markMemory(int number)
 // handlers left.
 void MainWindow::recallMemory(int number)
 {
-    abandonExercise("abandoned: position recalled");
+    abandonExercise("a position recalled");
     const PositionMemory memory = simulation_.state().memory(number);
     viewArea_->showRecalledView(memory.view);
     recallPosition(simulation_.state(), number);
@@ -357,7 +360,7 @@ void MainWindow::briefExercise(const Exercise& exercise)
 // The start set through the operations a random start uses, each control following.
 void MainWindow::beginExercise(const Exercise& exercise)
 {
-    abandonExercise("abandoned: another exercise started");
+    abandonExercise("another exercise started");
     SimulationState& state = simulation_.state();
     applyExerciseStart(state, exercise);
     menus_->showSelectedStation(exercise.station);
@@ -406,13 +409,14 @@ void MainWindow::showDebrief(const ExerciseResult& result)
     debrief->show();
 }
 
-void MainWindow::abandonExercise(const std::string& note)
+std::optional<ExerciseResult> MainWindow::abandonExercise(const std::string& why)
 {
-    if (!exercises_.running())
-        return;
-    exercises_.abandon(note);
+    const std::optional<ExerciseResult> result = exercises_.abandon(why);
+    if (!result)
+        return std::nullopt;
     leaveExercise();
     exercisePanel_->hide();
+    return result;
 }
 
 void MainWindow::leaveExercise()
@@ -423,6 +427,11 @@ void MainWindow::leaveExercise()
     menus_->showExercise(false, exercises_.last().has_value());
     if (mapWindow_ != nullptr)
         mapWindow_->showIdealPath({});
+    refreshResults();
+}
+
+void MainWindow::refreshResults()
+{
     if (resultsDialog_ != nullptr)
         resultsDialog_->showResults(exercises_.results());
 }
@@ -483,6 +492,10 @@ void MainWindow::answerDrill(WorldPoint answer)
     const PositionGrade grade = gradeAnswer({state.aircraftX, state.aircraftY}, {answer.x, answer.y},
                                             state.selectedStation(), state.speedScale);
     drills_.add(grade);
+    if (drills_.complete()) {
+        exercises_.recordDrills(drills_);
+        refreshResults();
+    }
     viewArea_->showRecalledView(*viewBeforeDrill_);
     viewBeforeDrill_.reset();
     if (mapWindow_ == nullptr || !mapWindow_->isVisible())

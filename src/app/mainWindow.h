@@ -71,7 +71,9 @@ private:
     void beginExercise(const Exercise& exercise);
     void observeExercise();
     void showDebrief(const ExerciseResult& result);
-    void abandonExercise(const std::string& note);
+    // Ends a running exercise, saying why; its result, when one ran.
+    std::optional<ExerciseResult> abandonExercise(const std::string& why);
+    void refreshResults();
     // Puts back what the exercise changed: the VOR's switch, the panel, the map's line.
     void leaveExercise();
     void showResults();

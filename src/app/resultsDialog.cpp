@@ -1,5 +1,7 @@
 #include "resultsDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -20,7 +22,7 @@ ResultsDialog::ResultsDialog(QWidget* parent)
     table_ = new QTableWidget(0, 8, this);
     table_->setObjectName("resultsTable");
     table_->setHorizontalHeaderLabels(
-        {"Exercise", "Start number", "Score", "Result", "Time", "Established", "Within ¾ scale", "Note"});
+        {"Exercise", "Start number", "Score", "Result", "Time", "Established", "Tracking", "Reason"});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -36,22 +38,27 @@ ResultsDialog::ResultsDialog(QWidget* parent)
     resize(860, 320);
 }
 
-void ResultsDialog::showResults(const std::vector<SessionResult>& results)
+void ResultsDialog::showResults(const std::vector<ResultRow>& results)
 {
     results_ = results;
     table_->setRowCount(static_cast<int>(results.size()));
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    const auto time = [](const std::optional<double>& seconds) {
+        return seconds ? QString::fromStdString(minutesAndSeconds(*seconds)) : QString("-");
+    };
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const SessionResult& entry = results[static_cast<size_t>(row)];
-        const ExerciseResult& r = entry.result;
-        const QStringList cells{QString::fromStdString(exerciseTitle(r.exercise.kind)),
-                                QString::number(r.exercise.startNumber),
-                                QString::number(r.score),
-                                r.passed ? "passed" : "failed",
-                                QString::fromStdString(minutesAndSeconds(r.seconds)),
-                                r.establishedAfter >= 0 ? QString::fromStdString(minutesAndSeconds(r.establishedAfter))
-                                                        : "never",
-                                QString("%1 %").arg(std::lround(r.shareWithin * 100)),
-                                QString::fromStdString(entry.note.empty() ? r.reason : entry.note)};
+        const ResultRow& r = results[static_cast<size_t>(row)];
+        // The share tracked within the limit, where the exercise has one.
+        const auto share = std::find_if(r.criteria.begin(), r.criteria.end(),
+                                        [](const Criterion& c) { return c.unit == Unit::Percent; });
+        const QStringList cells{text(r.title),
+                                r.startNumber ? QString::number(*r.startNumber) : QString("-"),
+                                r.score ? QString::number(*r.score) : QString("-"),
+                                text(r.outcome),
+                                time(r.seconds),
+                                r.establishedAfter ? time(r.establishedAfter) : QString(r.seconds ? "never" : "-"),
+                                share != r.criteria.end() ? text(share->name + ": " + measuredText(*share)) : "-",
+                                text(r.reason)};
         for (int column = 0; column < cells.size(); ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -13,7 +13,7 @@ class ResultsDialog : public QDialog {
 public:
     explicit ResultsDialog(QWidget* parent);
 
-    void showResults(const std::vector<SessionResult>& results);
+    void showResults(const std::vector<ResultRow>& results);
     // Writes the results whole or not at all; why not, when not.
     std::optional<QString> exportTo(const QString& path) const;
 
@@ -21,5 +21,5 @@ private:
     void exportChosen();
 
     QTableWidget* table_ = nullptr;
-    std::vector<SessionResult> results_;
+    std::vector<ResultRow> results_;
 };

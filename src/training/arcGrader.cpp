@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "angles.h"
 #include "navigation.h"
 #include "tolerances.h"
 
 using namespace tolerances;
+
+namespace {
+
+// Before the second radial the turn inbound may begin this many degrees round the arc early.
+constexpr float inboundLeadDegrees = 15;
+// The arc is graded from the end of the turn onto it, whatever the distance then.
+constexpr float fromTheStart = std::numeric_limits<float>::infinity();
+
+} // namespace
 
 ArcGrader::ArcGrader(const Exercise& exercise, const SimulationState& state)
     : Grader(exercise, state)
@@ -16,14 +26,20 @@ ArcGrader::ArcGrader(const Exercise& exercise, const SimulationState& state)
     span_ = std::fabs(around);
 }
 
-float ArcGrader::halfScale() const { return inMiles() ? arcHoldMiles : halfScaleDegrees; }
-float ArcGrader::threeQuarterScale() const { return inMiles() ? arcHoldMiles : threeQuarterScaleDegrees; }
-float ArcGrader::fullScale() const { return inMiles() ? arcLimitMiles : fullScaleDegrees; }
-
 float ArcGrader::aroundArc(float radial) const
 {
     const float turned = foldDegrees(radial - static_cast<float>(exercise_.fromRadial));
     return exercise_.clockwise ? turned : -turned;
+}
+
+bool ArcGrader::leavingArc(float radial, float heading) const
+{
+    const float around = aroundArc(radial);
+    if (around >= span_)
+        return true;
+    const float lead = std::min(inboundLeadDegrees, span_ / 2);
+    const bool turnedInbound = std::fabs(foldDegrees(heading - static_cast<float>(exercise_.askedCourse))) <= 45;
+    return around >= span_ - lead && turnedInbound;
 }
 
 std::vector<TrackPoint> ArcGrader::idealPath() const
@@ -57,13 +73,11 @@ void ArcGrader::grade(const SimulationState& state, double step)
         break;
     case Leg::Arc:
         deviation_ = off;
-        arcTime_ += step;
-        if (std::fabs(off) <= arcHoldMiles)
-            arcWithin_ += step;
-        arcLargest_ = std::max(arcLargest_, std::fabs(off));
-        if (elapsed_ - arcStart_ <= arcLeadSeconds)
+        if (elapsed_ - *arcStart_ <= arcLeadSeconds)
             leadError_ = std::max(leadError_, std::fabs(off));
-        if (aroundArc(radial) >= span_) {
+        else
+            arc_.add(std::fabs(off), step, arcHoldMiles, fromTheStart);
+        if (leavingArc(radial, state.heading)) {
             leg_ = Leg::Inbound;
             arcEnd_ = elapsed_;
         }
@@ -71,14 +85,11 @@ void ArcGrader::grade(const SimulationState& state, double step)
     case Leg::Inbound: {
         deviation_ = -foldDegrees(radial - static_cast<float>(exercise_.toRadial));
         const float size = std::fabs(deviation_);
-        if (inboundEstablished_ < 0 && size <= halfScaleDegrees) {
+        if (!inboundEstablished_ && size <= halfScaleDegrees) {
             inboundEstablished_ = elapsed_;
             obsWhenInbound_ = state.obsCourse;
-        } else if (inboundEstablished_ >= 0 && miles >= coneMiles) {
-            inboundTime_ += step;
-            if (size <= threeQuarterScaleDegrees)
-                inboundWithin_ += step;
-            inboundLargest_ = std::max(inboundLargest_, size);
+        } else if (inboundEstablished_ && miles >= coneMiles) {
+            inbound_.add(size, step, threeQuarterScaleDegrees, captureDegrees);
         }
         break;
     }
@@ -89,49 +100,89 @@ void ArcGrader::grade(const SimulationState& state, double step)
         end(ExerciseEnd::Goal);
 }
 
+LiveStatus ArcGrader::liveStatus() const
+{
+    LiveStatus status;
+    const std::string side = deviation_ >= 0 ? "outside the arc" : "inside the arc";
+    const std::string offArc = figureText(std::fabs(deviation_), Unit::NauticalMiles) + " " + side;
+    switch (leg_) {
+    case Leg::ToArc:
+        status.phase = "To the arc";
+        status.guidance = offArc + "; turn onto it within " + figureText(arcHoldMiles, Unit::NauticalMiles);
+        status.bar = LiveStatus::Bar{deviation_, arcHoldMiles, arcLimitMiles};
+        break;
+    case Leg::Arc:
+        status.phase = "On the arc";
+        status.guidance = offArc + ", within " + figureText(arcHoldMiles, Unit::NauticalMiles) + " to pass, never "
+            + figureText(arcLimitMiles, Unit::NauticalMiles);
+        status.bar = LiveStatus::Bar{deviation_, arcHoldMiles, arcLimitMiles};
+        break;
+    case Leg::Inbound: {
+        const std::string offCourse = figureText(std::fabs(deviation_), Unit::Degrees) + " "
+            + (deviation_ >= 0 ? "right of the track" : "left of the track");
+        if (!inboundEstablished_) {
+            const double left = establishSeconds - (elapsed_ - arcEnd_);
+            status.phase = "Intercepting inbound";
+            status.guidance = offCourse + "; establish within " + figureText(halfScaleDegrees, Unit::Degrees) + " by "
+                + minutesAndSeconds(establishSeconds) + " after the arc ("
+                + (left > 0 ? minutesAndSeconds(left) + " left)" : "time is up)");
+            status.bar = LiveStatus::Bar{deviation_, halfScaleDegrees, fullScaleDegrees};
+        } else {
+            status.phase = "Inbound";
+            status.guidance
+                = offCourse + ", within " + figureText(threeQuarterScaleDegrees, Unit::Degrees) + " to pass";
+            status.bar = LiveStatus::Bar{deviation_, threeQuarterScaleDegrees, fullScaleDegrees};
+        }
+        break;
+    }
+    }
+    if (phase_ == ExercisePhase::Done)
+        status.phase = "Done";
+    return status;
+}
+
 void ArcGrader::judge(ExerciseResult& r) const
 {
-    const bool onArc = arcStart_ >= 0;
-    const double share = arcTime_ > 0 ? arcWithin_ / arcTime_ : 0;
-    r.shareWithin = share;
-    r.largestDeviation = arcLargest_;
+    const bool onArc = arcStart_.has_value();
     const std::string never = "Never on the arc.";
-    r.criteria.push_back({"Turn onto the arc", onArc ? withUnit(leadError_, true) : "-",
-                          "\u2264 " + withUnit(arcHoldMiles, true), onArc && leadError_ <= arcHoldMiles,
-                          onArc ? creditWithin(leadError_, arcHoldMiles, arcHoldMiles) : 0, 15,
-                          onArc ? "Turned onto the arc " + withUnit(leadError_, true) + " off its distance." : never});
-    r.criteria.push_back({"On the arc within " + withUnit(arcHoldMiles, true), onArc ? percent(share) : "-",
-                          "\u2265 " + percent(shareWithinThreeQuarters), onArc && share >= shareWithinThreeQuarters,
-                          onArc ? std::clamp((share - 0.5) / (shareWithinThreeQuarters - 0.5), 0.0, 1.0) : 0, 30,
-                          onArc ? "Distance within " + withUnit(arcHoldMiles, true) + " of the arc only "
-                                  + percent(share) + " of the time."
-                                : never});
-    r.criteria.push_back({"Largest distance off the arc", onArc ? withUnit(arcLargest_, true) : "-",
-                          "< " + withUnit(arcLimitMiles, true), onArc && arcLargest_ < arcLimitMiles,
-                          onArc ? creditWithin(arcLargest_, arcLimitMiles, arcLimitMiles) : 0, 20,
-                          onArc ? "Distance off the arc reached " + withUnit(arcLargest_, true) + "." : never});
-    const bool inbound = inboundEstablished_ >= 0;
-    const float obsOff = std::fabs(foldDegrees(obsWhenInbound_ - static_cast<float>(exercise_.askedCourse)));
-    r.criteria.push_back({"OBS course", inbound ? threeDigits(static_cast<int>(std::lround(obsWhenInbound_))) : "-",
-                          threeDigits(exercise_.askedCourse) + " \u00b1 " + withUnit(obsDegrees, false),
-                          inbound && obsOff <= obsDegrees, inbound && obsOff <= obsDegrees ? 1.0 : 0.0, 5,
-                          "The OBS was set to " + threeDigits(static_cast<int>(std::lround(obsWhenInbound_))) + ", not "
-                              + threeDigits(exercise_.askedCourse) + "."});
-    const double intercept = inbound ? inboundEstablished_ - arcEnd_ : -1;
-    r.criteria.push_back({"Inbound established after the arc", inbound ? minutesAndSeconds(intercept) : "never",
-                          "\u2264 " + minutesAndSeconds(establishSeconds), inbound && intercept <= establishSeconds,
-                          inbound ? creditWithin(intercept, establishSeconds, establishSeconds) : 0, 10,
-                          inbound ? "Established inbound only " + minutesAndSeconds(intercept) + " after the arc."
-                                  : "Never established on the course inbound."});
-    const double inboundShare = inboundTime_ > 0 ? inboundWithin_ / inboundTime_ : (inbound ? 1 : 0);
+    const Unit nm = Unit::NauticalMiles;
     r.criteria.push_back(
-        {"Inbound within " + withUnit(threeQuarterScaleDegrees, false), inbound ? percent(inboundShare) : "-",
-         "\u2265 " + percent(shareWithinThreeQuarters), inbound && inboundShare >= shareWithinThreeQuarters,
-         inbound ? std::clamp((inboundShare - 0.5) / (shareWithinThreeQuarters - 0.5), 0.0, 1.0) : 0, 15,
-         "Inbound within " + withUnit(threeQuarterScaleDegrees, false) + " only " + percent(inboundShare)
-             + " of the time."});
-    r.criteria.push_back({"Largest deviation inbound", inbound ? withUnit(inboundLargest_, false) : "-",
-                          "< " + withUnit(fullScaleDegrees, false), inbound && inboundLargest_ < fullScaleDegrees,
-                          inbound ? creditWithin(inboundLargest_, fullScaleDegrees, fullScaleDegrees) : 0, 5,
-                          "Deviation inbound reached " + withUnit(inboundLargest_, false) + "."});
+        criterionUpTo({"Turn onto the arc", nm, Bound::AtMost, arcHoldMiles, 15},
+                      onArc ? std::optional<double>(leadError_) : std::nullopt, arcHoldMiles,
+                      onArc ? "Turned onto the arc " + figureText(leadError_, nm) + " off its distance." : never));
+    const std::optional<double> share = arc_.sharePercent();
+    const std::string notTracked = onArc ? "Left the arc within its first half minute." : never;
+    r.criteria.push_back(shareCriterion("On the arc within " + figureText(arcHoldMiles, nm), share, 30,
+                                        share ? "Distance within " + figureText(arcHoldMiles, nm) + " of the arc only "
+                                                + figureText(*share, Unit::Percent) + " of the time."
+                                              : notTracked));
+    const std::optional<double> largest = arc_.largest();
+    r.criteria.push_back(
+        criterionUpTo({"Largest distance off the arc", nm, Bound::Below, arcLimitMiles, 20}, largest, arcLimitMiles,
+                      largest ? "Distance off the arc reached " + figureText(*largest, nm) + "." : notTracked));
+    const bool inbound = inboundEstablished_.has_value();
+    r.criteria.push_back(
+        obsCriterion(inbound ? std::optional<float>(obsWhenInbound_) : std::nullopt, exercise_.askedCourse, 5));
+    const std::optional<double> intercept
+        = inbound ? std::optional<double>(*inboundEstablished_ - arcEnd_) : std::nullopt;
+    r.criteria.push_back(
+        criterionUpTo({"Inbound established after the arc", Unit::Seconds, Bound::AtMost, establishSeconds, 10},
+                      intercept, establishSeconds,
+                      inbound ? "Established inbound only " + minutesAndSeconds(*intercept) + " after the arc."
+                              : "Never established on the course inbound."));
+    // Established inbound right at the station leaves nothing to track: nothing off the course.
+    const std::optional<double> inboundShare
+        = inbound_.tracked() ? inbound_.sharePercent() : (inbound ? std::optional<double>(100) : std::nullopt);
+    r.criteria.push_back(
+        shareCriterion("Inbound within " + figureText(threeQuarterScaleDegrees, Unit::Degrees), inboundShare, 15,
+                       inboundShare ? "Inbound within " + figureText(threeQuarterScaleDegrees, Unit::Degrees) + " only "
+                               + figureText(*inboundShare, Unit::Percent) + " of the time."
+                                    : "Never established on the course inbound."));
+    const std::optional<double> inboundLargest
+        = inbound_.tracked() ? inbound_.largest() : (inbound ? std::optional<double>(0) : std::nullopt);
+    r.criteria.push_back(
+        criterionUpTo({"Largest deviation inbound", Unit::Degrees, Bound::Below, fullScaleDegrees, 5}, inboundLargest,
+                      fullScaleDegrees,
+                      inboundLargest ? "Deviation inbound reached " + figureText(*inboundLargest, Unit::Degrees) + "."
+                                     : "Never established on the course inbound."));
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr float maxAbeamMiles = 1.4f;
+
 // A place at a bearing (clockwise from north) and distance from a station; +x is west.
 void placeFrom(ExerciseStart& start, const StationPosition& station, float bearing, float miles, float unitsPerMile)
 {
@@ -38,6 +40,14 @@ float milesInsideArea(const StationPosition& station, float radial, float unitsP
         miles += 0.5f;
     }
 }
+
+// Degrees off a line through the station that put a place `miles` out at `abeam` miles from it:
+// a start a 45-degree intercept at rate one establishes on with a minute to spare, in any wind
+// the exercises set.
+float offForAbeam(float abeam, float miles) { return std::asin(std::min(abeam, 0.9f * miles) / miles) * radToDeg; }
+
+// Miles abeam the line at the start, from this draw.
+float abeamMiles(RandomGenerator& random) { return maxAbeamMiles - static_cast<float>(random.below(9)) / 10; }
 
 } // namespace
 
@@ -72,7 +82,7 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
     switch (kind) {
     case ExerciseKind::RadialOutbound: {
         const float miles = 1.5f + static_cast<float>(random.below(26)) / 10;
-        const float off = 30 + static_cast<float>(random.below(61));
+        const float off = offForAbeam(abeamMiles(random), miles);
         placeFrom(start, station, wrapDegrees(asked + side * off), miles, state.speedScale);
         // Far enough for a few minutes of tracking after the intercept, short of the area's edge.
         exercise.goalMiles = std::min(std::round(miles) + 6 + static_cast<float>(random.below(3)),
@@ -82,9 +92,9 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
         break;
     }
     case ExerciseKind::CourseInbound: {
-        // Room to intercept at up to 60 degrees before the station, and to track it after.
+        // Room to intercept before the station, and to track it after.
         const float miles = 5.5f + static_cast<float>(random.below(21)) / 10;
-        const float off = 15 + static_cast<float>(random.below(16));
+        const float off = offForAbeam(abeamMiles(random), miles);
         placeFrom(start, station, wrapDegrees(asked + 180 + side * off), miles, state.speedScale);
         start.windSpeed = static_cast<int16_t>(random.below(26));
         start.windDirection = static_cast<int16_t>(10 * random.below(36) + 10);
@@ -92,7 +102,7 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
     }
     case ExerciseKind::AdfBearing: {
         const float miles = 5.5f + static_cast<float>(random.below(21)) / 10;
-        const float off = 10 + static_cast<float>(random.below(21));
+        const float off = offForAbeam(abeamMiles(random), miles);
         placeFrom(start, station, wrapDegrees(asked + 180 + side * off), miles, state.speedScale);
         // A crosswind, from one side or the other of the track.
         const float across = random.below(2) == 0 ? -90.0f : 90.0f;
@@ -184,20 +194,32 @@ std::string exerciseTask(const Exercise& e)
     return {};
 }
 
+std::string exerciseWind(const Exercise& exercise)
+{
+    const ExerciseStart& s = exercise.start;
+    if (s.windSpeed == 0)
+        return "Wind calm";
+    return "Wind " + threeDigits(s.windDirection) + "\u00b0 at " + std::to_string(s.windSpeed) + " kt";
+}
+
 std::string exerciseTolerances(ExerciseKind kind)
 {
     using namespace tolerances;
+    const std::string minutes = std::to_string(static_cast<int>(establishSeconds / 60));
     if (kind == ExerciseKind::Hold)
         return "The entry the sector calls for (within 5\u00b0 of a sector's edge either neighbour)\n"
                "Three laps: rate-one turns, outbound one minute from abeam the station, the inbound leg about "
                "a minute (\u00b1 15 s)\n"
-               "Inbound within 7.5\u00b0 at least 90 % of each inbound leg";
+               "Inbound within 7.5\u00b0 at least 90 % of each inbound leg, from the roll-out\n"
+               "A lap the time cuts off is not graded; the hold has "
+            + std::to_string(static_cast<int>(holdTimeLimitSeconds / 60)) + " minutes";
     if (kind == ExerciseKind::DmeArc)
-        return "Turned onto the arc within 0.5 NM of its distance\n"
-               "On the arc within 0.5 NM at least 90 % of the time\n"
-               "Never 1 NM or more off the arc\n"
-               "Then the course inbound: OBS within 2\u00b0, established within 3 minutes of leaving the arc, "
-               "within 7.5\u00b0 at least 90 % of the time, never 10\u00b0 off";
+        return "Turned onto the arc within 0.5 NM of its distance over its first "
+            + std::to_string(static_cast<int>(arcLeadSeconds))
+            + " s\n"
+              "From then until the turn inbound: within 0.5 NM at least 90 % of the time, never 1 NM off\n"
+              "Then the course inbound: OBS within 2\u00b0, established within "
+            + minutes + " minutes of leaving the arc, within 7.5\u00b0 at least 90 % of the time, never 10\u00b0 off";
     const bool miles = kind == ExerciseKind::AdfBearing;
     const auto scale = [miles](float degrees, float nm) {
         return miles ? fixedDecimals(nm, 1) + " NM" : shortestDecimals(degrees) + "\u00b0";
@@ -205,9 +227,9 @@ std::string exerciseTolerances(ExerciseKind kind)
     std::string lines;
     if (!miles)
         lines += "OBS set to the asked course within " + scale(obsDegrees, 0) + " when established\n";
-    lines += "Established (within " + scale(halfScaleDegrees, halfScaleMiles) + ") within "
-        + std::to_string(static_cast<int>(establishSeconds / 60)) + " minutes\n";
-    lines += "Then within " + scale(threeQuarterScaleDegrees, threeQuarterScaleMiles) + " at least "
+    lines += "Established (within " + scale(halfScaleDegrees, halfScaleMiles) + ") within " + minutes + " minutes\n";
+    lines += "Then, from the first closest approach to the line, within "
+        + scale(threeQuarterScaleDegrees, threeQuarterScaleMiles) + " at least "
         + std::to_string(static_cast<int>(shareWithinThreeQuarters * 100)) + " % of the time\n";
     lines += "Never off by " + scale(fullScaleDegrees, fullScaleMiles) + " or more once established\n";
     lines += "Overshoot on the intercept under " + scale(halfScaleDegrees, halfScaleMiles) + "\n";

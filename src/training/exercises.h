@@ -45,6 +45,8 @@ void applyExerciseStart(SimulationState& state, const Exercise& exercise);
 std::string exerciseTitle(ExerciseKind kind);
 // The task in a pilot's words.
 std::string exerciseTask(const Exercise& exercise);
+// The wind of the start, "Wind 340° at 18 kt" or "Wind calm".
+std::string exerciseWind(const Exercise& exercise);
 // The tolerances graded, one line each.
 std::string exerciseTolerances(ExerciseKind kind);
 

@@ -20,13 +20,6 @@ std::string minutesAndSeconds(double seconds)
     return text;
 }
 
-std::string withUnit(float value, bool miles)
-{
-    return miles ? fixedDecimals(value, 2) + " NM" : fixedDecimals(value, 1) + "\u00b0";
-}
-
-std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + " %"; }
-
 double creditWithin(double measured, double limit, double span)
 {
     return measured <= limit ? 1 : std::clamp(1 - (measured - limit) / span, 0.0, 1.0);
@@ -43,8 +36,50 @@ std::string endText(ExerciseEnd end)
         return "The aircraft left the practice area.";
     case ExerciseEnd::Abandoned:
         return "Abandoned.";
+    case ExerciseEnd::Stalled:
+        return "Not graded: the trainer stood still.";
     }
     return {};
+}
+
+std::string outcomeText(const ExerciseResult& result)
+{
+    if (result.end == ExerciseEnd::Abandoned)
+        return "abandoned";
+    if (!result.score)
+        return "not graded";
+    return result.passed ? "passed" : "failed";
+}
+
+std::string verdictLine(const ExerciseResult& result)
+{
+    const auto failed = std::find_if(result.criteria.begin(), result.criteria.end(),
+                                     [](const Criterion& c) { return c.graded && !c.passed; });
+    if (!result.score || result.passed || failed == result.criteria.end())
+        return outcomeText(result);
+    return "failed: " + gateText(*failed);
+}
+
+void LineTracking::add(float size, double step, float limit, float captureAt)
+{
+    captured_ = captured_ || size <= captureAt || (lastSize_ && size > *lastSize_);
+    lastSize_ = size;
+    if (!captured_)
+        return;
+    time_ += step;
+    if (size <= limit)
+        within_ += step;
+    largest_ = std::max(largest_, size);
+}
+
+std::optional<double> LineTracking::sharePercent() const
+{
+    return tracked() ? std::optional<double>(100 * within_ / time_) : std::nullopt;
+}
+
+std::optional<double> LineTracking::largest() const
+{
+    return tracked() ? std::optional<double>(largest_) : std::nullopt;
 }
 
 Grader::Grader(const Exercise& exercise, const SimulationState& state)
@@ -63,6 +98,12 @@ void Grader::observe(const SimulationState& state, double seconds)
     lastSeconds_ = seconds;
     if (state.paused || state.dragging || step < 0)
         return;
+    // A flight cannot be graded across a gap nobody flew: the goal may have been passed inside it.
+    if (step > tolerances::longestGradedStepSeconds) {
+        stalledSeconds_ = step;
+        end(ExerciseEnd::Stalled);
+        return;
+    }
     elapsed_ += step;
     if (elapsed_ >= nextSample_) {
         track_.push_back({state.aircraftX, state.aircraftY});
@@ -71,7 +112,7 @@ void Grader::observe(const SimulationState& state, double seconds)
     grade(state, step);
 }
 
-ExerciseResult Grader::finish(ExerciseEnd end) const
+ExerciseResult Grader::finish(ExerciseEnd end, const std::string& why) const
 {
     ExerciseResult r;
     r.exercise = exercise_;
@@ -79,25 +120,40 @@ ExerciseResult Grader::finish(ExerciseEnd end) const
     r.seconds = elapsed_;
     r.establishedAfter = establishedAfter_;
     judge(r);
+    // A flight that did not run its course grades nothing: the figures are shown as they stood.
+    if (end == ExerciseEnd::Abandoned || end == ExerciseEnd::Stalled)
+        for (Criterion& c : r.criteria)
+            c.graded = false;
+    if (end == ExerciseEnd::Abandoned) {
+        r.reason = why.empty() ? endText(end) : "Abandoned: " + why + ".";
+        return r;
+    }
+    if (end == ExerciseEnd::Stalled) {
+        r.reason = "Not graded: the trainer was stopped for "
+            + std::to_string(static_cast<long>(std::lround(stalledSeconds_))) + " s.";
+        return r;
+    }
     double weighted = 0;
     double weights = 0;
+    std::string failures;
     for (const Criterion& c : r.criteria) {
+        if (!c.graded)
+            continue;
         weighted += c.weight * c.credit;
         weights += c.weight;
+        if (!c.passed && failures.find(c.failure) == std::string::npos)
+            failures += (failures.empty() ? "" : " ") + c.failure;
     }
     r.score = weights > 0 ? static_cast<int>(std::lround(100 * weighted / weights)) : 0;
-    const auto failed
-        = std::find_if(r.criteria.begin(), r.criteria.end(), [](const Criterion& c) { return !c.passed; });
-    if (end == ExerciseEnd::TimeLimit) {
+    r.passed = end == ExerciseEnd::Goal && failures.empty();
+    if (end == ExerciseEnd::TimeLimit)
         r.reason = "The time limit of " + minutesAndSeconds(timeLimit()) + " ran out before the goal.";
-    } else if (end != ExerciseEnd::Goal) {
+    else if (end != ExerciseEnd::Goal)
         r.reason = endText(end);
-    } else if (failed != r.criteria.end()) {
-        r.reason = failed->failure;
-    } else {
-        r.passed = true;
+    if (!failures.empty())
+        r.reason += (r.reason.empty() ? "" : " ") + failures;
+    if (r.passed)
         r.reason = "Passed: every criterion within its tolerance.";
-    }
     return r;
 }
 
@@ -144,4 +200,45 @@ std::unique_ptr<Grader> makeGrader(const Exercise& exercise, const SimulationSta
     if (exercise.kind == ExerciseKind::Hold)
         return std::make_unique<HoldGrader>(exercise, state);
     return std::make_unique<TrackingGrader>(exercise, state);
+}
+
+Criterion criterionUpTo(CriterionFigures figures, std::optional<double> measured, double span, std::string failure)
+{
+    Criterion c = makeCriterion(std::move(figures.name), figures.unit, figures.bound, figures.limit, measured);
+    c.weight = figures.weight;
+    if (measured) {
+        c.passed = figures.bound == Bound::Below ? *measured < figures.limit : *measured <= figures.limit;
+        c.credit = creditWithin(*measured, figures.limit, span);
+    }
+    c.failure = std::move(failure);
+    return c;
+}
+
+Criterion shareCriterion(std::string name, std::optional<double> percent, double weight, std::string failure)
+{
+    const double limit = tolerances::shareWithinThreeQuarters * 100;
+    Criterion c = makeCriterion(std::move(name), Unit::Percent, Bound::AtLeast, limit, percent);
+    c.weight = weight;
+    if (percent) {
+        c.passed = *percent >= limit;
+        c.credit = std::clamp((*percent - 50) / (limit - 50), 0.0, 1.0);
+    }
+    c.failure = std::move(failure);
+    return c;
+}
+
+Criterion obsCriterion(std::optional<float> obs, int askedCourse, double weight)
+{
+    Criterion c = makeCriterion("OBS course", Unit::Course, Bound::Around, tolerances::obsDegrees);
+    c.target = askedCourse;
+    c.weight = weight;
+    if (obs) {
+        c.measured = std::lround(*obs) % 360;
+        c.passed = std::fabs(foldDegrees(*obs - static_cast<float>(askedCourse))) <= tolerances::obsDegrees;
+        c.credit = c.passed ? 1 : 0;
+        c.failure = "The OBS was set to " + measuredText(c) + ", not " + threeDigits(askedCourse) + ".";
+    } else {
+        c.failure = "The OBS was never checked against the course.";
+    }
+    return c;
 }

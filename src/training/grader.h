@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "criterion.h"
 #include "exercises.h"
 #include "tolerances.h"
 
@@ -15,30 +16,56 @@ struct TrackPoint {
 };
 
 enum class ExercisePhase : uint8_t { Intercepting, Established, Done };
-enum class ExerciseEnd : uint8_t { Goal, TimeLimit, BeyondGrid, Abandoned };
-
-// One graded point of a flight: what was measured against what it may be.
-struct Criterion {
-    std::string name;
-    std::string measured;
-    std::string tolerance;
-    bool passed = false;
-    double credit = 0; // 0..1, toward the score
-    double weight = 0;
-    std::string failure; // the reason in one sentence, when it failed
-};
+// Stalled: the trainer stood still for longer than a flight can be graded across.
+enum class ExerciseEnd : uint8_t { Goal, TimeLimit, BeyondGrid, Abandoned, Stalled };
 
 struct ExerciseResult {
     Exercise exercise;
     ExerciseEnd end = ExerciseEnd::Goal;
-    int score = 0; // 0..100
+    std::optional<int> score; // 0..100; none when abandoned or not graded
     bool passed = false;
     std::string reason;
     std::vector<Criterion> criteria;
-    double seconds = 0;           // simulated, from the start to the end
-    double establishedAfter = -1; // seconds, -1 if never
-    double shareWithin = 0;       // of the time established, within three-quarter scale
-    float largestDeviation = 0;   // once established, degrees or miles
+    double seconds = 0;                     // simulated, from the start to the end
+    std::optional<double> establishedAfter; // seconds
+};
+
+// "passed", "failed", "abandoned" or "not graded".
+std::string outcomeText(const ExerciseResult& result);
+// The debrief's headline after the score: "passed", or the first failed criterion,
+// "failed: time to established 3:07".
+std::string verdictLine(const ExerciseResult& result);
+
+// What the live panel shows now: the phase, the limit that applies and where the aircraft is
+// against it, and a bar when a deviation is being graded.
+struct LiveStatus {
+    struct Bar {
+        float deviation = 0; // right of the line, or outside the arc, positive
+        float tolerance = 0;
+        float fullScale = 1;
+    };
+    std::string phase;
+    std::string guidance;
+    std::optional<Bar> bar;
+};
+
+// Tracking a line after established: graded from the capture, the first closest approach to the
+// line or a point within `captureAt` of it, the time within a limit and the largest deviation.
+class LineTracking {
+public:
+    // One step at this size off the line.
+    void add(float size, double step, float limit, float captureAt);
+    bool tracked() const { return time_ > 0; }
+    // Of the graded time within the limit, in percent; none before the capture.
+    std::optional<double> sharePercent() const;
+    std::optional<double> largest() const;
+
+private:
+    bool captured_ = false;
+    std::optional<float> lastSize_;
+    double time_ = 0;
+    double within_ = 0;
+    float largest_ = 0;
 };
 
 // Grades one exercise from the simulation's state after every tick, in simulated time, keeping
@@ -53,20 +80,16 @@ public:
     // The state after a tick at this moment of simulated time. While paused or dragged the
     // grader's time stands still.
     void observe(const SimulationState& state, double seconds);
-    // Ends it now; the end is the goal reached, or the reason it ended before.
-    ExerciseResult finish(ExerciseEnd end) const;
+    // Ends it now; the end is the goal reached, or the reason it ended before; `why` says why an
+    // abandoned flight ended.
+    ExerciseResult finish(ExerciseEnd end, const std::string& why = {}) const;
 
     const Exercise& exercise() const { return exercise_; }
     ExercisePhase phase() const { return phase_; }
     // Set once the state shows the goal reached or a limit passed.
     std::optional<ExerciseEnd> ended() const { return ended_; }
     double elapsedSeconds() const { return elapsed_; }
-    // What the live panel shows: off the asked line now, right of it positive, and its scales.
-    float deviation() const { return deviation_; }
-    virtual bool inMiles() const = 0;
-    virtual float halfScale() const = 0;
-    virtual float threeQuarterScale() const = 0;
-    virtual float fullScale() const = 0;
+    virtual LiveStatus liveStatus() const = 0;
     const std::vector<TrackPoint>& track() const { return track_; }
     std::optional<TrackPoint> establishedAt() const { return establishedAt_; }
     // The ideal path, a line through these points.
@@ -93,11 +116,12 @@ protected:
     ExercisePhase phase_ = ExercisePhase::Intercepting;
     float deviation_ = 0;
     double elapsed_ = 0;
-    double establishedAfter_ = -1;
+    std::optional<double> establishedAfter_;
     std::optional<TrackPoint> establishedAt_;
 
 private:
     std::optional<ExerciseEnd> ended_;
+    double stalledSeconds_ = 0;
     std::optional<double> lastSeconds_;
     double nextSample_ = 0;
     std::vector<TrackPoint> track_;
@@ -106,10 +130,22 @@ private:
 // The grader for the exercise's kind.
 std::unique_ptr<Grader> makeGrader(const Exercise& exercise, const SimulationState& state);
 
-// "0.25 NM" or "7.5°".
-std::string withUnit(float value, bool miles);
-// "90 %".
-std::string percent(double share);
+// What a criterion bounds: its name, unit, bound, limit and weight toward the score.
+struct CriterionFigures {
+    std::string name;
+    Unit unit = Unit::Degrees;
+    Bound bound = Bound::AtMost;
+    double limit = 0;
+    double weight = 0;
+};
+// A figure that must stay at or under its limit (AtMost) or under it (Below), with credit lost
+// over `span` beyond it; failed and without credit when never measured.
+Criterion criterionUpTo(CriterionFigures figures, std::optional<double> measured, double span, std::string failure);
+// The share of a time, in percent, within a limit: at least the checkride's share to pass.
+Criterion shareCriterion(std::string name, std::optional<double> percent, double weight, std::string failure);
+// The OBS as set when it counted, against the asked course.
+Criterion obsCriterion(std::optional<float> obs, int askedCourse, double weight);
+
 // Full credit within the limit, none a span beyond it, and in between by how far.
 double creditWithin(double measured, double limit, double span);
 // Why an exercise ended, in one sentence.

@@ -79,51 +79,25 @@ void HoldGrader::grade(const SimulationState& state, double step)
         // Over the fix: the nearest point of a pass within a mile of it.
         if (miles < nearest_) {
             nearest_ = miles;
+            headingAtNearest_ = state.heading;
         } else if (nearest_ < 1 && miles > nearest_ + 0.02f) {
-            headingAtFix_ = state.heading;
+            headingAtFix_ = headingAtNearest_;
             stage_ = Stage::Entry;
             entryStart_ = elapsed_;
             establish(state);
         }
         break;
-    case Stage::Entry: {
-        // The entry's leg is judged once the turn after the fix is done: the heading steady for
-        // some seconds, then its average over the next few.
-        const auto second = static_cast<long>(std::floor(elapsed_ - entryStart_));
-        if (second != lastSecond_) {
-            lastSecond_ = second;
-            headings_[static_cast<size_t>(second) % headings_.size()] = state.heading;
-            const float fiveAgo = headings_[static_cast<size_t>(second + 1) % headings_.size()];
-            const bool steady
-                = second >= static_cast<long>(headings_.size()) && std::fabs(foldDegrees(state.heading - fiveAgo)) < 4;
-            if (!flownEntry_ && steady) {
-                headingSin_ += std::sin(state.heading * M_PI / 180);
-                headingCos_ += std::cos(state.heading * M_PI / 180);
-                if (++steadySeconds_ >= 8) {
-                    const auto mean = static_cast<float>(std::atan2(headingSin_, headingCos_) * 180 / M_PI);
-                    const float east = -(state.aircraftX - station_.x) / unitsPerMile_;
-                    const float north = (state.aircraftY - station_.y) / unitsPerMile_;
-                    const float across = (east * cosDeg(inbound) - north * sinDeg(inbound)) * holdingSide();
-                    // A teardrop flies some 30 degrees off the outbound course toward the holding
-                    // side; a parallel flies the outbound course on the other side.
-                    const float towardHolding = -foldDegrees(mean - outbound) * holdingSide();
-                    if (towardHolding >= 15)
-                        flownEntry_ = HoldEntry::Teardrop;
-                    else if (across < -0.2f)
-                        flownEntry_ = HoldEntry::Parallel;
-                    else
-                        flownEntry_ = HoldEntry::Direct;
-                }
-            }
-        }
+    case Stage::Entry:
+        judgeEntry(state, inbound);
         // A direct entry is the first lap's outbound leg itself.
         if (flownEntry_ == HoldEntry::Direct || (flownEntry_ && passedFix(state, toGo))) {
             stage_ = Stage::Outbound;
-            laps_.push_back({});
-            abeamAt_ = -1;
+            beginLap();
+            // Told by the turn at its end, the direct entry's outbound leg began at the fix.
+            if (flownEntry_ == HoldEntry::Direct && entryByNextTurn_)
+                abeamAt_ = entryStart_;
         }
         break;
-    }
     case Stage::Outbound:
         if (abeamAt_ < 0 && toGo >= 0 && std::fabs(foldDegrees(state.heading - outbound)) < 45)
             abeamAt_ = elapsed_;
@@ -142,72 +116,191 @@ void HoldGrader::grade(const SimulationState& state, double step)
     case Stage::Inbound: {
         Lap& lap = laps_.back();
         lap.inboundSeconds = elapsed_ - inboundFrom_;
-        // Graded from the first moment on the course after the roll-out.
-        lap.onCourse = lap.onCourse || std::fabs(deviation_) <= halfScaleDegrees;
-        if (lap.onCourse && miles >= coneMiles) {
+        if (miles >= coneMiles) {
             lap.inboundGraded += step;
             if (std::fabs(deviation_) <= threeQuarterScaleDegrees)
                 lap.inboundWithin += step;
         }
         if (passedFix(state, toGo)) {
+            lap.complete = true;
             if (static_cast<int>(laps_.size()) >= holdLaps) {
                 end(ExerciseEnd::Goal);
                 return;
             }
-            laps_.push_back({});
+            beginLap();
             stage_ = Stage::Outbound;
-            abeamAt_ = -1;
         }
         break;
     }
     }
     lastToGo_ = toGo;
     haveToGo_ = true;
+    lastHeading_ = state.heading;
     if (const std::optional<ExerciseEnd> limit = limitReached(state))
         end(*limit);
+}
+
+void HoldGrader::beginLap()
+{
+    laps_.push_back({});
+    abeamAt_ = -1;
+}
+
+void HoldGrader::judgeEntry(const SimulationState& state, float inbound)
+{
+    if (flownEntry_)
+        return;
+    const float outbound = inbound + 180;
+    // The heading each second, steady once it changed little over the last five.
+    const auto second = static_cast<long>(std::floor(elapsed_ - entryStart_));
+    bool steady = false;
+    if (second != lastSecond_) {
+        lastSecond_ = second;
+        headings_[static_cast<size_t>(second) % headings_.size()] = state.heading;
+        const float fiveAgo = headings_[static_cast<size_t>(second + 1) % headings_.size()];
+        steady = second >= static_cast<long>(headings_.size()) && std::fabs(foldDegrees(state.heading - fiveAgo)) < 4;
+    }
+    if (entryByNextTurn_) {
+        entryTurn_ += foldDegrees(state.heading - lastHeading_) * holdingSide();
+        if (entryTurn_ >= 90)
+            flownEntry_ = HoldEntry::Direct;
+        else if (entryTurn_ <= -90)
+            flownEntry_ = HoldEntry::Parallel;
+        else if (entryTurn_ >= 15 && steady)
+            flownEntry_ = HoldEntry::Teardrop;
+        return;
+    }
+    if (!steady)
+        return;
+    // The entry's leg: the heading steady for some seconds, then its average over the next few.
+    headingSin_ += std::sin(state.heading * M_PI / 180);
+    headingCos_ += std::cos(state.heading * M_PI / 180);
+    if (++steadySeconds_ < 8)
+        return;
+    const auto mean = static_cast<float>(std::atan2(headingSin_, headingCos_) * 180 / M_PI);
+    const float east = -(state.aircraftX - station_.x) / unitsPerMile_;
+    const float north = (state.aircraftY - station_.y) / unitsPerMile_;
+    const float across = (east * cosDeg(inbound) - north * sinDeg(inbound)) * holdingSide();
+    // A teardrop flies from the fix some 30 degrees off the outbound course toward the holding
+    // side; a parallel flies the outbound course on the other side, or on the course line itself when
+    // the fix was crossed on the outbound heading.
+    const float towardHolding = -foldDegrees(mean - outbound) * holdingSide();
+    // A turn's width on the holding side, whatever its wind correction: the direct entry's outbound leg.
+    if (across >= 0.6f)
+        flownEntry_ = HoldEntry::Direct;
+    else if (towardHolding >= 15)
+        flownEntry_ = HoldEntry::Teardrop;
+    else if (across < -0.2f)
+        flownEntry_ = HoldEntry::Parallel;
+    else if (std::fabs(towardHolding) < 15 && across <= 0.2f)
+        entryByNextTurn_ = true;
+    else
+        flownEntry_ = HoldEntry::Direct;
+}
+
+LiveStatus HoldGrader::liveStatus() const
+{
+    LiveStatus status;
+    const auto inbound = static_cast<float>(exercise_.askedCourse);
+    const TurnSide side = exercise_.clockwise ? TurnSide::Right : TurnSide::Left;
+    const std::string lap = "Lap " + std::to_string(laps_.size()) + " of " + std::to_string(holdLaps);
+    switch (stage_) {
+    case Stage::ToFix:
+        status.phase = "To the fix";
+        status.guidance = "The heading now calls for a " + entryName(sectorEntry(lastHeading_, inbound, side))
+            + " entry at the fix";
+        break;
+    case Stage::Entry:
+        status.phase = "Entry";
+        status.guidance = "The sector called for a " + entryName(sectorEntry(*headingAtFix_, inbound, side))
+            + " entry; " + minutesAndSeconds(elapsed_ - entryStart_) + " since the fix";
+        break;
+    case Stage::Outbound:
+        status.phase = lap + ", outbound";
+        status.guidance = abeamAt_ >= 0 ? minutesAndSeconds(elapsed_ - abeamAt_) + " from abeam the fix"
+                                        : "Timing starts abeam the fix";
+        break;
+    case Stage::Turning:
+        status.phase = lap + ", turning inbound";
+        status.guidance = "Rate-one turn onto the inbound course " + threeDigits(exercise_.askedCourse);
+        break;
+    case Stage::Inbound:
+        status.phase = lap + ", inbound " + minutesAndSeconds(elapsed_ - inboundFrom_);
+        status.guidance = figureText(std::fabs(deviation_), Unit::Degrees) + " " + (deviation_ >= 0 ? "right" : "left")
+            + " of the inbound course, within " + figureText(threeQuarterScaleDegrees, Unit::Degrees) + " to pass";
+        status.bar = LiveStatus::Bar{deviation_, threeQuarterScaleDegrees, fullScaleDegrees};
+        break;
+    }
+    if (phase_ == ExercisePhase::Done)
+        status.phase = "Done";
+    return status;
 }
 
 void HoldGrader::judge(ExerciseResult& r) const
 {
     const TurnSide side = exercise_.clockwise ? TurnSide::Right : TurnSide::Left;
     const auto inbound = static_cast<float>(exercise_.askedCourse);
-    if (headingAtFix_ && flownEntry_) {
+    Criterion entry = makeCriterion("Entry", Unit::Entry, Bound::Equals, 0);
+    entry.weight = 30;
+    if (headingAtFix_) {
         const HoldEntry called = sectorEntry(*headingAtFix_, inbound, side);
-        const bool passes = entryPasses(*flownEntry_, *headingAtFix_, inbound, side);
-        r.criteria.push_back(
-            {"Entry", entryName(*flownEntry_),
-             entryName(called) + " (heading " + threeDigits(static_cast<int>(std::lround(*headingAtFix_)))
-                 + " at the fix)",
-             passes, passes ? 1.0 : 0.0, 30,
-             "Flew a " + entryName(*flownEntry_) + " entry; the sector called for a " + entryName(called) + " entry."});
+        entry.target = static_cast<double>(called);
+        entry.context = "(heading " + threeDigits(static_cast<int>(std::lround(*headingAtFix_))) + " at the fix)";
+        if (flownEntry_) {
+            entry.measured = static_cast<double>(*flownEntry_);
+            entry.passed = entryPasses(*flownEntry_, *headingAtFix_, inbound, side);
+            entry.credit = entry.passed ? 1 : 0;
+            entry.failure = "Flew a " + entryName(*flownEntry_) + " entry; the sector called for a " + entryName(called)
+                + " entry.";
+        } else {
+            entry.failure = "The entry was not finished.";
+        }
     } else {
-        r.criteria.push_back({"Entry", "-", "-", false, 0, 30, "Never crossed the fix to enter the hold."});
+        entry.failure = "Never crossed the fix to enter the hold.";
     }
-    const double rateOne = turningTime_ > 0 ? rateOneTime_ / turningTime_ : 1;
-    r.criteria.push_back({"Rate-one turns", percent(rateOne), "\u2265 " + percent(rateOneShare),
-                          rateOne >= rateOneShare, std::clamp(rateOne / rateOneShare, 0.0, 1.0), 10,
-                          "Turned at rate one only " + percent(rateOne) + " of the turning time."});
-    double shareSum = 0;
+    r.criteria.push_back(entry);
+
+    const std::optional<double> rateOne
+        = turningTime_ > 0 ? std::optional<double>(100 * rateOneTime_ / turningTime_) : std::nullopt;
+    Criterion turns = makeCriterion("Rate-one turns", Unit::Percent, Bound::AtLeast, rateOneShare * 100, rateOne);
+    turns.weight = 10;
+    turns.graded = rateOne.has_value() || headingAtFix_.has_value();
+    turns.passed = rateOne.value_or(100) >= rateOneShare * 100;
+    turns.credit = std::clamp(rateOne.value_or(100) / (rateOneShare * 100), 0.0, 1.0);
+    turns.failure = "Turned at rate one only " + measuredText(turns) + " of the turning time.";
+    r.criteria.push_back(turns);
+
     for (int i = 0; i < holdLaps; ++i) {
         const std::string name = "Lap " + std::to_string(i + 1);
-        const bool flown = i < static_cast<int>(laps_.size()) && laps_[static_cast<size_t>(i)].inboundSeconds > 0;
-        const Lap lap = flown ? laps_[static_cast<size_t>(i)] : Lap{};
-        const double off = std::fabs(lap.inboundSeconds - holdLegSeconds);
-        r.criteria.push_back(
-            {name + " inbound leg", flown ? minutesAndSeconds(lap.inboundSeconds) : "-",
-             "1:00 \u00b1 " + std::to_string(static_cast<int>(holdLegLeewaySeconds)) + " s",
-             flown && off <= holdLegLeewaySeconds, flown ? creditWithin(off, holdLegLeewaySeconds, 30) : 0, 10,
-             flown ? name + "'s inbound leg lasted " + minutesAndSeconds(lap.inboundSeconds) + " (outbound "
-                     + minutesAndSeconds(std::max(0.0, lap.outboundSeconds)) + " from abeam)."
-                   : name + " was not flown."});
-        const double share = lap.inboundGraded > 0 ? lap.inboundWithin / lap.inboundGraded : (flown ? 1 : 0);
-        shareSum += share;
-        r.criteria.push_back({name + " inbound within " + withUnit(threeQuarterScaleDegrees, false),
-                              flown ? percent(share) : "-", "\u2265 " + percent(shareWithinThreeQuarters),
-                              flown && share >= shareWithinThreeQuarters,
-                              flown ? std::clamp((share - 0.5) / (shareWithinThreeQuarters - 0.5), 0.0, 1.0) : 0, 10,
-                              name + ": inbound within " + withUnit(threeQuarterScaleDegrees, false) + " only "
-                                  + percent(share) + " of the leg."});
+        const bool begun = i < static_cast<int>(laps_.size());
+        const Lap lap = begun ? laps_[static_cast<size_t>(i)] : Lap{};
+        // A lap cut off by the end of the flight is shown but not graded; one never begun fails.
+        const bool cutOff = begun && !lap.complete;
+        Criterion leg = makeCriterion(name + " inbound leg", Unit::Seconds, Bound::Around, holdLegLeewaySeconds);
+        leg.target = holdLegSeconds;
+        leg.weight = 10;
+        Criterion course
+            = shareCriterion(name + " inbound within " + figureText(threeQuarterScaleDegrees, Unit::Degrees),
+                             std::nullopt, 10, name + " was not flown.");
+        if (lap.complete) {
+            const double off = std::fabs(lap.inboundSeconds - holdLegSeconds);
+            leg.measured = lap.inboundSeconds;
+            leg.passed = off <= holdLegLeewaySeconds;
+            leg.credit = creditWithin(off, holdLegLeewaySeconds, 30);
+            leg.failure = name + "'s inbound leg lasted " + minutesAndSeconds(lap.inboundSeconds) + " (outbound "
+                + minutesAndSeconds(std::max(0.0, lap.outboundSeconds)) + " from abeam).";
+            // Established over the fix leaves nothing to grade outside the cone: nothing off the course.
+            const double share = lap.inboundGraded > 0 ? 100 * lap.inboundWithin / lap.inboundGraded : 100;
+            course = shareCriterion(course.name, share, 10,
+                                    name + ": inbound within " + figureText(threeQuarterScaleDegrees, Unit::Degrees)
+                                        + " only " + figureText(share, Unit::Percent) + " of the leg.");
+        } else {
+            leg.failure = name + " was not flown.";
+        }
+        leg.graded = course.graded = !cutOff;
+        if (cutOff)
+            leg.context = course.context = "(cut off)";
+        r.criteria.push_back(leg);
+        r.criteria.push_back(course);
     }
-    r.shareWithin = shareSum / holdLaps;
 }

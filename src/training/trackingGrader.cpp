@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "angles.h"
-#include "decimalText.h"
 #include "groundGrid.h"
 #include "navigation.h"
 #include "tolerances.h"
@@ -41,7 +40,6 @@ void TrackingGrader::grade(const SimulationState& state, double step)
         started_ = true;
         startSide_ = deviation_ < 0 ? -1.0f : 1.0f;
     }
-    lastObs_ = state.obsCourse;
 
     const float size = std::fabs(deviation_);
     const double correction = foldDegrees(state.heading - desiredTrack_);
@@ -49,11 +47,8 @@ void TrackingGrader::grade(const SimulationState& state, double step)
         establish(state);
         obsWhenEstablished_ = state.obsCourse;
     } else if (phase_ == ExercisePhase::Established && (inMiles() || distanceMiles_ >= coneMiles)) {
-        establishedTime_ += step;
-        if (size <= threeQuarterScale())
-            withinTime_ += step;
-        largest_ = std::max(largest_, size);
-        if (deviation_ * startSide_ < 0 && elapsed_ - establishedAfter_ < 120)
+        tracking_.add(size, step, threeQuarterScale(), inMiles() ? captureMiles : captureDegrees);
+        if (deviation_ * startSide_ < 0 && elapsed_ - establishedAfter_.value_or(elapsed_) < 120)
             overshoot_ = std::max(overshoot_, size);
         recordCorrection(correction, step);
     }
@@ -61,6 +56,26 @@ void TrackingGrader::grade(const SimulationState& state, double step)
         end(*limit);
     else if (goalReached(state))
         end(ExerciseEnd::Goal);
+}
+
+LiveStatus TrackingGrader::liveStatus() const
+{
+    LiveStatus status;
+    const std::string side = deviation_ >= 0 ? "right of the track" : "left of the track";
+    const std::string off = figureText(std::fabs(deviation_), unit()) + " " + side;
+    if (phase_ == ExercisePhase::Intercepting) {
+        status.phase = "Intercepting";
+        const double left = establishSeconds - elapsed_;
+        status.guidance = off + "; establish within " + figureText(halfScale(), unit()) + " by "
+            + minutesAndSeconds(establishSeconds) + " ("
+            + (left > 0 ? minutesAndSeconds(left) + " left)" : "time is up)");
+        status.bar = LiveStatus::Bar{deviation_, halfScale(), fullScale()};
+    } else {
+        status.phase = phase_ == ExercisePhase::Done ? "Done" : "Established";
+        status.guidance = off + ", within " + figureText(threeQuarterScale(), unit()) + " to pass";
+        status.bar = LiveStatus::Bar{deviation_, threeQuarterScale(), fullScale()};
+    }
+    return status;
 }
 
 void TrackingGrader::recordCorrection(double correction, double step)
@@ -108,60 +123,55 @@ bool TrackingGrader::goalReached(const SimulationState& state) const
 
 void TrackingGrader::judge(ExerciseResult& r) const
 {
-    r.shareWithin = establishedTime_ > 0 ? withinTime_ / establishedTime_ : 0;
-    r.largestDeviation = largest_;
-    const bool established = establishedAfter_ >= 0;
+    const bool established = establishedAfter_.has_value();
+    const bool tracked = tracking_.tracked();
     const bool miles = inMiles();
+    const Unit u = unit();
     const std::string what = miles ? "Cross-track distance" : "Deviation";
+    const std::string never
+        = established ? "Never tracked the line after establishing." : "Never established, so never tracked.";
 
-    if (!miles) {
-        const float obs = established ? obsWhenEstablished_ : lastObs_;
-        const float off = std::fabs(foldDegrees(obs - static_cast<float>(exercise_.askedCourse)));
-        r.criteria.push_back({"OBS course", threeDigits(static_cast<int>(std::lround(obs))),
-                              threeDigits(exercise_.askedCourse) + " ± " + withUnit(obsDegrees, false),
-                              off <= obsDegrees, off <= obsDegrees ? 1.0 : 0.0, 10,
-                              "The OBS was set to " + threeDigits(static_cast<int>(std::lround(obs))) + ", not "
-                                  + threeDigits(exercise_.askedCourse) + "."});
+    if (!miles)
+        r.criteria.push_back(obsCriterion(established ? std::optional<float>(obsWhenEstablished_) : std::nullopt,
+                                          exercise_.askedCourse, 10));
+    r.criteria.push_back(criterionUpTo({"Time to established", Unit::Seconds, Bound::AtMost, establishSeconds, 15},
+                                       establishedAfter_, establishSeconds,
+                                       established ? "Established only after " + minutesAndSeconds(*establishedAfter_)
+                                               + ", later than " + minutesAndSeconds(establishSeconds) + "."
+                                                   : "Never established within " + figureText(halfScale(), u) + "."));
+    const std::optional<double> share = tracking_.sharePercent();
+    r.criteria.push_back(shareCriterion("Within " + figureText(threeQuarterScale(), u), share, 30,
+                                        tracked ? what + " within " + figureText(threeQuarterScale(), u) + " only "
+                                                + figureText(*share, Unit::Percent) + " of the time once established."
+                                                : never));
+    const std::optional<double> largest = tracking_.largest();
+    r.criteria.push_back(criterionUpTo(
+        {"Largest " + std::string(miles ? "cross-track distance" : "deviation"), u, Bound::Below, fullScale(), 20},
+        largest, fullScale(),
+        tracked ? what + " reached " + figureText(*largest, u) + " once established; full scale is "
+                + figureText(fullScale(), u) + "."
+                : never));
+    const std::optional<double> overshoot = established ? std::optional<double>(overshoot_) : std::nullopt;
+    r.criteria.push_back(criterionUpTo({"Overshoot on the intercept", u, Bound::Below, halfScale(), 10}, overshoot,
+                                       halfScale(),
+                                       established ? "Overshot the " + std::string(miles ? "track" : "radial") + " by "
+                                               + figureText(overshoot_, u) + "."
+                                                   : never));
+    const double needed = neededWindCorrection();
+    Criterion wind = makeCriterion("Wind correction", Unit::Degrees, Bound::Around, windCorrectionDegrees);
+    wind.target = needed;
+    wind.weight = 15;
+    if (established) {
+        const double flown = flownWindCorrection();
+        const double error = std::fabs(flown - needed);
+        wind.measured = flown;
+        wind.passed = error <= windCorrectionDegrees;
+        wind.credit = creditWithin(error, windCorrectionDegrees, 10);
+        wind.failure = "Wind correction " + measuredText(wind) + " where the wind needed " + toleranceText(wind) + ".";
+    } else {
+        wind.failure = never;
     }
-    r.criteria.push_back({"Time to established", established ? minutesAndSeconds(establishedAfter_) : "never",
-                          "≤ " + minutesAndSeconds(establishSeconds),
-                          established && establishedAfter_ <= establishSeconds,
-                          established ? creditWithin(establishedAfter_, establishSeconds, establishSeconds) : 0, 15,
-                          established ? "Established only after " + minutesAndSeconds(establishedAfter_)
-                                  + ", later than " + minutesAndSeconds(establishSeconds) + "."
-                                      : "Never established within " + withUnit(halfScale(), miles) + "."});
-    const std::string never = "Never established, so never tracked.";
-    r.criteria.push_back(
-        {"Within " + withUnit(threeQuarterScale(), miles), established ? percent(r.shareWithin) : "-",
-         "≥ " + percent(shareWithinThreeQuarters), established && r.shareWithin >= shareWithinThreeQuarters,
-         established ? std::clamp((r.shareWithin - 0.5) / (shareWithinThreeQuarters - 0.5), 0.0, 1.0) : 0, 30,
-         established ? what + " within " + withUnit(threeQuarterScale(), miles) + " only " + percent(r.shareWithin)
-                 + " of the time once established."
-                     : never});
-    r.criteria.push_back({"Largest " + std::string(miles ? "cross-track distance" : "deviation"),
-                          established ? withUnit(largest_, miles) : "-", "< " + withUnit(fullScale(), miles),
-                          established && largest_ < fullScale(),
-                          established ? creditWithin(largest_, fullScale(), fullScale()) : 0, 20,
-                          established ? what + " reached " + withUnit(largest_, miles)
-                                  + " once established; full scale is " + withUnit(fullScale(), miles) + "."
-                                      : never});
-    r.criteria.push_back({"Overshoot on the intercept", established ? withUnit(overshoot_, miles) : "-",
-                          "< " + withUnit(halfScale(), miles), established && overshoot_ < halfScale(),
-                          established ? creditWithin(overshoot_, halfScale(), halfScale()) : 0, 10,
-                          established ? "Overshot the " + std::string(miles ? "track" : "radial") + " by "
-                                  + withUnit(overshoot_, miles) + "."
-                                      : never});
-    const auto needed = static_cast<float>(neededWindCorrection());
-    const auto flown = static_cast<float>(flownWindCorrection());
-    const float error = std::fabs(flown - needed);
-    const auto signedDegrees = [](float degrees) {
-        const std::string whole = fixedDecimals(degrees, 0);
-        return (whole.front() == '-' ? whole : "+" + whole) + "°";
-    };
-    const std::string correction = signedDegrees(flown) + " against " + signedDegrees(needed);
-    r.criteria.push_back({"Wind correction", correction, "± " + withUnit(windCorrectionDegrees, false),
-                          error <= windCorrectionDegrees, creditWithin(error, windCorrectionDegrees, 10), 15,
-                          std::string("Wind correction ") + correction + " the wind needed."});
+    r.criteria.push_back(wind);
 }
 
 double TrackingGrader::neededWindCorrection() const

@@ -9,15 +9,13 @@
 #include "tolerances.h"
 
 // The tracking exercises: a radial outbound, a course inbound, an ADF bearing. Deviation is off
-// the asked radial in degrees, or the asked track in miles on the ADF.
+// the asked radial in degrees, or the asked track in miles on the ADF. Tracking is graded from the
+// capture: the first closest approach to the line after established.
 class TrackingGrader : public Grader {
 public:
     TrackingGrader(const Exercise& exercise, const SimulationState& state);
 
-    bool inMiles() const override { return exercise_.kind == ExerciseKind::AdfBearing; }
-    float halfScale() const override;
-    float threeQuarterScale() const override;
-    float fullScale() const override;
+    LiveStatus liveStatus() const override;
     // From the far end to the near end: the radial out to the goal, or the course in from the
     // start's distance to the station.
     std::vector<TrackPoint> idealPath() const override;
@@ -27,6 +25,11 @@ protected:
     void judge(ExerciseResult& result) const override;
 
 private:
+    bool inMiles() const { return exercise_.kind == ExerciseKind::AdfBearing; }
+    float halfScale() const;
+    float threeQuarterScale() const;
+    float fullScale() const;
+    Unit unit() const { return inMiles() ? Unit::NauticalMiles : Unit::Degrees; }
     void measure(const SimulationState& state);
     bool goalReached(const SimulationState& state) const;
     void recordCorrection(double correction, double step);
@@ -39,9 +42,7 @@ private:
     float startSide_ = 0; // sign of the deviation at the start
     bool started_ = false;
     float obsWhenEstablished_ = 0;
-    double establishedTime_ = 0; // graded seconds once established
-    double withinTime_ = 0;
-    float largest_ = 0;
+    LineTracking tracking_;
     float overshoot_ = 0;
     // Heading less the track while tracking, summed a second at a time over the last half minute.
     struct CorrectionSecond {
@@ -51,5 +52,4 @@ private:
     static constexpr long correctionBuckets = tolerances::windCorrectionSeconds;
     std::array<CorrectionSecond, correctionBuckets> correctionSeconds_{};
     long lastCorrectionSecond_ = -1;
-    float lastObs_ = 0;
 };

@@ -47,11 +47,18 @@ TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
 
     control<QAction>("abandonItem")->trigger();
     EXPECT_FALSE(latest<QWidget>("exercisePanel")->isVisible());
+    // The debrief says why it ended, with no score.
+    QDialog* debrief = latest<QDialog>("debriefDialog");
+    ASSERT_NE(debrief, nullptr);
+    EXPECT_EQ(debrief->findChild<QLabel*>("debriefScore")->text(), "Track a radial outbound: abandoned");
+    EXPECT_EQ(debrief->findChild<QLabel*>("debriefReason")->text(), "Abandoned: abandoned from the Training menu.");
+    debrief->findChild<QPushButton*>("debriefCloseButton")->click();
     control<QAction>("resultsItem")->trigger();
     auto* table = control<QTableWidget>("resultsTable");
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 1)->text().toUInt(), number);
-    EXPECT_EQ(table->item(0, 7)->text(), "abandoned");
+    EXPECT_EQ(table->item(0, 2)->text(), "-");
+    EXPECT_EQ(table->item(0, 3)->text(), "abandoned");
 
     // Again: the same start once more.
     control<QAction>("againItem")->trigger();
@@ -71,7 +78,7 @@ TEST_F(Exercises, TheAdfExerciseSwitchesTheVorOffAndARandomStartAbandonsIt)
     EXPECT_TRUE(control<QCheckBox>("vorOnCheck")->isChecked());
     EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled());
     control<QAction>("resultsItem")->trigger();
-    EXPECT_EQ(control<QTableWidget>("resultsTable")->item(0, 7)->text(), "abandoned: random start");
+    EXPECT_EQ(control<QTableWidget>("resultsTable")->item(0, 7)->text(), "Abandoned: a random start.");
 }
 
 TEST_F(Exercises, TheDebriefOpensWithTheCriteriaAtTheGoal)
@@ -118,7 +125,8 @@ TEST_F(Exercises, ExportWritesTheRowsOrNothing)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith("exercise,start number,"));
     EXPECT_TRUE(lines[1].startsWith("Track a course inbound to the station,"));
-    EXPECT_TRUE(lines[1].endsWith(",abandoned"));
+    EXPECT_TRUE(lines[1].contains(",,abandoned,Abandoned: abandoned from the Training menu.,"))
+        << lines[1].toStdString();
 
     // A folder that cannot be written, even by the administrator: one under a plain file.
     QFile plain(folder.filePath("plain"));
@@ -132,7 +140,7 @@ TEST_F(Exercises, ExportWritesTheRowsOrNothing)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // nothing left behind
 }
 
-TEST(ResultsCsv, DecimalPointsWhateverTheLocaleAndQuotedFields)
+TEST(ResultsCsv, EveryCriterionAColumnWithItsUnitAndNothingWhereNothingWasMeasured)
 {
     const CommaDecimalLocale german;
     ASSERT_TRUE(german.active()) << CommaDecimalLocale::howToInstall;
@@ -144,17 +152,32 @@ TEST(ResultsCsv, DecimalPointsWhateverTheLocaleAndQuotedFields)
     radial.reason = "Within limits, just";
     radial.seconds = 301.6;
     radial.establishedAfter = 45.2;
-    radial.shareWithin = 0.934;
-    radial.largestDeviation = 2.34f;
+    Criterion obs = makeCriterion("OBS course", Unit::Course, Bound::Around, 2, 91);
+    obs.target = 90;
+    obs.passed = true;
+    radial.criteria = {obs, makeCriterion("Largest deviation", Unit::Degrees, Bound::Below, 10, 2.34)};
     ExerciseResult bearing = radial;
     bearing.exercise.kind = ExerciseKind::AdfBearing;
-    bearing.establishedAfter = -1;
-    bearing.largestDeviation = 0.456f;
-    const std::string csv = resultsCsv({{radial, {}}, {bearing, "abandoned: \"Again\""}});
+    bearing.score.reset();
+    bearing.end = ExerciseEnd::Abandoned;
+    bearing.reason = "Abandoned: \"Again\".";
+    bearing.establishedAfter.reset();
+    bearing.criteria = {makeCriterion("Largest cross-track distance", Unit::NauticalMiles, Bound::Below, 0.4)};
+    const std::string csv = resultsCsv({exerciseRow(radial), exerciseRow(bearing)});
     const QStringList lines = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[1].endsWith(",82,yes,\"Within limits, just\",302,45,93,2.3,degrees,")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].endsWith(",302,,93,0.46,NM,\"abandoned: \"\"Again\"\"\"")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(",OBS course (course),OBS course target (course),OBS course limit (course),"
+                                  "OBS course result,Largest deviation (degrees),Largest deviation target (degrees),"
+                                  "Largest deviation limit (degrees),Largest deviation result,"
+                                  "Largest cross-track distance (NM),Largest cross-track distance target (NM),"
+                                  "Largest cross-track distance limit (NM),Largest cross-track distance result"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(
+        lines[1].endsWith(",82,passed,\"Within limits, just\",301.6,45.2,91,90,2.0,passed,2.3,,10.0,failed,,,,"))
+        << lines[1].toStdString();
+    // Never established, no score, and the other exercise's columns empty.
+    EXPECT_TRUE(lines[2].endsWith(",,abandoned,\"Abandoned: \"\"Again\"\".\",301.6,,,,,,,,,,,,0.40,failed"))
+        << lines[2].toStdString();
 }
 
 TEST(ExercisePanelPlacement, BelowTheMainWindowElseAboveElseBeside)

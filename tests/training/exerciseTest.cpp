@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "angles.h"
 #include "grader.h"
@@ -18,6 +21,14 @@ namespace {
 struct Autopilot {
     bool correctsForWind = true;
     int obsError = 0; // degrees the OBS is set off the asked course
+};
+
+// How the hold's autopilot flies it.
+struct HoldFlying {
+    std::optional<HoldEntry> entry;                     // the sector's, unless given
+    float inboundOffDegrees = 0;                        // the inbound legs flown along a line this far off the course
+    double stopAfter = 1e9;                             // seconds; then ended as out of time
+    std::function<void(const Grader&)> watch = nullptr; // after every tick
 };
 
 struct Flight {
@@ -56,7 +67,9 @@ struct Flight {
     // Round the arc: in along the first radial, turning onto the arc a turn's radius before it,
     // holding its distance, then onto the course inbound a little before the second radial.
     // Flying straight, it holds the heading it turned onto the arc with.
-    ExerciseResult flyArc(const Exercise& exercise, bool holdsTheArc)
+    // Inbound it may track a radial `shortDegrees` short of the second one, as a pilot who led the
+    // turn inbound and keeps the needle just off centre does.
+    ExerciseResult flyArc(const Exercise& exercise, bool holdsTheArc, float shortDegrees = 0)
     {
         SimulationState& s = start(exercise);
         const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
@@ -90,11 +103,13 @@ struct Flight {
                     wanted = *straightHeading;
                 }
             } else if (leg == Leg::Inbound) {
-                const auto track = static_cast<float>(exercise.askedCourse);
+                const float track = static_cast<float>(exercise.askedCourse) - way * shortDegrees;
                 const float right = east * cosDeg(track) - north * sinDeg(track);
                 established = established || std::fabs(right) < 0.15f;
+                // Flown by the needle, which grows more sensitive toward the station.
+                const float needle = std::atan2(right, std::max(miles, 0.5f)) * 180 / static_cast<float>(M_PI);
                 wanted
-                    = established ? track - std::clamp(10 * right, -45.0f, 45.0f) : track - std::copysign(45.0f, right);
+                    = established ? track - std::clamp(2 * needle, -30.0f, 30.0f) : track - std::copysign(45.0f, right);
             }
             if (s.windSpeed > 0) {
                 const double crosswind = s.windSpeed * std::sin((s.windDirection - wanted) * M_PI / 180);
@@ -113,8 +128,9 @@ struct Flight {
     // A hold: home to the fix, fly the entry (the sector's, or the one given), then the pattern:
     // outbound a minute from abeam, rate-one turns in the holding direction, the inbound course
     // tracked to the fix.
-    ExerciseResult flyHold(const Exercise& exercise, std::optional<HoldEntry> flyInstead = std::nullopt)
+    ExerciseResult flyHold(const Exercise& exercise, HoldFlying how = {})
     {
+        const std::optional<HoldEntry> flyInstead = how.entry;
         SimulationState& s = start(exercise);
         const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
         const auto inbound = static_cast<float>(exercise.askedCourse);
@@ -130,14 +146,15 @@ struct Flight {
         // A minute inbound: the outbound leg shortened into a headwind inbound, lengthened with a tailwind.
         const double headwind = s.windSpeed * std::cos((s.windDirection - inbound) * M_PI / 180);
         const double outboundSeconds = 60 * (s.airspeed - headwind) / (s.airspeed + headwind);
-        for (int tick = 0; tick < 20 * 60 * 25 && !grader->ended(); ++tick) {
+        for (int tick = 0; tick < 20 * 60 * 40 && !grader->ended(); ++tick) {
             const double t = simulation.time().runTime;
+            if (t >= how.stopAfter)
+                return grader->finish(ExerciseEnd::TimeLimit);
             const StationPosition& station = s.station(exercise.station);
             const float east = -(s.aircraftX - station.x) / s.speedScale;
             const float north = (s.aircraftY - station.y) / s.speedScale;
             const float miles = std::hypot(east, north);
             const float toGo = -(east * sinDeg(inbound) + north * cosDeg(inbound));
-            const float right = east * cosDeg(inbound) - north * sinDeg(inbound);
             float wanted = s.heading;
             switch (leg) {
             case Leg::ToFix:
@@ -173,10 +190,14 @@ struct Flight {
                 }
                 break;
             case Leg::Inbound:
+                // The inbound leg is short and the needle sensitive near the fix: a firm correction.
                 if (forcedTurn == 0) {
-                    established = established || std::fabs(right) < 0.15f;
-                    wanted = established ? inbound - std::clamp(10 * right, -45.0f, 45.0f)
-                                         : inbound - std::copysign(45.0f, right);
+                    const float line = inbound + how.inboundOffDegrees;
+                    const float offLine = east * cosDeg(line) - north * sinDeg(line);
+                    established = established || std::fabs(offLine) < 0.05f;
+                    const float needle = std::atan2(offLine, std::max(toGo, 0.5f)) * 180 / static_cast<float>(M_PI);
+                    wanted = established ? line - std::clamp(2 * needle, -30.0f, 30.0f)
+                                         : line - std::copysign(45.0f, offLine);
                 }
                 if (toGo <= 0) {
                     leg = Leg::Outbound;
@@ -204,14 +225,18 @@ struct Flight {
                     forcedTurn = 0;
             }
             if (s.windSpeed > 0 && forcedTurn == 0) {
+                // Outbound, three times the drift: the turns drift too, and the roll-out inbound is then on the course.
                 const double crosswind = s.windSpeed * std::sin((s.windDirection - wanted) * M_PI / 180);
-                wanted += static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / M_PI);
+                const float drift = static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / M_PI);
+                wanted += leg == Leg::Outbound ? 3 * drift : drift;
             }
             const float error = foldDegrees(wanted - s.heading);
             setTurnRateNumber(s, forcedTurn != 0 ? forcedTurn : (error > 0.5f ? 1 : (error < -0.5f ? -1 : 0)));
             now += 50;
             simulation.step(StepInputs{});
             grader->observe(s, simulation.time().runTime);
+            if (how.watch)
+                how.watch(*grader);
         }
         EXPECT_TRUE(grader->ended());
         return grader->finish(grader->ended().value_or(ExerciseEnd::Abandoned));
@@ -226,8 +251,8 @@ struct Flight {
         const float east = -(s.aircraftX - station.x) / s.speedScale;
         const float north = (s.aircraftY - station.y) / s.speedScale;
         const float right = east * cosDeg(track) - north * sinDeg(track);
-        // A 45-degree intercept, turned onto the track from 0.15 NM out, then a gentle correction.
-        established = established || std::fabs(right) < 0.15f;
+        // A 45-degree intercept, turned onto the track a rate-one turn's lead out, then a gentle correction.
+        established = established || std::fabs(right) < 0.2f;
         float wanted
             = established ? track - std::clamp(10 * right, -45.0f, 45.0f) : track - std::copysign(45.0f, right);
         if (pilot.correctsForWind && s.windSpeed > 0) {
@@ -251,6 +276,22 @@ TEST(Exercises, TheAutopilotPassesEveryExerciseWithAndWithoutWind)
             EXPECT_EQ(result.end, ExerciseEnd::Goal);
             EXPECT_TRUE(result.passed) << result.reason;
             EXPECT_GE(result.score, 90);
+        }
+    }
+}
+
+TEST(Exercises, EveryStartLeavesAMinuteToSpareForAFortyFiveDegreeIntercept)
+{
+    for (const ExerciseKind kind :
+         {ExerciseKind::RadialOutbound, ExerciseKind::CourseInbound, ExerciseKind::AdfBearing}) {
+        for (uint32_t number = 0; number < 200; ++number) {
+            SCOPED_TRACE(testing::Message() << exerciseTitle(kind) << ", start " << number);
+            Flight flight;
+            const Exercise exercise = makeExercise(kind, number, flight.simulation.state());
+            const ExerciseResult result = flight.fly(exercise, {});
+            EXPECT_TRUE(result.passed) << result.reason;
+            ASSERT_TRUE(result.establishedAfter.has_value());
+            EXPECT_LE(*result.establishedAfter, tolerances::establishSeconds - 60);
         }
     }
 }
@@ -347,6 +388,49 @@ TEST(Exercises, TheArcAutopilotPassesAndOneFlyingStraightFailsOnTheDistance)
     }
 }
 
+// An arc from one radial to another round the station, flown from the first radial's start.
+Exercise arcBetween(int fromRadial, int toRadial, bool clockwise, const SimulationState& state)
+{
+    Exercise e = makeExercise(ExerciseKind::DmeArc, 2, state);
+    e.arcMiles = 5;
+    e.fromRadial = fromRadial;
+    e.toRadial = toRadial;
+    e.clockwise = clockwise;
+    e.askedCourse = (toRadial + 180) % 360;
+    const StationPosition& station = state.station(e.station);
+    const float out = (e.arcMiles + 2) * state.speedScale;
+    e.start.aircraftX = station.x - sinDeg(static_cast<float>(fromRadial)) * out;
+    e.start.aircraftY = station.y + cosDeg(static_cast<float>(fromRadial)) * out;
+    e.start.heading = static_cast<float>((fromRadial + 180) % 360);
+    return e;
+}
+
+TEST(Exercises, ArcsAcrossNorthAreGradedAsFlownBothWays)
+{
+    struct Case {
+        int from;
+        int to;
+        bool clockwise;
+    };
+    for (const Case c : {Case{358, 33, true}, Case{33, 358, false}, Case{330, 0, true}, Case{0, 330, false},
+                         Case{340, 20, true}, Case{20, 340, false}, Case{0, 45, true}, Case{45, 0, false}}) {
+        for (const int16_t wind : {int16_t{0}, int16_t{15}}) {
+            SCOPED_TRACE(testing::Message() << c.from << " to " << c.to
+                                            << (c.clockwise ? " clockwise" : " anticlockwise") << ", wind " << wind);
+            for (const float shortDegrees : {0.0f, 1.0f}) {
+                SCOPED_TRACE(testing::Message() << "inbound " << shortDegrees << " degrees short");
+                Flight flight;
+                Exercise exercise = arcBetween(c.from, c.to, c.clockwise, flight.simulation.state());
+                exercise.start.windSpeed = wind;
+                const ExerciseResult result = flight.flyArc(exercise, true, shortDegrees);
+                EXPECT_EQ(result.end, ExerciseEnd::Goal);
+                EXPECT_TRUE(result.passed) << result.reason;
+                EXPECT_GE(result.score, 90);
+            }
+        }
+    }
+}
+
 // A hold start whose heading at the fix lies in a sector: inbound course 090, the aircraft
 // coming straight at the fix on the heading given.
 Exercise holdFrom(float headingAtFix, bool rightTurns, int16_t wind, const SimulationState& state)
@@ -393,9 +477,233 @@ TEST(Exercises, AHoldEnteredTheWrongWayFailsWithThatReason)
 {
     Flight flight;
     const Exercise exercise = holdFrom(90 + 150, true, 0, flight.simulation.state()); // a teardrop's sector
-    const ExerciseResult result = flight.flyHold(exercise, HoldEntry::Direct);
+    const ExerciseResult result = flight.flyHold(
+        exercise, {.entry = HoldEntry::Direct, .inboundOffDegrees = 0, .stopAfter = 1e9, .watch = nullptr});
     EXPECT_FALSE(result.passed);
-    EXPECT_EQ(result.reason, "Flew a direct entry; the sector called for a teardrop entry.");
+    EXPECT_EQ(result.reason.rfind("Flew a direct entry; the sector called for a teardrop entry.", 0), 0u)
+        << result.reason;
+}
+
+// The criterion of this name in a result.
+const Criterion& criterionNamed(const ExerciseResult& result, const std::string& name)
+{
+    const auto found = std::find_if(result.criteria.begin(), result.criteria.end(),
+                                    [&](const Criterion& c) { return c.name == name; });
+    EXPECT_NE(found, result.criteria.end()) << name;
+    return *found;
+}
+
+TEST(Exercises, EitherEntryPassesWithinTheLeewayOfASectorsEdge)
+{
+    // d = heading at the fix less the inbound course, as for right turns, beside each edge.
+    struct Case {
+        float d;
+        HoldEntry entry;
+    };
+    for (const Case c : {Case{107, HoldEntry::Teardrop}, Case{113, HoldEntry::Direct}, Case{177, HoldEntry::Parallel},
+                         Case{-177, HoldEntry::Teardrop}, Case{178, HoldEntry::Parallel},
+                         Case{-67, HoldEntry::Parallel}, Case{-73, HoldEntry::Direct}}) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "d " << c.d << ", " << entryName(c.entry) << (right ? ", right" : ", left"));
+            Flight flight;
+            const Exercise exercise = holdFrom(90 + (right ? c.d : -c.d), right, 0, flight.simulation.state());
+            const ExerciseResult result = flight.flyHold(
+                exercise, {.entry = c.entry, .inboundOffDegrees = 0, .stopAfter = 1e9, .watch = nullptr});
+            const Criterion& entry = criterionNamed(result, "Entry");
+            EXPECT_EQ(entry.measured, static_cast<double>(c.entry)) << toleranceText(entry);
+            EXPECT_TRUE(entry.passed) << result.reason << " " << toleranceText(entry);
+        }
+    }
+}
+
+TEST(Exercises, InboundLegsFlownOffTheCourseFailEachLap)
+{
+    for (const float off : {15.0f, -15.0f}) {
+        Flight flight;
+        const Exercise exercise = holdFrom(90 + 20, true, 0, flight.simulation.state());
+        const ExerciseResult result = flight.flyHold(
+            exercise, {.entry = std::nullopt, .inboundOffDegrees = off, .stopAfter = 1e9, .watch = nullptr});
+        EXPECT_FALSE(result.passed);
+        for (const char* lap : {"Lap 1", "Lap 2", "Lap 3"}) {
+            const Criterion& course = criterionNamed(result, std::string(lap) + " inbound within 7.5\u00b0");
+            EXPECT_FALSE(course.passed) << lap << " off " << off;
+            EXPECT_LT(course.measured.value_or(100), 50) << lap << " off " << off;
+        }
+    }
+}
+
+TEST(Exercises, ALapCutOffByTheTimeIsNotGradedAndTheReasonNamesEveryFailure)
+{
+    Flight flight;
+    const Exercise exercise = holdFrom(90 + 150, true, 0, flight.simulation.state()); // a teardrop's sector
+    const ExerciseResult result = flight.flyHold(
+        exercise, {.entry = HoldEntry::Direct, .inboundOffDegrees = 0, .stopAfter = 500, .watch = nullptr});
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.reason.find("The time limit of 30:00 ran out"), std::string::npos) << result.reason;
+    EXPECT_NE(result.reason.find("Flew a direct entry"), std::string::npos) << result.reason;
+    // Lap 1 was flown whole, lap 2 was under way, lap 3 never began.
+    EXPECT_TRUE(criterionNamed(result, "Lap 1 inbound leg").graded);
+    EXPECT_FALSE(criterionNamed(result, "Lap 2 inbound leg").graded);
+    EXPECT_EQ(verdictText(criterionNamed(result, "Lap 2 inbound leg")), "not graded");
+    EXPECT_FALSE(criterionNamed(result, "Lap 2 inbound leg").measured);
+    EXPECT_TRUE(criterionNamed(result, "Lap 3 inbound leg").graded);
+    EXPECT_FALSE(criterionNamed(result, "Lap 3 inbound leg").passed);
+}
+
+TEST(Exercises, TrackingIsGradedFromTheCaptureNotFromTheEstablishingSample)
+{
+    for (const ExerciseKind kind :
+         {ExerciseKind::RadialOutbound, ExerciseKind::CourseInbound, ExerciseKind::AdfBearing}) {
+        Flight flight;
+        const Exercise exercise = makeExercise(kind, 7, flight.simulation.state());
+        const ExerciseResult result = flight.fly(exercise, {});
+        const std::string name
+            = kind == ExerciseKind::AdfBearing ? "Largest cross-track distance" : "Largest deviation";
+        const Criterion& largest = criterionNamed(result, name);
+        const double establishing
+            = kind == ExerciseKind::AdfBearing ? tolerances::halfScaleMiles : tolerances::halfScaleDegrees;
+        ASSERT_TRUE(largest.measured) << exerciseTitle(kind);
+        EXPECT_LT(*largest.measured, 0.6 * establishing) << exerciseTitle(kind);
+    }
+}
+
+TEST(Exercises, AStalledTrainerEndsTheFlightUngraded)
+{
+    Flight flight;
+    const Exercise exercise = makeExercise(ExerciseKind::CourseInbound, 3, flight.simulation.state());
+    SimulationState& s = flight.start(exercise);
+    const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
+    grader->observe(s, 10);
+    grader->observe(s, 14.9); // a slow tick is still flown
+    EXPECT_FALSE(grader->ended());
+    grader->observe(s, 134.9);
+    ASSERT_EQ(grader->ended(), ExerciseEnd::Stalled);
+    const ExerciseResult result = grader->finish(ExerciseEnd::Stalled);
+    EXPECT_FALSE(result.score);
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.reason, "Not graded: the trainer was stopped for 120 s.");
+    EXPECT_EQ(outcomeText(result), "not graded");
+    EXPECT_DOUBLE_EQ(result.seconds, 4.9);
+}
+
+TEST(Exercises, AnAbandonedFlightHasNoScoreAndSaysWhy)
+{
+    Flight flight;
+    const Exercise exercise = makeExercise(ExerciseKind::RadialOutbound, 3, flight.simulation.state());
+    SimulationState& s = flight.start(exercise);
+    const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
+    grader->observe(s, 0);
+    grader->observe(s, 1);
+    const ExerciseResult result = grader->finish(ExerciseEnd::Abandoned, "position recalled");
+    EXPECT_FALSE(result.score);
+    EXPECT_EQ(result.reason, "Abandoned: position recalled.");
+    EXPECT_EQ(outcomeText(result), "abandoned");
+    EXPECT_EQ(verdictLine(result), "abandoned");
+    // Never established: nothing measured, shown as a dash, never as 0.
+    EXPECT_EQ(measuredText(criterionNamed(result, "Time to established")), "-");
+    EXPECT_EQ(measuredText(criterionNamed(result, "Largest deviation")), "-");
+}
+
+TEST(Exercises, AFailedFlightNamesItsGate)
+{
+    Flight flight;
+    const Exercise exercise = makeExercise(ExerciseKind::RadialOutbound, 11, flight.simulation.state());
+    const ExerciseResult result = flight.fly(exercise, {.obsError = 5});
+    ASSERT_FALSE(result.passed);
+    EXPECT_EQ(verdictLine(result).rfind("failed: OBS course ", 0), 0u) << verdictLine(result);
+}
+
+TEST(Criteria, TextsAreMadeFromTheFigures)
+{
+    struct Case {
+        const char* what;
+        Criterion criterion;
+        const char* measured;
+        const char* tolerance;
+    };
+    const auto with = [](Criterion c, std::optional<double> target, const char* context = "") {
+        c.target = target;
+        c.context = context;
+        return c;
+    };
+    const Case cases[] = {
+        {"degrees below", makeCriterion("Largest deviation", Unit::Degrees, Bound::Below, 10, 3.04), "3.0\u00b0",
+         "< 10.0\u00b0"},
+        {"never measured", makeCriterion("Largest deviation", Unit::Degrees, Bound::Below, 10), "-", "< 10.0\u00b0"},
+        {"miles", makeCriterion("Turn onto the arc", Unit::NauticalMiles, Bound::AtMost, 0.5, 0.734), "0.73 NM",
+         "\u2264 0.50 NM"},
+        {"seconds", makeCriterion("Time to established", Unit::Seconds, Bound::AtMost, 180, 187.2), "3:07",
+         "\u2264 3:00"},
+        {"percent", makeCriterion("Within 7.5\u00b0", Unit::Percent, Bound::AtLeast, 90, 93.4), "93 %", "\u2265 90 %"},
+        {"course across north", with(makeCriterion("OBS course", Unit::Course, Bound::Around, 2, 359.6), 1), "000",
+         "001 \u00b1 2.0\u00b0"},
+        {"signed correction", with(makeCriterion("Wind correction", Unit::Degrees, Bound::Around, 5, -0.04), 6.2),
+         "0.0\u00b0", "+6.2\u00b0 \u00b1 5.0\u00b0"},
+        {"negative correction", with(makeCriterion("Wind correction", Unit::Degrees, Bound::Around, 5, -3.5), -0.01),
+         "-3.5\u00b0", "0.0\u00b0 \u00b1 5.0\u00b0"},
+        {"leg time", with(makeCriterion("Lap 1 inbound leg", Unit::Seconds, Bound::Around, 15, 64), 60), "1:04",
+         "1:00 \u00b1 15 s"},
+        {"entry",
+         with(makeCriterion("Entry", Unit::Entry, Bound::Equals, 0, static_cast<double>(HoldEntry::Parallel)),
+              static_cast<double>(HoldEntry::Teardrop), "(heading 042 at the fix)"),
+         "parallel", "teardrop (heading 042 at the fix)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(measuredText(c.criterion), c.measured) << c.what;
+        EXPECT_EQ(toleranceText(c.criterion), c.tolerance) << c.what;
+    }
+    EXPECT_EQ(gateText(cases[3].criterion), "time to established 3:07");
+    EXPECT_EQ(gateText(cases[5].criterion), "OBS course 000");
+}
+
+TEST(LivePanel, WhileInterceptingTheEstablishingLimitAndTheTimeLeftThenTheTrackingLimit)
+{
+    Flight flight;
+    const Exercise exercise = makeExercise(ExerciseKind::CourseInbound, 5, flight.simulation.state());
+    SimulationState& s = flight.start(exercise);
+    const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
+    for (int second = 0; second <= 30; ++second)
+        grader->observe(s, second);
+    const LiveStatus intercepting = grader->liveStatus();
+    EXPECT_EQ(intercepting.phase, "Intercepting");
+    EXPECT_NE(intercepting.guidance.find("; establish within 5.0\u00b0 by 3:00 (2:30 left)"), std::string::npos)
+        << intercepting.guidance;
+    ASSERT_TRUE(intercepting.bar);
+    EXPECT_FLOAT_EQ(intercepting.bar->tolerance, tolerances::halfScaleDegrees);
+    // Put on the course: tracking, against three-quarter scale.
+    const StationPosition& station = s.station(exercise.station);
+    const float back = static_cast<float>(exercise.askedCourse + 180);
+    s.aircraftX = station.x - sinDeg(back) * 5 * s.speedScale;
+    s.aircraftY = station.y + cosDeg(back) * 5 * s.speedScale;
+    grader->observe(s, 31);
+    const LiveStatus tracking = grader->liveStatus();
+    EXPECT_EQ(tracking.phase, "Established");
+    EXPECT_NE(tracking.guidance.find(", within 7.5\u00b0 to pass"), std::string::npos) << tracking.guidance;
+    EXPECT_FLOAT_EQ(tracking.bar->tolerance, tolerances::threeQuarterScaleDegrees);
+}
+
+TEST(LivePanel, TheHoldShowsItsEntryLapAndLegAndTheCourseOnlyInbound)
+{
+    Flight flight;
+    const Exercise exercise = holdFrom(90 - 120, true, 0, flight.simulation.state()); // a parallel entry
+    std::set<std::string> phases;
+    std::set<std::string> guidance;
+    bool barOffInbound = false;
+    HoldFlying how;
+    how.watch = [&](const Grader& grader) {
+        const LiveStatus status = grader.liveStatus();
+        phases.insert(status.phase.substr(0, status.phase.find(" 0:")).substr(0, status.phase.find(" 1:")));
+        guidance.insert(status.guidance);
+        const bool inbound = status.phase.find(", inbound") != std::string::npos;
+        barOffInbound = barOffInbound || (status.bar.has_value() != inbound && status.phase != "Done");
+    };
+    flight.flyHold(exercise, how);
+    EXPECT_FALSE(barOffInbound);
+    for (const char* phase : {"To the fix", "Entry", "Lap 1 of 3, outbound", "Lap 1 of 3, turning inbound",
+                              "Lap 1 of 3, inbound", "Lap 3 of 3, inbound"})
+        EXPECT_TRUE(phases.count(phase)) << phase;
+    EXPECT_TRUE(guidance.count("The heading now calls for a parallel entry at the fix"));
 }
 
 } // namespace
