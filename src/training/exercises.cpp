@@ -199,7 +199,9 @@ std::string exerciseWind(const Exercise& exercise)
     const ExerciseStart& s = exercise.start;
     if (s.windSpeed == 0)
         return "Wind calm";
-    return "Wind " + threeDigits(s.windDirection) + "\u00b0 at " + std::to_string(s.windSpeed) + " kt";
+    // A wind from the north is "360", as a pilot is told it.
+    const std::string from = s.windDirection % 360 == 0 ? "360" : threeDigits(s.windDirection);
+    return "Wind " + from + "\u00b0 at " + std::to_string(s.windSpeed) + " kt";
 }
 
 std::string exerciseTolerances(ExerciseKind kind)

@@ -29,6 +29,7 @@ TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
     const uint32_t number = brief->findChild<QLabel*>("briefStartNumber")->text().split(' ').back().toUInt();
     const Exercise expected = makeExercise(ExerciseKind::RadialOutbound, number, state());
     EXPECT_EQ(brief->findChild<QLabel*>("briefTask")->text().toStdString(), exerciseTask(expected));
+    EXPECT_EQ(brief->findChild<QLabel*>("briefWind")->text().toStdString(), exerciseWind(expected));
     EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled());
     brief->findChild<QPushButton*>("briefStartButton")->click();
     QApplication::processEvents();

@@ -330,6 +330,22 @@ TEST(Exercises, AWrongObsFailsTheCourseExercises)
     }
 }
 
+TEST(Exercises, TheBriefStatesTheWindAsAPilotIsToldIt)
+{
+    struct Case {
+        int16_t speed;
+        int16_t from;
+        const char* said;
+    };
+    for (const Case c : {Case{0, 270, "Wind calm"}, Case{18, 342, "Wind 342\u00b0 at 18 kt"},
+                         Case{5, 360, "Wind 360\u00b0 at 5 kt"}, Case{12, 10, "Wind 010\u00b0 at 12 kt"}}) {
+        Exercise e;
+        e.start.windSpeed = c.speed;
+        e.start.windDirection = c.from;
+        EXPECT_EQ(exerciseWind(e), c.said);
+    }
+}
+
 TEST(Exercises, AStartNumberAlwaysGivesTheSameStart)
 {
     SimulationState state;
