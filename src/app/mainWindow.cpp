@@ -335,9 +335,12 @@ void MainWindow::chooseExercise(ExerciseKind kind)
     briefExercise(makeExercise(kind, number, simulation_.state()));
 }
 
+// At the running or last exercise, so that its start can be given again or changed by one.
 void MainWindow::chooseStartNumber()
 {
-    auto* dialog = new StartNumberDialog(this);
+    const std::optional<Exercise>& last = exercises_.last();
+    auto* dialog = last ? new StartNumberDialog(last->kind, last->startNumber, this)
+                        : new StartNumberDialog(ExerciseKind::RadialOutbound, 0, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         briefExercise(makeExercise(dialog->kind(), dialog->startNumber(), simulation_.state()));
