@@ -361,6 +361,8 @@ void MainWindow::briefExercise(const Exercise& exercise)
 void MainWindow::beginExercise(const Exercise& exercise)
 {
     abandonExercise("abandoned: another exercise started");
+    if (whereAmI_ != nullptr)
+        whereAmI_->close(); // the drills end, and their answer leaves the map
     SimulationState& state = simulation_.state();
     applyExerciseStart(state, exercise);
     menus_->showSelectedStation(exercise.station);
@@ -461,6 +463,9 @@ void MainWindow::startDrill()
             startDrill();
         };
         connect(whereAmI_, &QDialog::finished, this, &MainWindow::endDrills);
+        // Beside the main window, or over its world view, which the drill blanks: never over the
+        // instruments it asks the student to read, where the screen allows.
+        placeByParent(*whereAmI_, smallWindowSides);
     }
     startRandomPosition(StartWind::Calm);
     if (!viewBeforeDrill_)
