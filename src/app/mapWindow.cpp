@@ -19,7 +19,7 @@
 namespace {
 
 constexpr QSize firstSize{480, 480};
-constexpr QSize smallestSize{240, 180}; // on a small screen, rather than over the main window's instruments
+constexpr QSize smallestSize{240, 180}; // cut to on a small screen, rather than cover the main window's instruments
 constexpr std::array mapSides{Side::Right, Side::Left, Side::Below, Side::Above, Side::OverView};
 
 const QString pointerHint = "Wheel: zoom   Right drag: move the map   Drag the aircraft: carry it";
@@ -189,12 +189,11 @@ void MapWindow::hideEvent(QHideEvent* event)
 MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen)
 {
     const QRect& frame = main.frame;
-    const bool fitsBeside = wanted.height() <= screen.height()
-        && (frame.right() + windowGap + wanted.width() <= screen.right()
-            || frame.left() - windowGap - wanted.width() >= screen.left());
+    const bool besideWhole = frame.right() + windowGap + wanted.width() <= screen.right()
+        || frame.left() - windowGap - wanted.width() >= screen.left();
     const int overRight = frame.right() + 1 + windowGap + wanted.width() - (screen.right() + 1);
     MainWindowRows moved = main;
-    if (!fitsBeside && wanted.height() <= screen.height() && frame.left() - overRight >= screen.left())
+    if (!besideWhole && wanted.height() <= screen.height() && frame.left() - overRight >= screen.left())
         moved.frame.translate(-overRight, 0);
     return {moved.frame.topLeft(), placeByMainWindow(moved, wanted, smallest, screen, mapSides)};
 }
