@@ -186,7 +186,8 @@ void MapWindow::hideEvent(QHideEvent* event)
         onShownChanged(false);
 }
 
-MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen)
+MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen,
+                    std::span<const QRect> taken)
 {
     const QRect& frame = main.frame;
     const bool besideWhole = frame.right() + windowGap + wanted.width() <= screen.right()
@@ -195,7 +196,7 @@ MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, co
     MainWindowRows moved = main;
     if (!besideWhole && wanted.height() <= screen.height() && frame.left() - overRight >= screen.left())
         moved.frame.translate(-overRight, 0);
-    return {moved.frame.topLeft(), placeByMainWindow(moved, wanted, smallest, screen, mapSides)};
+    return {moved.frame.topLeft(), placeByMainWindow(moved, wanted, smallest, screen, mapSides, taken)};
 }
 
 void MapWindow::placeBesideParent()
@@ -203,8 +204,8 @@ void MapWindow::placeBesideParent()
     const std::optional<PlacementScene> scene = placementScene(*this);
     if (!scene)
         return;
-    const MapPlaces places
-        = mapPlaces(scene->main, size() + scene->frameExtra, smallestSize + scene->frameExtra, scene->screen);
+    const MapPlaces places = mapPlaces(scene->main, size() + scene->frameExtra, smallestSize + scene->frameExtra,
+                                       scene->screen, scene->taken);
     parentWidget()->move(places.main);
     setGeometry(scene->windowInside(places.map));
 }

@@ -67,12 +67,13 @@ MapSituation mapSituation(const SimulationState& state);
 // Where the main window (its frame's top-left corner) and the map's frame go: beside the main
 // window where the screen has room, else with the main window moved left just enough for the map on
 // its right where the screen is wide enough for both, else by the main window as placeByMainWindow
-// places it, as small as the smallest size where it must be.
+// places it, clear of the other windows taken, as small as the smallest size where it must be.
 struct MapPlaces {
     QPoint main;
     QRect map;
 };
-MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen);
+MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen,
+                    std::span<const QRect> taken = {});
 
 // The status line for a point of the world: its bearing to the selected station (QDM), the radial
 // it lies on (QDR) and its distance.

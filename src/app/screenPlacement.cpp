@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,25 @@ QRect roomOn(Side side, const MainWindowRows& main, const QRect& screen)
         return onScreen({screen.left(), main.menuBottom + 1}, {screen.right(), main.instrumentsTop - 1});
     }
     return {};
+}
+
+// The parts of a room clear of another window's frame (a gap away): left and right of it, over and
+// under it; the whole room where the window is not in it.
+std::vector<QRect> clearOf(const QRect& room, const QRect& taken)
+{
+    const QRect around = taken.adjusted(-windowGap, -windowGap, windowGap, windowGap);
+    if (!room.intersects(around))
+        return {room};
+    std::vector<QRect> parts;
+    const auto keep = [&](QPoint topLeft, QPoint bottomRight) {
+        if (const QRect part = QRect(topLeft, bottomRight).intersected(room); part.isValid())
+            parts.push_back(part);
+    };
+    keep(room.topLeft(), {around.left() - 1, room.bottom()});
+    keep({around.right() + 1, room.top()}, room.bottomRight());
+    keep(room.topLeft(), {room.right(), around.top() - 1});
+    keep({room.left(), around.bottom() + 1}, room.bottomRight());
+    return parts;
 }
 
 int clampedStart(int wanted, int roomStart, int roomEnd, int extent)
@@ -76,17 +97,25 @@ MainWindowRows mainWindowRows(const QWidget& main)
 }
 
 QRect placeByMainWindow(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen,
-                        std::span<const Side> order)
+                        std::span<const Side> order, std::span<const QRect> taken)
 {
     std::optional<QRect> mostShown;
     for (const Side side : order) {
-        const QRect room = roomOn(side, main, screen);
-        const QSize cut = wanted.boundedTo(room.size());
-        if (cut == wanted)
-            return placedIn(side, room, wanted, main.frame);
-        const bool bigEnough = cut.width() >= smallest.width() && cut.height() >= smallest.height();
-        if (bigEnough && (!mostShown || cut.width() * cut.height() > mostShown->width() * mostShown->height()))
-            mostShown = placedIn(side, room, cut, main.frame);
+        std::vector<QRect> rooms{roomOn(side, main, screen)};
+        for (const QRect& other : taken) {
+            std::vector<QRect> clear;
+            for (const QRect& room : rooms)
+                std::ranges::copy(clearOf(room, other), std::back_inserter(clear));
+            rooms = std::move(clear);
+        }
+        for (const QRect& room : rooms) {
+            const QSize cut = wanted.boundedTo(room.size());
+            if (cut == wanted)
+                return placedIn(side, room, wanted, main.frame);
+            const bool bigEnough = cut.width() >= smallest.width() && cut.height() >= smallest.height();
+            if (bigEnough && (!mostShown || cut.width() * cut.height() > mostShown->width() * mostShown->height()))
+                mostShown = placedIn(side, room, cut, main.frame);
+        }
     }
     if (mostShown)
         return *mostShown;
@@ -103,14 +132,22 @@ std::optional<PlacementScene> placementScene(const QWidget& window)
     if (main == nullptr || screen == nullptr)
         return std::nullopt;
     const QRect frame = main->frameGeometry();
-    return PlacementScene{mainWindowRows(*main), screen->availableGeometry(), frame.size() - main->size(),
-                          main->geometry().topLeft() - frame.topLeft()};
+    PlacementScene scene{mainWindowRows(*main),
+                         screen->availableGeometry(),
+                         frame.size() - main->size(),
+                         main->geometry().topLeft() - frame.topLeft(),
+                         {}};
+    for (const QWidget* other : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != &window && other->isWindow() && other->isVisible())
+            scene.taken.push_back(other->frameGeometry());
+    return scene;
 }
 
 void placeByParent(QWidget& window, std::span<const Side> order)
 {
     if (const std::optional<PlacementScene> scene = placementScene(window)) {
         const QSize outer = window.size() + scene->frameExtra;
-        window.setGeometry(scene->windowInside(placeByMainWindow(scene->main, outer, outer, scene->screen, order)));
+        window.setGeometry(
+            scene->windowInside(placeByMainWindow(scene->main, outer, outer, scene->screen, order, scene->taken)));
     }
 }

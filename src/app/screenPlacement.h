@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QWidget;
 
@@ -32,26 +33,28 @@ inline constexpr int windowGap = 8; // pixels between two windows' frames
 // between its menu bar and its instruments, where the world view is.
 enum class Side : uint8_t { Right, Left, Below, Above, OverView };
 
-// A window's frame placed by the main window on the screen's available area: on the first side, in
-// the order given, that takes the wanted size whole; else, cut to its room, on the side that shows
-// most of it, if that is at least the smallest size; else under the menu bar at the screen's right
-// edge, cut to the screen. So it never covers the main window's menu bar nor, where the screen
-// has room, its instruments.
+// A window's frame placed by the main window on the screen's available area, clear of the frames
+// of the trainer's other windows taken: on the first side, in the order given, that takes the
+// wanted size whole; else, cut to its room, on the side that shows most of it, if that is at least
+// the smallest size; else under the menu bar at the screen's right edge, cut to the screen. So it
+// never covers the main window's menu bar nor, where the screen has room, its instruments or
+// another window.
 QRect placeByMainWindow(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen,
-                        std::span<const Side> order);
+                        std::span<const Side> order, std::span<const QRect> taken = {});
 
 // Small windows that follow the flight: under the main window first, then over it, then beside it.
 inline constexpr std::array smallWindowSides{Side::Below, Side::Above, Side::Left, Side::Right, Side::OverView};
 
 // What placing a window by its parent, the main window, starts from: the main window's rows, its
-// screen's available area, and the frame a window adds to its size and where the window lies in
-// it, taken as the main window's, since a window's own frame is not known before it is shown. None
-// without a parent on a screen.
+// screen's available area, the frame a window adds to its size and where the window lies in it,
+// taken as the main window's, since a window's own frame is not known before it is shown, and the
+// frames of the main window's other windows on show. None without a parent on a screen.
 struct PlacementScene {
     MainWindowRows main;
     QRect screen;
     QSize frameExtra;
     QPoint clientOffset;
+    std::vector<QRect> taken;
 
     // The window's own geometry, inside the frame given: set so, rather than moved by its frame,
     // it lands there also while its frame is not known yet.

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "mapWindow.h"
 #include "screenPlacement.h"
+
+// Read in a failure's message; found by the type's namespace.
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
+}
+void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << point.x() << ", " << point.y() << ")"; }
 
 namespace {
 
@@ -18,7 +26,7 @@ MainWindowRows trainerAt(const QRect& frame)
 constexpr QSize mainFrame{637, 480};
 constexpr QSize panelFrame{370, 160};
 constexpr QSize mapFrame{490, 510};
-constexpr QSize smallestMap{250, 205};
+constexpr QSize smallestMap{242, 205};
 
 QRect menuRows(const MainWindowRows& main)
 {
@@ -102,6 +110,38 @@ TEST(ScreenPlacement, TheMapGoesBesideTheMainWindowElseWhereItShowsMostAndSmalle
         const MapPlaces places = mapPlaces(trainerAt(c.main), mapFrame, smallestMap, c.screen);
         EXPECT_EQ(places.main, c.mainMoved) << c.name;
         EXPECT_EQ(places.map, c.map) << c.name;
+    }
+}
+
+TEST(ScreenPlacement, AWindowGoesClearOfTheTrainersOtherWindows)
+{
+    struct Case {
+        const char* name;
+        QRect screen;
+        QRect main;
+        QRect other;
+        QRect map;
+    };
+    const Case cases[] = {
+        {"beside the main window, beyond another",
+         {0, 0, 1920, 1080},
+         {100, 100, 700, 500},
+         {808, 100, 370, 160},
+         {1186, 100, 490, 510}},
+        {"800 x 600: beside the drill's dialog over the view",
+         {0, 0, 800, 600},
+         {81, 60, 637, 480},
+         {81, 107, 462, 240},
+         {551, 107, 249, 228}},
+        {"the other window out of the way",
+         {0, 0, 800, 600},
+         {81, 60, 637, 480},
+         {0, 560, 300, 40},
+         {81, 107, 490, 228}},
+    };
+    for (const Case& c : cases) {
+        const QRect taken[] = {c.other};
+        EXPECT_EQ(mapPlaces(trainerAt(c.main), mapFrame, smallestMap, c.screen, taken).map, c.map) << c.name;
     }
 }
 
