@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int dialogWidth = 460;
+constexpr int fieldPadding = 16; // pixels of an entry field's frame and margins beside its text
 
 QString gradeText(const PositionGrade& grade)
 {
@@ -30,7 +31,7 @@ QString fullGradeText(const PositionGrade& grade, const DrillSeries& series)
 // The widest grade and summary the numbers can make.
 QString widestGradeText()
 {
-    const PositionGrade far{88.88f, 188.8f, false};
+    const PositionGrade far{888.88f, 188.8f, false};
     DrillSeries series;
     for (int drill = 0; drill < whereAmIDrills; ++drill)
         series.add(far);
@@ -51,7 +52,7 @@ QLineEdit* numberField(const char* name, const QString& pattern, const QString& 
     field->setObjectName(name);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     field->setPlaceholderText(placeholder);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(placeholder) + 16);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(placeholder) + fieldPadding);
     return field;
 }
 
