@@ -59,7 +59,7 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, QWidget* parent)
     setMinimumWidth(420);
 }
 
-StartNumberDialog::StartNumberDialog(QWidget* parent)
+StartNumberDialog::StartNumberDialog(ExerciseKind kind, uint32_t startNumber, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("startNumberDialog");
@@ -72,6 +72,8 @@ StartNumberDialog::StartNumberDialog(QWidget* parent)
     numberBox_ = new QSpinBox(this);
     numberBox_->setObjectName("startNumberBox");
     numberBox_->setRange(0, highestStartNumber);
+    exerciseBox_->setCurrentIndex(static_cast<int>(kind));
+    numberBox_->setValue(static_cast<int>(startNumber));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -19,10 +19,10 @@ private:
     Exercise exercise_;
 };
 
-// "Start number...": an exercise and the start number an instructor gives.
+// "Start number...": an exercise and the start number an instructor gives, opening at those given.
 class StartNumberDialog : public QDialog {
 public:
-    explicit StartNumberDialog(QWidget* parent);
+    StartNumberDialog(ExerciseKind kind, uint32_t startNumber, QWidget* parent);
     ExerciseKind kind() const;
     uint32_t startNumber() const;
 

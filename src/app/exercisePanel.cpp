@@ -3,16 +3,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "screenPlacement.h"
 #include "uiFonts.h"
 
 namespace {
-
-constexpr int gap = 8; // pixels between the two windows' frames
 
 } // namespace
 
@@ -100,26 +98,4 @@ void ExercisePanel::showExercise(const Grader& grader)
         bar_->show(status.bar->deviation, status.bar->tolerance, status.bar->fullScale);
 }
 
-QPoint exercisePanelPlace(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom)
-{
-    const int left
-        = std::max(screenRoom.left(), std::min(mainFrame.left(), screenRoom.right() + 1 - outerSize.width()));
-    if (mainFrame.bottom() + 1 + gap + outerSize.height() <= screenRoom.bottom() + 1)
-        return {left, mainFrame.bottom() + 1 + gap};
-    if (mainFrame.top() - gap - outerSize.height() >= screenRoom.top())
-        return {left, mainFrame.top() - gap - outerSize.height()};
-    const int top = std::max(screenRoom.top(), std::min(mainFrame.top(), screenRoom.bottom() + 1 - outerSize.height()));
-    if (mainFrame.left() - gap - outerSize.width() >= screenRoom.left())
-        return {mainFrame.left() - gap - outerSize.width(), top};
-    return {std::max(screenRoom.left(), screenRoom.right() + 1 - outerSize.width()), top};
-}
-
-void ExercisePanel::placeByMainWindow()
-{
-    const QWidget* main = parentWidget();
-    const QScreen* screen = main != nullptr ? main->screen() : nullptr;
-    if (main == nullptr || screen == nullptr)
-        return;
-    const QSize frameExtra = main->frameGeometry().size() - main->size();
-    move(exercisePanelPlace(main->frameGeometry(), size() + frameExtra, screen->availableGeometry()));
-}
+void ExercisePanel::placeByMainWindow() { placeByParent(*this, smallWindowSides); }

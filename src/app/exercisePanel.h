@@ -14,8 +14,8 @@ public:
     explicit ExercisePanel(QWidget* parent);
 
     void showExercise(const Grader& grader);
-    // Below the main window where the screen has room, else above it, else beside it: never
-    // over its instruments where the screen allows.
+    // Below the main window where the screen has room, else above it, else beside it, else over
+    // its world view: never over its menu bar nor, where the screen allows, its instruments.
     void placeByMainWindow();
 
 private:
@@ -25,6 +25,3 @@ private:
     QLabel* deviation_ = nullptr;
     DeviationBar* bar_ = nullptr;
 };
-
-// Where a window of this outer size goes by the main window's frame on the screen's room.
-QPoint exercisePanelPlace(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom);

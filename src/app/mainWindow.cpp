@@ -338,9 +338,12 @@ void MainWindow::chooseExercise(ExerciseKind kind)
     briefExercise(makeExercise(kind, number, simulation_.state()));
 }
 
+// At the running or last exercise, so that its start can be given again or changed by one.
 void MainWindow::chooseStartNumber()
 {
-    auto* dialog = new StartNumberDialog(this);
+    const std::optional<Exercise>& last = exercises_.last();
+    auto* dialog = last ? new StartNumberDialog(last->kind, last->startNumber, this)
+                        : new StartNumberDialog(ExerciseKind::RadialOutbound, 0, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         briefExercise(makeExercise(dialog->kind(), dialog->startNumber(), simulation_.state()));
@@ -361,6 +364,8 @@ void MainWindow::briefExercise(const Exercise& exercise)
 void MainWindow::beginExercise(const Exercise& exercise)
 {
     abandonExercise("another exercise started");
+    if (whereAmI_ != nullptr)
+        whereAmI_->close(); // the drills end, and their answer leaves the map
     SimulationState& state = simulation_.state();
     applyExerciseStart(state, exercise);
     menus_->showSelectedStation(exercise.station);
@@ -467,6 +472,9 @@ void MainWindow::startDrill()
             startDrill();
         };
         connect(whereAmI_, &QDialog::finished, this, &MainWindow::endDrills);
+        // Beside the main window, or over its world view, which the drill blanks: never over the
+        // instruments it asks the student to read, where the screen allows.
+        placeByParent(*whereAmI_, smallWindowSides);
     }
     startRandomPosition(StartWind::Calm);
     if (!viewBeforeDrill_)

@@ -4,21 +4,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "courseElements.h"
 #include "dragPositioning.h"
 #include "mapView.h"
 #include "navigation.h"
+#include "screenPlacement.h"
 #include "uiFonts.h"
 
 namespace {
 
 constexpr QSize firstSize{480, 480};
-constexpr int besideGap = 8; // pixels between the two windows' frames
+constexpr QSize smallestSize{240, 180}; // cut to on a small screen, rather than cover the main window's instruments
+constexpr std::array mapSides{Side::Right, Side::Left, Side::Below, Side::Above, Side::OverView};
 
 const QString pointerHint = "Wheel: zoom   Right drag: move the map   Drag the aircraft: carry it";
 
@@ -184,36 +186,26 @@ void MapWindow::hideEvent(QHideEvent* event)
         onShownChanged(false);
 }
 
-SideBySide placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom)
+MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen,
+                    std::span<const QRect> taken)
 {
-    QPoint main = mainFrame.topLeft();
-    int x = mainFrame.right() + 1 + besideGap;
-    const int overRight = x + outerSize.width() - (screenRoom.right() + 1);
-    if (overRight > 0) {
-        x = mainFrame.left() - besideGap - outerSize.width();
-        if (x < screenRoom.left()) {
-            const int bothWidth = mainFrame.width() + besideGap + outerSize.width();
-            if (bothWidth <= screenRoom.width()) {
-                main.rx() -= overRight;
-                x = main.x() + mainFrame.width() + besideGap;
-            } else {
-                x = std::max(screenRoom.left(), screenRoom.right() + 1 - outerSize.width());
-            }
-        }
-    }
-    const int lowestTop = std::max(screenRoom.top(), screenRoom.bottom() + 1 - outerSize.height());
-    return {main, {x, std::clamp(mainFrame.top(), screenRoom.top(), lowestTop)}};
+    const QRect& frame = main.frame;
+    const bool besideWhole = frame.right() + windowGap + wanted.width() <= screen.right()
+        || frame.left() - windowGap - wanted.width() >= screen.left();
+    const int overRight = frame.right() + 1 + windowGap + wanted.width() - (screen.right() + 1);
+    MainWindowRows moved = main;
+    if (!besideWhole && wanted.height() <= screen.height() && frame.left() - overRight >= screen.left())
+        moved.frame.translate(-overRight, 0);
+    return {moved.frame.topLeft(), placeByMainWindow(moved, wanted, smallest, screen, mapSides, taken)};
 }
 
 void MapWindow::placeBesideParent()
 {
-    const QWidget* main = parentWidget();
-    const QScreen* screen = main != nullptr ? main->screen() : nullptr;
-    if (main == nullptr || screen == nullptr)
+    const std::optional<PlacementScene> scene = placementScene(*this);
+    if (!scene)
         return;
-    // This window's frame is not known before it is first shown; the main window's is alike.
-    const QSize frameExtra = main->frameGeometry().size() - main->size();
-    const SideBySide places = placeBeside(main->frameGeometry(), size() + frameExtra, screen->availableGeometry());
+    const MapPlaces places = mapPlaces(scene->main, size() + scene->frameExtra, smallestSize + scene->frameExtra,
+                                       scene->screen, scene->taken);
     parentWidget()->move(places.main);
-    move(places.beside);
+    setGeometry(scene->windowInside(places.map));
 }

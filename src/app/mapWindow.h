@@ -7,6 +7,7 @@
 #include "dmeRate.h"
 #include "mapDrawing.h"
 #include "mapProjection.h"
+#include "screenPlacement.h"
 #include "segmentLists.h"
 #include "simulationState.h"
 
@@ -32,6 +33,7 @@ public:
     // answer then shown with its radial.
     void setAnswerMode(bool answering);
     void showAnswer(std::optional<WorldPoint> answer);
+    const std::optional<WorldPoint>& answer() const { return answer_; }
     std::function<void(WorldPoint)> onAnswer;
 
     // Told whenever the window is shown or hidden.
@@ -62,15 +64,16 @@ private:
 // What the map shows of the simulation's state.
 MapSituation mapSituation(const SimulationState& state);
 
-// Where the main window's frame and a window of this outer size beside it go (their top-left
-// corners): the main window stays and the other goes right of it where the screen has room, else
-// left of it; else, where the screen is wide enough for both, the main window moves left just
-// enough for it on the right; else it goes at the screen's right edge. Never above the screen's top.
-struct SideBySide {
+// Where the main window (its frame's top-left corner) and the map's frame go: beside the main
+// window where the screen has room, else with the main window moved left just enough for the map on
+// its right where the screen is wide enough for both, else by the main window as placeByMainWindow
+// places it, clear of the other windows taken, as small as the smallest size where it must be.
+struct MapPlaces {
     QPoint main;
-    QPoint beside;
+    QRect map;
 };
-SideBySide placeBeside(const QRect& mainFrame, QSize outerSize, const QRect& screenRoom);
+MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen,
+                    std::span<const QRect> taken = {});
 
 // The status line for a point of the world: its bearing to the selected station (QDM), the radial
 // it lies on (QDR) and its distance.

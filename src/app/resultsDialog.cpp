@@ -7,11 +7,11 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "uiFonts.h"
+#include "wholeFile.h"
 
 ResultsDialog::ResultsDialog(QWidget* parent)
     : QDialog(parent)
@@ -67,18 +67,8 @@ void ResultsDialog::showResults(const std::vector<ResultRow>& results)
 
 std::optional<QString> ResultsDialog::exportTo(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return file.errorString();
     const std::string csv = resultsCsv(results_);
-    if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writeWholeFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 void ResultsDialog::exportChosen()

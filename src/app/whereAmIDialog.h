@@ -5,18 +5,18 @@
 
 #include "whereAmI.h"
 
-class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 // "Where am I?": the drill's count, the answer by radial and DME distance (or on the map), the
-// reveal of each answer and, after ten, the summary.
+// reveal of each answer and, after ten, the summary. Its size stays as made, room kept for the
+// longest grade and summary, so that it stays where it was placed.
 class WhereAmIDialog : public QDialog {
 public:
     explicit WhereAmIDialog(QWidget* parent);
 
-    // A new drill is up: the answer is open.
+    // A new drill is up: the answer is open, its fields empty.
     void showDrill(int number);
     void showGrade(const PositionGrade& grade, const DrillSeries& series);
 
@@ -25,9 +25,11 @@ public:
     std::function<void()> onNext;
 
 private:
+    void showAnswerReady();
+
     QLabel* drill_ = nullptr;
-    QSpinBox* radial_ = nullptr;
-    QDoubleSpinBox* miles_ = nullptr;
+    QLineEdit* radial_ = nullptr;
+    QLineEdit* miles_ = nullptr;
     QPushButton* answer_ = nullptr;
     QPushButton* onMap_ = nullptr;
     QLabel* grade_ = nullptr;

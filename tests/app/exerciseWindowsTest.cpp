@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
@@ -181,14 +183,26 @@ TEST(ResultsCsv, EveryCriterionAColumnWithItsUnitAndNothingWhereNothingWasMeasur
         << lines[2].toStdString();
 }
 
-TEST(ExercisePanelPlacement, BelowTheMainWindowElseAboveElseBeside)
+TEST_F(Exercises, StartNumberOpensAtTheRunningOrLastExerciseAndItsStart)
 {
-    const QRect screen(0, 0, 1920, 1080);
-    const QSize panel(360, 150);
-    EXPECT_EQ(exercisePanelPlace({100, 100, 700, 500}, panel, screen), QPoint(100, 608));
-    EXPECT_EQ(exercisePanelPlace({100, 500, 700, 500}, panel, screen), QPoint(100, 342));
-    EXPECT_EQ(exercisePanelPlace({600, 50, 700, 1000}, panel, screen), QPoint(232, 50));
-    EXPECT_EQ(exercisePanelPlace({100, 50, 1700, 1000}, panel, screen), QPoint(1560, 50));
+    const auto shownChoice = [this] {
+        control<QAction>("startNumberItem")->trigger();
+        QDialog* dialog = latest<QDialog>("startNumberDialog");
+        const std::pair choice{dialog->findChild<QComboBox*>("startNumberExercise")->currentIndex(),
+                               dialog->findChild<QSpinBox*>("startNumberBox")->value()};
+        dialog->close();
+        QApplication::processEvents(); // deleted on close
+        return choice;
+    };
+    EXPECT_EQ(shownChoice(), std::pair(0, 0)) << "before any exercise";
+
+    control<QAction>("exercise4Item")->trigger();
+    QDialog* brief = latest<QDialog>("exerciseBrief");
+    const int number = brief->findChild<QLabel*>("briefStartNumber")->text().split(' ').back().toInt();
+    brief->findChild<QPushButton*>("briefStartButton")->click();
+    EXPECT_EQ(shownChoice(), std::pair(3, number)) << "while it runs";
+    control<QAction>("abandonItem")->trigger();
+    EXPECT_EQ(shownChoice(), std::pair(3, number)) << "after it";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The map window as a student uses it: opened from the menu or with M, beside the main window,
 // redrawn each tick while shown, flown with the same keys, looked around with the wheel and the
 // right button, the aircraft carried with the left, and the pointer read against the station.
+#include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -53,7 +54,13 @@ TEST_F(MapWindowTest, OpensFromTheMenuOrWithMAndGoesWithTheMainWindow)
     EXPECT_TRUE(map->isVisible());
     EXPECT_FALSE(map->isModal());
     EXPECT_EQ(map->windowTitle(), "Quorvane - Map");
-    EXPECT_EQ(map->size(), QSize(480, 480));
+    // The test's screen, 800 x 600, has no room beside the main window: the map opens over its
+    // world view, under its menu bar and above its instruments, as wide as it would be but lower.
+    EXPECT_EQ(map->width(), 480);
+    EXPECT_LT(map->height(), 480);
+    const QWidget* instruments = control<QWidget>("instrumentPanel");
+    EXPECT_LT(map->frameGeometry().bottom(), instruments->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_GE(map->frameGeometry().top(), window->menuBar()->mapToGlobal(QPoint(0, window->menuBar()->height())).y());
     EXPECT_TRUE(control<QAction>("mapItem")->isChecked());
 
     QTest::keyClick(view(), Qt::Key_M);
@@ -70,31 +77,6 @@ TEST_F(MapWindowTest, OpensFromTheMenuOrWithMAndGoesWithTheMainWindow)
 
     window->close();
     EXPECT_FALSE(map->isVisible());
-}
-
-TEST(MapPlacement, BesideTheMainWindowWhereTheScreenHasRoom)
-{
-    struct Case {
-        const char* name;
-        QRect mainFrame;
-        QPoint main;
-        QPoint map;
-    };
-    const QRect screen(0, 0, 1920, 1080);
-    const QSize map(490, 510);
-    const Case cases[] = {
-        {"room on the right", {100, 200, 700, 500}, {100, 200}, {808, 200}},
-        {"room only on the left", {1200, 100, 700, 500}, {1200, 100}, {702, 100}},
-        {"room for both only with the main window moved left", {300, 100, 1200, 500}, {222, 100}, {1430, 100}},
-        {"room on neither side", {400, 100, 1500, 500}, {400, 100}, {1430, 100}},
-        {"low on the screen", {100, 900, 700, 170}, {100, 900}, {808, 570}},
-        {"above the screen's top", {100, -50, 700, 500}, {100, -50}, {808, 0}},
-    };
-    for (const Case& c : cases) {
-        const SideBySide places = placeBeside(c.mainFrame, map, screen);
-        EXPECT_EQ(places.main, c.main) << c.name;
-        EXPECT_EQ(places.beside, c.map) << c.name;
-    }
 }
 
 TEST_F(MapWindowTest, RedrawnOnEveryTickThatChangesWhatItShowsAndNotAtAllWhileHidden)

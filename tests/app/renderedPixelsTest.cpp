@@ -46,9 +46,13 @@ void expectSamePixels(const QImage& rendered, const std::string& name)
 }
 
 struct RenderedPixels : TrainerFixture {
+    // At the size the map opens at where the screen has room, fitted as it opens; the test's
+    // screen has none.
     const QImage& mapImage()
     {
         control<QAction>("mapItem")->trigger();
+        control<MapWindow>("mapWindow")->resize(480, 480);
+        control<QPushButton>("fitButton")->click();
         tick();
         return control<MapView>("mapView")->image();
     }
