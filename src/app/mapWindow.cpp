@@ -20,7 +20,8 @@ namespace {
 constexpr QSize firstSize{480, 480};
 constexpr int besideGap = 8; // pixels between the two windows' frames
 
-const QString pointerHint = "Wheel: zoom   Right drag: move the map   Drag the aircraft: carry it";
+// Short enough to be read whole beside the DME readout at the first size.
+const QString pointerHint = "Wheel: zoom, right drag: pan, drag the aircraft";
 
 // Whole degrees as a pilot reads them: 001 to 360.
 QString compassText(float degrees)
