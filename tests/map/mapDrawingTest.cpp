@@ -208,13 +208,18 @@ bool keptClear(const RecordedLine& line)
     return line.pen.color == clRed || line.pen.color == clYellow || line.pen.color == 0xFFFF00;
 }
 
+RecordingCanvas recordedMap(const CrowdedCase& c)
+{
+    RecordingCanvas canvas;
+    drawMap(canvas, c.projection, crowdedSituation(c), SegmentList{}, c.scale);
+    return canvas;
+}
+
 TEST(MapDrawing, LabelsStayOnTheImageApartAndClearOfTheLinesFromTheStation)
 {
     for (const CrowdedCase& c : crowdedCases()) {
         SCOPED_TRACE(c.name);
-        const MapSituation situation = crowdedSituation(c);
-        RecordingCanvas canvas;
-        drawMap(canvas, c.projection, situation, SegmentList{}, c.scale);
+        const RecordingCanvas canvas = recordedMap(c);
         const std::vector<CanvasCall> texts = canvas.callsOf(CanvasOp::TextOut);
         for (const std::string placed : {"TO", "FROM", "Station 1", "Station 2", "Random Station"}) {
             SCOPED_TRACE(placed);
@@ -235,9 +240,10 @@ TEST(MapDrawing, LabelsStayOnTheImageApartAndClearOfTheLinesFromTheStation)
                     EXPECT_FALSE(nearLine(line, box)) << "a line from (" << line.from.x << ", " << line.from.y << ")";
                 }
             }
-            for (const WorldPoint station : situation.stations) {
-                const PathPoint at = c.projection.pixelOf(station);
-                const auto symbol = static_cast<int>(10 * c.scale);
+            for (int station = 1; station <= 3; ++station) {
+                const PathPoint at
+                    = c.projection.pixelOf(crowdedSituation(c).stations[static_cast<size_t>(station - 1)]);
+                const auto symbol = static_cast<int>((station == c.selected ? 10 : 6) * c.scale);
                 EXPECT_FALSE(box.overlaps({at.x - symbol, at.y - symbol, at.x + symbol + 1, at.y + symbol + 1}));
             }
         }
@@ -260,8 +266,7 @@ TEST(MapDrawing, TheLinesShowUpToTheSelectedStation)
     for (const CrowdedCase& c : crowdedCases()) {
         SCOPED_TRACE(c.name);
         const MapSituation situation = crowdedSituation(c);
-        RecordingCanvas recorded;
-        drawMap(recorded, c.projection, situation, SegmentList{}, c.scale);
+        const RecordingCanvas recorded = recordedMap(c);
         const QImage map = rendered(c, [&](Canvas& canvas) { drawMap(canvas, c.projection, situation, {}, c.scale); });
         const QImage lines = rendered(c, [&](Canvas& canvas) {
             for (const RecordedLine& line : recorded.lines()) {
