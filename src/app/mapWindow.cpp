@@ -22,7 +22,8 @@ constexpr QSize firstSize{480, 480};
 constexpr QSize smallestSize{240, 180}; // cut to on a small screen, rather than cover the main window's instruments
 constexpr std::array mapSides{Side::Right, Side::Left, Side::Below, Side::Above, Side::OverView};
 
-const QString pointerHint = "Wheel: zoom   Right drag: move the map   Drag the aircraft: carry it";
+// Short enough to be read whole beside the DME readout at the first size.
+const QString pointerHint = "Wheel: zoom, right drag: pan, drag the aircraft";
 
 // Whole degrees as a pilot reads them: 001 to 360.
 QString compassText(float degrees)

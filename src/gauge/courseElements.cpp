@@ -146,7 +146,9 @@ void DrawCourseReadout(const FaceDrawing& f)
     const std::string text = "CRS " + ThreeDigitText(f.properties.courseDeg);
     f.face.setFontColor(clLime);
     f.face.setBrushStyle(BrushStyle::Clear);
-    f.face.TextOut(f.width - f.face.TextWidth(text) - 1, 0, text);
+    // Right-aligned to the tip of the top right corner, which would cut the last digit.
+    const int right = f.layout.cornerTriangles[1][1].x;
+    f.face.TextOut(right - f.face.TextWidth(text), 0, text);
     f.face.setFontColor(clWhite);
 }
 

@@ -11,7 +11,7 @@
 void DrawCoursePointer(const FaceDrawing& f);
 // The small fixed aircraft in the middle of the face.
 void DrawCentreAircraft(const FaceDrawing& f);
-// "CRS 270" in the top right corner.
+// "CRS 270" at the top right, left of the corner.
 void DrawCourseReadout(const FaceDrawing& f);
 // The DME distance, the speed it closes at and the time to the station, in the top left corner.
 void DrawDMEPanel(const FaceDrawing& f);

@@ -150,10 +150,6 @@ void DrawWindArrow(const FaceDrawing& f)
     if (!f.properties.WINDoverlay)
         return;
     const int headingDeg = f.properties.headingDeg;
-    f.face.setFontColor(clLime);
-    f.face.TextOut(5, 5, std::to_string((360 - headingDeg) % 360) + " / " + std::to_string(f.properties.WINDspeed));
-    f.face.setFontColor(clWhite);
-
     const auto v = placeShape(f, f.layout.centre(), headingDeg, WindArrowShape);
     const CanvasPoint centre = f.layout.centre();
     f.face.setPenColor(clWhite);
@@ -164,6 +160,21 @@ void DrawWindArrow(const FaceDrawing& f)
     drawLine(f.face, v[4], v[3]);
     drawLine(f.face, v[2], v[3]);
     drawLine(f.face, v[4], v[5]);
+
+    // Over the arrow, each digit ringed in black one pixel wide: the arrow pointing up runs
+    // through the readout, and would otherwise join its strokes into other digits.
+    const std::string readout
+        = std::to_string((360 - headingDeg) % 360) + " / " + std::to_string(f.properties.WINDspeed);
+    f.face.setBrushStyle(BrushStyle::Clear);
+    f.face.setFontColor(clBlack);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0)
+                f.face.TextOut(5 + dx, 5 + dy, readout);
+    f.face.setFontColor(clLime);
+    f.face.TextOut(5, 5, readout);
+    f.face.setFontColor(clWhite);
+    f.face.setBrushStyle(BrushStyle::Solid);
 }
 
 void DrawAircraftCross(const FaceDrawing& f)

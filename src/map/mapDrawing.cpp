@@ -9,6 +9,7 @@
 #include "angles.h"
 #include "decimalText.h"
 #include "groundGrid.h"
+#include "labelPlacement.h"
 #include "mapTrail.h"
 #include "pixelPath.h"
 
@@ -53,6 +54,7 @@ struct MapDrawing {
     float pixels(float windowPixels) const { return windowPixels * scale; }
     float width() const { return static_cast<float>(projection.width); }
     float height() const { return static_cast<float>(projection.height); }
+    bool onImage(Place place) const { return place.x >= 0 && place.y >= 0 && place.x < width() && place.y < height(); }
     WorldPoint selectedStation() const
     {
         return situation.stations[static_cast<size_t>(std::clamp(situation.selectedStation, 1, mapStationCount) - 1)];
@@ -78,12 +80,23 @@ struct MapDrawing {
         canvas.TextOut(mapPixelIndex(topLeft.x), mapPixelIndex(topLeft.y), text);
     }
 
-    void centredLabel(Place centre, const std::string& text) const
+    // The box a text takes in the font set, with its top-left or its middle at a place.
+    PixelBox textBox(Place topLeft, const std::string& text) const
+    {
+        const int left = mapPixelIndex(topLeft.x);
+        const int top = mapPixelIndex(topLeft.y);
+        return {left, top, left + canvas.TextWidth(text), top + canvas.TextHeight(text)};
+    }
+    PixelBox centredBox(Place centre, const std::string& text) const
     {
         const int width = canvas.TextWidth(text);
         const int height = canvas.TextHeight(text);
-        canvas.TextOut(mapPixelIndex(centre.x) - width / 2, mapPixelIndex(centre.y) - height / 2, text);
+        const int left = mapPixelIndex(centre.x) - width / 2;
+        const int top = mapPixelIndex(centre.y) - height / 2;
+        return {left, top, left + width, top + height};
     }
+    void boxedLabel(const PixelBox& box, const std::string& text) const { canvas.TextOut(box.left, box.top, text); }
+    void centredLabel(Place centre, const std::string& text) const { boxedLabel(centredBox(centre, text), text); }
 
     // Pixels from a place to the nearest and the farthest point of the image.
     float nearestDistance(Place place) const
@@ -148,46 +161,102 @@ float ringStepMiles(float pixelsPerMile, float fewestPixels)
     return 1000;
 }
 
-void drawRangeRings(const MapDrawing& d)
+// The range rings in view about the selected station, every `stepMiles`, and where their labels
+// stand.
+struct RangeRings {
+    Place station;
+    float stepMiles = 1;
+    float spacing = 0; // pixels
+    int first = 1;
+    int last = 0;
+    float labelBearing = ringLabelBearing;
+
+    float radius(int ring) const { return static_cast<float>(ring) * spacing; }
+};
+
+RangeRings rangeRings(const MapDrawing& d)
 {
-    const Place station = d.at(d.selectedStation());
+    RangeRings rings;
+    rings.station = d.at(d.selectedStation());
     const float pixelsPerMile = d.situation.unitsPerNauticalMile * d.projection.pixelsPerUnit;
-    const float stepMiles = ringStepMiles(pixelsPerMile, d.pixels(24));
-    const float spacing = stepMiles * pixelsPerMile;
-    const int firstRing = std::max(1, static_cast<int>(std::ceil(d.nearestDistance(station) / spacing)));
-    const int lastRing = std::min(firstRing + mostRings, static_cast<int>(d.farthestDistance(station) / spacing));
+    rings.stepMiles = ringStepMiles(pixelsPerMile, d.pixels(24));
+    rings.spacing = rings.stepMiles * pixelsPerMile;
+    rings.first = std::max(1, static_cast<int>(std::ceil(d.nearestDistance(rings.station) / rings.spacing)));
+    rings.last = std::min(rings.first + mostRings, static_cast<int>(d.farthestDistance(rings.station) / rings.spacing));
     // Far from the station the labels stand on the way to the middle of the map, so that the
     // rings in view are named.
     const Place middle{0.5f * d.width(), 0.5f * d.height()};
-    const float dx = middle.x - station.x;
-    const float dy = middle.y - station.y;
-    const bool far = std::hypot(dx, dy) > 0.25f * std::min(d.width(), d.height());
-    const float labelBearing = far ? std::atan2(dx, -dy) * radToDeg : ringLabelBearing;
+    const float dx = middle.x - rings.station.x;
+    const float dy = middle.y - rings.station.y;
+    if (std::hypot(dx, dy) > 0.25f * std::min(d.width(), d.height()))
+        rings.labelBearing = std::atan2(dx, -dy) * radToDeg;
+    return rings;
+}
+
+void drawRangeRings(const MapDrawing& d, const RangeRings& rings)
+{
     d.canvas.setPenColor(ringColour);
+    for (int ring = rings.first; ring <= rings.last; ++ring)
+        drawCircle(d, rings.station, rings.radius(ring));
+}
+
+// On their rings, under the lines, each left out where it would run into a name, a symbol or a
+// panel.
+void drawRingLabels(const MapDrawing& d, const RangeRings& rings, LabelPlacement& labels)
+{
     d.useFont(ringColour);
-    for (int ring = firstRing; ring <= lastRing; ++ring) {
-        const float radius = static_cast<float>(ring) * spacing;
-        drawCircle(d, station, radius);
-        d.centredLabel(towards(station, labelBearing, radius), milesText(static_cast<float>(ring) * stepMiles));
+    for (int ring = rings.first; ring <= rings.last; ++ring) {
+        const std::string text = milesText(static_cast<float>(ring) * rings.stepMiles);
+        const PixelBox box = d.centredBox(towards(rings.station, rings.labelBearing, rings.radius(ring)), text);
+        if (!labels.clearOfBoxes(box))
+            continue;
+        d.boxedLabel(box, text);
+        labels.keepClear(box);
     }
+}
+
+// Where the course through the selected station leaves the image: the TO side, then the FROM side.
+std::array<Place, 2> courseEnds(const MapDrawing& d)
+{
+    const Place station = d.at(d.selectedStation());
+    const float reach = d.farthestDistance(station) + 2;
+    const float course = d.situation.obsCourse;
+    return {towards(station, course + 180, reach), towards(station, course, reach)};
 }
 
 // The course through the station: solid on the side the VOR shows TO, dashed on the FROM side.
 void drawCourseLine(const MapDrawing& d)
 {
     const Place station = d.at(d.selectedStation());
-    const float reach = d.farthestDistance(station) + 2;
-    const float course = d.situation.obsCourse;
+    const std::array<Place, 2> ends = courseEnds(d);
     d.canvas.setPenColor(courseColour);
-    d.line(station, towards(station, course + 180, reach));
+    d.line(station, ends[0]);
     d.canvas.setPenStyle(PenStyle::Dash);
-    d.line(station, towards(station, course, reach));
+    d.line(station, ends[1]);
     d.canvas.setPenStyle(PenStyle::Solid);
+}
+
+// TO and FROM beside their sides of the course, far enough across for the line to pass them by,
+// a little farther out where something else stands.
+void drawCourseLabels(const MapDrawing& d, LabelPlacement& labels)
+{
+    const Place station = d.at(d.selectedStation());
+    const float course = d.situation.obsCourse;
     d.useFont(courseColour);
-    const float along = d.pixels(56);
-    const float aside = d.pixels(12);
-    d.centredLabel(towards(towards(station, course + 180, along), course + 90, aside), "TO");
-    d.centredLabel(towards(towards(station, course, along), course + 90, aside), "FROM");
+    const auto labelSide = [&](float side, const std::string& text) {
+        const auto width = static_cast<float>(d.canvas.TextWidth(text));
+        const auto height = static_cast<float>(d.canvas.TextHeight(text));
+        const float across = 0.5f * (width * std::fabs(cosDeg(side)) + height * std::fabs(sinDeg(side))) + d.pixels(4);
+        std::vector<PixelBox> candidates;
+        for (const float along : {56.0f, 80.0f, 32.0f, 104.0f})
+            for (const float beside : {course + 90, course - 90})
+                candidates.push_back(
+                    d.centredBox(towards(towards(station, side, d.pixels(along)), beside, across), text));
+        if (const std::optional<PixelBox> box = labels.place(candidates))
+            d.boxedLabel(*box, text);
+    };
+    labelSide(course + 180, "TO");
+    labelSide(course, "FROM");
 }
 
 void drawIdealPath(const MapDrawing& d)
@@ -227,12 +296,55 @@ void drawBearingLine(const MapDrawing& d)
     d.canvas.setPenStyle(PenStyle::Solid);
 }
 
+Color stationColourOf(const MapDrawing& d, int station)
+{
+    return station == d.situation.selectedStation ? selectedColour : stationColour;
+}
+
+Place stationPlace(const MapDrawing& d, int station)
+{
+    return d.at(d.situation.stations[static_cast<size_t>(station - 1)]);
+}
+
+// Each name beside its station on the image, the selected station's first: to the right as it
+// would stand alone, or else above, to the left or below, or farther out.
+void drawStationNames(const MapDrawing& d, LabelPlacement& labels)
+{
+    std::vector<int> order{d.situation.selectedStation};
+    for (int station = 1; station <= mapStationCount; ++station)
+        if (station != d.situation.selectedStation)
+            order.push_back(station);
+    for (const int station : order) {
+        const Place at = stationPlace(d, station);
+        if (!d.onImage(at))
+            continue;
+        const std::string name = stationName(station);
+        d.useFont(stationColourOf(d, station));
+        const auto width = static_cast<float>(d.canvas.TextWidth(name));
+        const auto height = static_cast<float>(d.canvas.TextHeight(name));
+        std::vector<PixelBox> candidates;
+        for (const float gap : {d.pixels(12), d.pixels(24)}) {
+            const float right = at.x + gap;
+            const float left = at.x - gap - width;
+            const float middle = at.x - width / 2;
+            const float below = at.y + d.pixels(2);
+            const float above = at.y - d.pixels(2) - height;
+            for (const Place topLeft :
+                 {Place{right, below}, Place{right, above}, Place{left, below}, Place{left, above},
+                  Place{middle, at.y + gap}, Place{middle, at.y - gap - height}})
+                candidates.push_back(d.textBox(topLeft, name));
+        }
+        if (const std::optional<PixelBox> box = labels.place(candidates))
+            d.boxedLabel(*box, name);
+    }
+}
+
 void drawStations(const MapDrawing& d)
 {
     for (int station = 1; station <= mapStationCount; ++station) {
         const bool selected = station == d.situation.selectedStation;
-        const Color colour = selected ? selectedColour : stationColour;
-        const Place at = d.at(d.situation.stations[static_cast<size_t>(station - 1)]);
+        const Color colour = stationColourOf(d, station);
+        const Place at = stationPlace(d, station);
         d.canvas.setPenColor(colour);
         PixelPath hexagon(d.canvas, d.projection.width, d.projection.height);
         for (int corner = 0; corner <= 6; ++corner) {
@@ -249,8 +361,6 @@ void drawStations(const MapDrawing& d)
         const PathPoint centre = pixelAt(at);
         d.canvas.setBrushColor(colour);
         d.canvas.FillRect(centre.x - dot, centre.y - dot, centre.x + dot + 1, centre.y + dot + 1);
-        d.useFont(colour);
-        d.label({at.x + d.pixels(12), at.y + d.pixels(2)}, stationName(station));
     }
 }
 
@@ -271,29 +381,50 @@ void drawAircraft(const MapDrawing& d)
     outline.finish();
 }
 
-// Top right: an arrow downwind, and the wind as a pilot reads it.
-void drawWind(const MapDrawing& d)
+// The wind as a pilot reads it, in the top right corner: where its text starts and the panel it
+// stands on, in the font it sets.
+struct WindPanel {
+    int speed = 0;     // knots
+    int direction = 0; // degrees, 001 to 360
+    std::string text;
+    float textLeft = 0;
+    float textWidth = 0;
+    PixelBox box;
+};
+
+WindPanel windPanel(const MapDrawing& d)
 {
-    const int speed = static_cast<int>(std::lround(d.situation.windSpeed));
-    int direction = static_cast<int>(std::lround(d.situation.windDirection)) % 360;
-    if (direction <= 0)
-        direction += 360;
+    WindPanel panel;
+    panel.speed = static_cast<int>(std::lround(d.situation.windSpeed));
+    panel.direction = static_cast<int>(std::lround(d.situation.windDirection)) % 360;
+    if (panel.direction <= 0)
+        panel.direction += 360;
     char text[48];
-    if (speed == 0)
+    if (panel.speed == 0)
         std::snprintf(text, sizeof text, "wind calm");
     else
-        std::snprintf(text, sizeof text, "wind %03d\u00b0 / %d kt", direction, speed);
+        std::snprintf(text, sizeof text, "wind %03d\u00b0 / %d kt", panel.direction, panel.speed);
+    panel.text = text;
     d.useFont(clWhite);
-    const float textWidth = static_cast<float>(d.canvas.TextWidth(text));
-    const float left = d.width() - d.pixels(8) - textWidth;
+    panel.textWidth = static_cast<float>(d.canvas.TextWidth(text));
+    panel.textLeft = d.width() - d.pixels(8) - panel.textWidth;
+    panel.box = {mapPixelIndex(panel.textLeft - d.pixels(4)), 0, mapPixelIndex(d.width() - d.pixels(4)),
+                 mapPixelIndex(d.pixels(47)) + d.canvas.TextHeight(text)};
+    return panel;
+}
+
+// Top right: an arrow downwind over the wind's text.
+void drawWind(const MapDrawing& d)
+{
+    const WindPanel panel = windPanel(d);
+    const PixelBox& box = panel.box;
     // On a panel of the ground's colour, so that rings and their labels do not run through it.
-    d.canvas.FillRect(mapPixelIndex(left - d.pixels(4)), 0, mapPixelIndex(d.width() - d.pixels(4)),
-                      mapPixelIndex(d.pixels(47)) + d.canvas.TextHeight(text));
-    d.label({left, d.pixels(44)}, text);
-    if (speed == 0)
+    d.canvas.FillRect(box.left, box.top, box.right, box.bottom);
+    d.label({panel.textLeft, d.pixels(44)}, panel.text);
+    if (panel.speed == 0)
         return;
-    const Place centre{left + textWidth / 2, d.pixels(24)};
-    const float downwind = static_cast<float>(direction) + 180;
+    const Place centre{panel.textLeft + panel.textWidth / 2, d.pixels(24)};
+    const float downwind = static_cast<float>(panel.direction) + 180;
     const Place head = towards(centre, downwind, d.pixels(14));
     d.canvas.setPenColor(clWhite);
     d.line(towards(centre, downwind + 180, d.pixels(14)), head);
@@ -301,20 +432,63 @@ void drawWind(const MapDrawing& d)
     d.line(head, towards(head, downwind - 150, d.pixels(6)));
 }
 
-// Bottom left: a bar of a round number of miles.
-void drawScaleBar(const MapDrawing& d)
+// Bottom left: a bar of a round number of miles, named above its middle.
+struct ScaleBar {
+    Place left;
+    Place right;
+    Place labelCentre;
+    std::string label;
+};
+
+ScaleBar scaleBar(const MapDrawing& d)
 {
     const float pixelsPerMile = d.situation.unitsPerNauticalMile * d.projection.pixelsPerUnit;
     const float miles = scaleBarMiles(pixelsPerMile, d.pixels(120));
     const float length = miles * pixelsPerMile;
     const Place left{d.pixels(12), d.height() - d.pixels(12)};
-    const Place right{left.x + length, left.y};
+    return {left, {left.x + length, left.y}, {left.x + length / 2, left.y - d.pixels(11)}, milesText(miles)};
+}
+
+void drawScaleBar(const MapDrawing& d)
+{
+    const ScaleBar bar = scaleBar(d);
     d.canvas.setPenColor(clWhite);
-    d.line(left, right);
-    d.line(left, {left.x, left.y - d.pixels(5)});
-    d.line(right, {right.x, right.y - d.pixels(5)});
+    d.line(bar.left, bar.right);
+    d.line(bar.left, {bar.left.x, bar.left.y - d.pixels(5)});
+    d.line(bar.right, {bar.right.x, bar.right.y - d.pixels(5)});
     d.useFont(clWhite);
-    d.centredLabel({left.x + length / 2, left.y - d.pixels(11)}, milesText(miles));
+    d.centredLabel(bar.labelCentre, bar.label);
+}
+
+// What the labels keep clear of: the lines from the selected station, the answer's cross, the
+// station symbols, the wind's panel and the scale bar.
+void keepMarksClear(const MapDrawing& d, LabelPlacement& labels)
+{
+    const PathPoint station = pixelAt(d.at(d.selectedStation()));
+    for (const Place end : courseEnds(d))
+        labels.keepClear(station, pixelAt(end));
+    const std::vector<WorldPoint>& path = d.situation.idealPath;
+    for (size_t i = 1; i < path.size(); ++i)
+        labels.keepClear(pixelAt(d.at(path[i - 1])), pixelAt(d.at(path[i])));
+    if (d.situation.aircraftShown)
+        labels.keepClear(pixelAt(d.at(d.situation.aircraft)), station);
+    const auto around = [&](Place centre, float radius) {
+        return PixelBox{mapPixelIndex(centre.x - radius), mapPixelIndex(centre.y - radius),
+                        mapPixelIndex(centre.x + radius) + 1, mapPixelIndex(centre.y + radius) + 1};
+    };
+    if (d.situation.answer) {
+        const Place answer = d.at(*d.situation.answer);
+        labels.keepClear(station, pixelAt(answer));
+        labels.keepClear(around(answer, d.pixels(6)));
+    }
+    for (int n = 1; n <= mapStationCount; ++n)
+        labels.keepClear(around(stationPlace(d, n), d.pixels(n == d.situation.selectedStation ? 10 : 6)));
+    labels.keepClear(windPanel(d).box);
+    const ScaleBar bar = scaleBar(d);
+    labels.keepClear({mapPixelIndex(bar.left.x), mapPixelIndex(bar.left.y - d.pixels(5)),
+                      mapPixelIndex(bar.right.x) + 1, mapPixelIndex(bar.left.y) + 1});
+    d.useFont(clWhite);
+    labels.keepClear(d.centredBox(bar.labelCentre, bar.label));
 }
 
 } // namespace
@@ -335,9 +509,16 @@ void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation
              float pixelScale)
 {
     const MapDrawing d{canvas, projection, situation, pixelScale};
+    LabelPlacement labels(projection.width, projection.height);
+    keepMarksClear(d, labels);
     drawGround(d);
     drawGrid(d);
-    drawRangeRings(d);
+    const RangeRings rings = rangeRings(d);
+    drawRangeRings(d, rings);
+    // Under the lines, which they keep clear of where they can.
+    drawCourseLabels(d, labels);
+    drawStationNames(d, labels);
+    drawRingLabels(d, rings, labels);
     drawCourseLine(d);
     drawIdealPath(d);
     if (situation.trackShown)

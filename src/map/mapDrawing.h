@@ -43,8 +43,10 @@ std::string stationName(int station);
 
 // The map, north up, onto an image of the projection's size: ground, grid, range rings about the
 // selected station, the OBS course through it, the track, the bearing line, the stations, the
-// aircraft, the wind and a scale. Symbols and texts are `pixelScale` image pixels to each of the
-// window's, so that they keep their size on any display.
+// aircraft, the wind and a scale. The names and the TO and FROM labels stand on the image clear
+// of one another, of the symbols and of the lines from the selected station where there is room,
+// and under those lines where there is not. Symbols and texts are `pixelScale` image pixels to
+// each of the window's, so that they keep their size on any display.
 void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
              float pixelScale);
 // The flown track over a map drawn before: a line through its points, a circle where it was

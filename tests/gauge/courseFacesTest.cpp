@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -154,6 +155,29 @@ TEST(HsiFace, ReadoutsOfCourseDistanceGroundspeedAndTime)
     EXPECT_EQ(timeToStationText(0), "00:00");
     EXPECT_EQ(timeToStationText(5999), "99:59");
     EXPECT_EQ(timeToStationText(6000), "--:--");
+}
+
+// The widest and narrowest readouts at headings that bring card labels near: no digit in the
+// top right corner, all of them left of it.
+TEST(HsiFace, TheCourseReadoutStaysOutOfTheCorner)
+{
+    const int corner = side / 10;
+    for (const float heading : {0.0f, 30.0f, 45.0f, 60.0f, 90.0f}) {
+        for (const float course : {0.0f, 111.0f, 180.0f, 360.0f}) {
+            SCOPED_TRACE(testing::Message() << "heading " << heading << ", course " << course);
+            Hsi gauge(heading, course, NavFlag::To, 0);
+            const QImage& face = gauge.core.faceBitmap().image();
+            const QRgb lime = qRgb(0, 255, 0);
+            int leftOfCorner = 0;
+            int inCorner = 0;
+            for (int y = 0; y < corner; ++y)
+                for (int x = side / 2 + 10; x < side; ++x)
+                    if (face.pixel(x, y) == lime)
+                        ++(x >= side - corner + y ? inCorner : leftOfCorner);
+            EXPECT_EQ(inCorner, 0);
+            EXPECT_GT(leftOfCorner, 40);
+        }
+    }
 }
 
 TEST(RmiFace, TheNeedleHeadShowsTheBearingToTheStationAndTheTailTheRadial)

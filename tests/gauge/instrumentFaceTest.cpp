@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "bitmap.h"
 #include "faceElements.h"
+#include "faceLayout.h"
 #include "fixedSurface.h"
+#include "instrumentFace.h"
 #include "recordingCanvas.h"
 
 namespace {
@@ -223,10 +226,11 @@ TEST(InstrumentFace, WindArrowPointsDownwind)
     gauge.core.SetWINDspeed(15);
     const RecordingCanvas face = compose(gauge);
 
-    const auto text = textOut(face, "270 / 15");
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->ints, (std::vector<int>{5, 5}));
-    EXPECT_EQ(text->before.font.color, clLime);
+    const auto texts = face.callsOf(CanvasOp::TextOut);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, "270 / 15");
+    EXPECT_EQ(texts.back().ints, (std::vector<int>{5, 5}));
+    EXPECT_EQ(texts.back().before.font.color, clLime);
     EXPECT_EQ(face.callsOf(CanvasOp::FillRect)[0].ints, (std::vector<int>{0, 0, 100, 55}));
 
     const auto lines = face.lines();
@@ -235,6 +239,89 @@ TEST(InstrumentFace, WindArrowPointsDownwind)
     EXPECT_EQ(lines[1].to, (PenPosition{33, 27}));   // the tail, toward the west
     EXPECT_EQ(lines[2].from, (PenPosition{67, 27})); // the head, downwind
     EXPECT_EQ(face.state().pen.width, 2);
+}
+
+// The wind face's readout alone, lime on black, where the face draws it.
+QImage windReadoutAlone(const std::string& text)
+{
+    Bitmap image(100, 55);
+    Canvas& canvas = image.canvas();
+    prepareFaceCanvas(canvas);
+    FaceLayout layout;
+    layout.faceSize = faceSizeFor(100, 55);
+    PrepareLayout(layout, TrigTables{}, InstrumentKind::Wind, 100, 55, canvas);
+    canvas.setBrushColor(clBlack);
+    canvas.FillRect(0, 0, 100, 55);
+    canvas.setFontColor(clLime);
+    canvas.TextOut(5, 5, text);
+    return image.image().copy();
+}
+
+// The arrow's lines as the face draws them, on black.
+QImage windArrowAlone(const RecordingCanvas& face)
+{
+    Bitmap image(100, 55);
+    Canvas& canvas = image.canvas();
+    canvas.setBrushColor(clBlack);
+    canvas.FillRect(0, 0, 100, 55);
+    for (const RecordedLine& line : face.lines()) {
+        canvas.setPenColor(line.pen.color);
+        canvas.setPenWidth(line.pen.width);
+        canvas.MoveTo(line.from.x, line.from.y);
+        canvas.LineTo(line.to.x, line.to.y);
+    }
+    return image.image().copy();
+}
+
+QRgb rgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+// Wherever the arrow points, every pixel of the readout's digits shows, ringed in black so that
+// no stroke of the arrow touches them, and the arrow shows everywhere else.
+TEST(InstrumentFace, WindReadoutStaysWholeOverTheArrow)
+{
+    struct Case {
+        float direction;
+        int16_t speed;
+        const char* readout;
+        bool arrowThroughReadout;
+    };
+    const Case cases[] = {
+        {0, 18, "0 / 18", false},    {360, 18, "0 / 18", false},  {90, 5, "90 / 5", false},
+        {130, 25, "130 / 25", true}, {150, 18, "150 / 18", true}, {165, 100, "165 / 100", true},
+        {180, 18, "180 / 18", true}, {185, 18, "185 / 18", true}, {270, 15, "270 / 15", false},
+        {315, 18, "315 / 18", true}, {330, 75, "330 / 75", true}, {342, 18, "342 / 18", true},
+        {355, 18, "355 / 18", true},
+    };
+    const QRgb lime = rgb(clLime);
+    const QRgb black = rgb(clBlack);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readout);
+        GaugeAt gauge(InstrumentKind::Wind, 100, 55);
+        gauge.core.SetWINDoverlay(true);
+        gauge.core.SetHeading(c.direction);
+        gauge.core.SetWINDspeed(c.speed);
+        const QImage face = gauge.core.faceBitmap().image().copy();
+        const QImage digits = windReadoutAlone(c.readout);
+        const QImage arrow = windArrowAlone(compose(gauge));
+        const auto isDigit
+            = [&](int x, int y) { return x >= 0 && y >= 0 && x < 100 && y < 55 && digits.pixel(x, y) == lime; };
+        int digitPixels = 0;
+        int arrowPixelsUnderDigits = 0;
+        for (int y = 0; y < 55; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                bool besideDigit = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        besideDigit = besideDigit || isDigit(x + dx, y + dy);
+                const QRgb expected = isDigit(x, y) ? lime : besideDigit ? black : arrow.pixel(x, y);
+                ASSERT_EQ(face.pixel(x, y), expected) << "at (" << x << ", " << y << ")";
+                digitPixels += isDigit(x, y);
+                arrowPixelsUnderDigits += besideDigit && arrow.pixel(x, y) != black;
+            }
+        }
+        EXPECT_GT(digitPixels, 40);
+        EXPECT_EQ(arrowPixelsUnderDigits > 0, c.arrowThroughReadout);
+    }
 }
 
 TEST(InstrumentFace, TestFaceDrawsTheOpenBugAndItsOwnOffPlace)
@@ -251,8 +338,6 @@ TEST(InstrumentFace, TestFaceDrawsTheOpenBugAndItsOwnOffPlace)
     EXPECT_EQ(face.lines()[2].to, (PenPosition{87, 87 - 65}));
     EXPECT_TRUE(face.callsOf(CanvasOp::Polygon).empty());
 }
-
-QRgb rgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 TEST(InstrumentFace, RenderedLubberLineAndFilledBug)
 {

@@ -2,14 +2,18 @@
 // aircraft, and the track given once per pixel with exactly the pixels of every segment drawn.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bitmap.h"
 #include "imageCanvas.h"
+#include "labelPlacement.h"
 #include "mapDrawing.h"
 #include "mapTrail.h"
 #include "recordingCanvas.h"
@@ -23,7 +27,7 @@ MapSituation startSituation()
     MapSituation situation;
     situation.aircraft = {80, 900};
     situation.heading = 200;
-    situation.stations = {WorldPoint{150, 150}, WorldPoint{450, 450}, WorldPoint{1200, 300}};
+    situation.stations = {WorldPoint{150, 150}, WorldPoint{450, 450}, WorldPoint{-300, 600}};
     return situation;
 }
 
@@ -55,6 +59,17 @@ const CanvasCall* textCall(const RecordingCanvas& canvas, const std::string& tex
         if (call.op == CanvasOp::TextOut && call.text == text)
             return &call;
     return nullptr;
+}
+
+PixelBox textBox(const CanvasCall& text)
+{
+    RecordingCanvas measure;
+    measure.setFontName(text.before.font.name);
+    measure.setFontSize(text.before.font.points);
+    measure.setFontBold(text.before.font.bold);
+    const int x = text.ints[0];
+    const int y = text.ints[1];
+    return {x, y, x + measure.TextWidth(text.text), y + measure.TextHeight(text.text)};
 }
 
 TEST(MapDrawing, TheCourseIsSolidOnTheToSideAndDashedOnTheFromSide)
@@ -120,9 +135,171 @@ TEST(MapDrawing, StationsAreNamedAndTheSelectedOneIsLit)
             EXPECT_EQ(label->before.font.color, station == selected ? clLime : clSilver) << name;
             // Beside its station.
             const PathPoint at = wholeGrid.pixelOf(situation.stations[static_cast<size_t>(station - 1)]);
-            EXPECT_LT(std::abs(label->ints[0] - at.x), 20) << name;
-            EXPECT_LT(std::abs(label->ints[1] - at.y), 20) << name;
+            const PixelBox box = textBox(*label);
+            EXPECT_LE(std::max({box.left - at.x, at.x - box.right, 0}), 24) << name;
+            EXPECT_LE(std::max({box.top - at.y, at.y - box.bottom, 0}), 24) << name;
         }
+    }
+}
+
+// Places where labels crowd: the random station just above and left of station 1, station 2
+// not far off, with station 1 at the picture's right edge, and at twice the pixels.
+struct CrowdedCase {
+    const char* name;
+    MapProjection projection;
+    float scale;
+    int selected;
+    float course;
+    WorldPoint aircraft;
+    std::optional<WorldPoint> answer;
+};
+
+std::vector<CrowdedCase> crowdedCases()
+{
+    const MapProjection nearStation1{{250, 200}, 0.28f, 480, 480};
+    const MapProjection atTheRightEdge{{721, 221}, 0.28f, 360, 360};
+    const MapProjection doubled{{250, 200}, 0.56f, 960, 960};
+    const WorldPoint north{150, 900};
+    return {
+        {"course 000, the aircraft north", nearStation1, 1, 1, 0, north, {}},
+        {"course 360, the aircraft north-west", nearStation1, 1, 1, 360, {400, 600}, {}},
+        {"course 090, the aircraft east", nearStation1, 1, 1, 90, {-500, 150}, {}},
+        {"course 180, the aircraft south-east", nearStation1, 1, 1, 180, {-200, -300}, {}},
+        {"course 270, the aircraft west", nearStation1, 1, 1, 270, {700, 160}, {}},
+        {"course 135 from the random station", nearStation1, 1, 3, 135, north, {}},
+        {"an answer north-west of station 1", nearStation1, 1, 1, 315, north, WorldPoint{400, 400}},
+        {"at the right edge, course 000", atTheRightEdge, 1, 1, 0, north, {}},
+        {"at the right edge, course 170", atTheRightEdge, 1, 1, 170, {500, 100}, {}},
+        {"twice the pixels, course 000", doubled, 2, 1, 0, north, {}},
+    };
+}
+
+MapSituation crowdedSituation(const CrowdedCase& c)
+{
+    MapSituation situation;
+    situation.stations = {WorldPoint{150, 150}, WorldPoint{450, 450}, WorldPoint{200, 214}};
+    situation.selectedStation = c.selected;
+    situation.obsCourse = c.course;
+    situation.aircraft = c.aircraft;
+    situation.answer = c.answer;
+    situation.aircraftShown = !c.answer;
+    return situation;
+}
+
+bool nearLine(const RecordedLine& line, const PixelBox& box)
+{
+    // Sampled finely along the line between its pixels' centres, a pixel of room round the box.
+    const double length = std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
+    const int steps = static_cast<int>(std::ceil(length * 4)) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double x = line.from.x + 0.5 + t * (line.to.x - line.from.x);
+        const double y = line.from.y + 0.5 + t * (line.to.y - line.from.y);
+        if (x >= box.left - 1 && x <= box.right + 1 && y >= box.top - 1 && y <= box.bottom + 1)
+            return true;
+    }
+    return false;
+}
+
+// The lines from the selected station that labels keep clear of: the course, the bearing, the
+// answer.
+bool keptClear(const RecordedLine& line)
+{
+    return line.pen.color == clRed || line.pen.color == clYellow || line.pen.color == 0xFFFF00;
+}
+
+RecordingCanvas recordedMap(const CrowdedCase& c)
+{
+    RecordingCanvas canvas;
+    drawMap(canvas, c.projection, crowdedSituation(c), SegmentList{}, c.scale);
+    return canvas;
+}
+
+TEST(MapDrawing, LabelsStayOnTheImageApartAndClearOfTheLinesFromTheStation)
+{
+    for (const CrowdedCase& c : crowdedCases()) {
+        SCOPED_TRACE(c.name);
+        const RecordingCanvas canvas = recordedMap(c);
+        const std::vector<CanvasCall> texts = canvas.callsOf(CanvasOp::TextOut);
+        for (const std::string placed : {"TO", "FROM", "Station 1", "Station 2", "Random Station"}) {
+            SCOPED_TRACE(placed);
+            const auto label = std::ranges::find(texts, placed, &CanvasCall::text);
+            ASSERT_NE(label, texts.end());
+            const PixelBox box = textBox(*label);
+            EXPECT_GE(box.left, 0);
+            EXPECT_GE(box.top, 0);
+            EXPECT_LE(box.right, c.projection.width);
+            EXPECT_LE(box.bottom, c.projection.height);
+            for (const CanvasCall& other : texts) {
+                if (&other != &*label) {
+                    EXPECT_FALSE(textBox(other).overlaps(box)) << "over " << other.text;
+                }
+            }
+            for (const RecordedLine& line : canvas.lines()) {
+                if (keptClear(line)) {
+                    EXPECT_FALSE(nearLine(line, box)) << "a line from (" << line.from.x << ", " << line.from.y << ")";
+                }
+            }
+            for (int station = 1; station <= 3; ++station) {
+                const PathPoint at
+                    = c.projection.pixelOf(crowdedSituation(c).stations[static_cast<size_t>(station - 1)]);
+                const auto symbol = static_cast<int>((station == c.selected ? 10 : 6) * c.scale);
+                EXPECT_FALSE(box.overlaps({at.x - symbol, at.y - symbol, at.x + symbol + 1, at.y + symbol + 1}));
+            }
+        }
+    }
+}
+
+QImage rendered(const CrowdedCase& c, const std::function<void(Canvas&)>& draw)
+{
+    Bitmap image(c.projection.width, c.projection.height);
+    image.canvas().setBrushColor(clBlack);
+    image.canvas().FillRect(0, 0, c.projection.width, c.projection.height);
+    draw(image.canvas());
+    return image.image().copy();
+}
+
+// Near the selected station every pixel of the course, bearing and answer lines shows: no label
+// hides their ends. Only the symbols of the stations and the answer's cross lie over them.
+TEST(MapDrawing, TheLinesShowUpToTheSelectedStation)
+{
+    for (const CrowdedCase& c : crowdedCases()) {
+        SCOPED_TRACE(c.name);
+        const MapSituation situation = crowdedSituation(c);
+        const RecordingCanvas recorded = recordedMap(c);
+        const QImage map = rendered(c, [&](Canvas& canvas) { drawMap(canvas, c.projection, situation, {}, c.scale); });
+        const QImage lines = rendered(c, [&](Canvas& canvas) {
+            for (const RecordedLine& line : recorded.lines()) {
+                if (!keptClear(line))
+                    continue;
+                canvas.setPenColor(line.pen.color);
+                canvas.setPenStyle(line.pen.style);
+                canvas.MoveTo(line.from.x, line.from.y);
+                canvas.LineTo(line.to.x, line.to.y);
+            }
+        });
+        std::vector<std::pair<PathPoint, float>> symbols;
+        for (int station = 1; station <= 3; ++station)
+            symbols.emplace_back(c.projection.pixelOf(situation.stations[static_cast<size_t>(station - 1)]),
+                                 (station == c.selected ? 12.0f : 8.0f) * c.scale);
+        if (c.answer)
+            symbols.emplace_back(c.projection.pixelOf(*c.answer), 8 * c.scale);
+        const PathPoint centre = c.projection.pixelOf(situation.stations[static_cast<size_t>(c.selected - 1)]);
+        int shown = 0;
+        for (int y = 0; y < map.height(); ++y) {
+            for (int x = 0; x < map.width(); ++x) {
+                if (lines.pixel(x, y) == qRgb(0, 0, 0) || std::hypot(x - centre.x, y - centre.y) > 60 * c.scale)
+                    continue;
+                const auto under = [&](const std::pair<PathPoint, float>& symbol) {
+                    return std::hypot(x - symbol.first.x, y - symbol.first.y) <= symbol.second;
+                };
+                if (std::ranges::any_of(symbols, under))
+                    continue;
+                ASSERT_EQ(map.pixel(x, y), lines.pixel(x, y)) << "at (" << x << ", " << y << ")";
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 40 * c.scale);
     }
 }
 
