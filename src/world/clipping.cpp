@@ -6,7 +6,7 @@
 
 void setClipRectangle(WorldView& world)
 {
-    // Where the second window pixel begins, so the first stays blank at any ratio.
+    // The second window pixel's start, rounded: the first column and row stay blank at any ratio.
     const auto edge = static_cast<int16_t>(std::lround(world.pixelRatio));
     world.clip.clipLeft = edge;
     world.clip.clipTop = edge;
