@@ -32,11 +32,11 @@ public:
 
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    void setCursorPosition(int) override { }
     QString text(int startOffset, int endOffset) const override
     {
         return reading().mid(startOffset, endOffset - startOffset);
@@ -44,7 +44,7 @@ public:
     int characterCount() const override { return static_cast<int>(reading().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
+    void scrollToSubstring(int, int) override { }
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
@@ -55,7 +55,8 @@ public:
 private:
     QString reading() const
     {
-        return QString::fromStdString(instrumentReading(static_cast<const InstrumentGauge*>(widget())->core().properties()));
+        return QString::fromStdString(
+            instrumentReading(static_cast<const InstrumentGauge*>(widget())->core().properties()));
     }
 };
 

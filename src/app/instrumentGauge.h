@@ -124,7 +124,7 @@ private:
     void MouseUp(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     QString hint_;
-    bool faceChanged_ = false; // since the last announcement
+    bool faceChanged_ = false;            // since the last announcement
     std::optional<uint32_t> announcedAt_; // milliseconds
     QString announcedReading_;
     InstrumentCore core_{*this}; // last, so that the widget is whole when the core calls back
