@@ -33,15 +33,24 @@ struct InstrumentsOverAtspi : TrainerFixture {
 
     ~InstrumentsOverAtspi() override
     {
-        reader.closeWriteChannel();
-        if (!reader.waitForFinished(answerMilliseconds))
+        if (reader.state() != QProcess::NotRunning)
             reader.kill();
+        reader.waitForFinished(answerMilliseconds);
     }
 
     void SetUp() override
     {
         ASSERT_TRUE(QAccessible::isActive()) << "no assistive bus: run under withAccessibilityBus.sh";
         ASSERT_EQ(nextAnswer().toStdString(), "ready");
+    }
+
+    // The reader ends cleanly when its commands end.
+    void TearDown() override
+    {
+        reader.closeWriteChannel();
+        EXPECT_TRUE(reader.waitForFinished(answerMilliseconds));
+        EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     }
 
     static void processEventsFor(int milliseconds)

@@ -5,8 +5,15 @@
 # every step is bounded in time, so a bus that fails makes a failure, never a hang.
 set -euo pipefail
 
+# The accessibility bus's socket lives in the runtime folder: one of its own keeps runs side by side
+# apart.
 if [ -z "${QUORVANE_OWN_SESSION_BUS:-}" ]; then
-  exec env QUORVANE_OWN_SESSION_BUS=1 timeout --kill-after=5 150 dbus-run-session -- "$0" "$@"
+  runtime=$(mktemp -d)
+  status=0
+  env QUORVANE_OWN_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" \
+    timeout --kill-after=5 150 dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit $status
 fi
 
 started=()
