@@ -14,6 +14,7 @@ tests=(
   libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang-format
   desktop-file-utils appstream dpkg-dev file man-db locales
+  dbus dbus-bin at-spi2-core libatspi2.0-dev
 )
 comma_locale=de_DE.UTF-8
 

@@ -52,10 +52,22 @@ InstrumentGauge::InstrumentGauge(QWidget* parent)
 void InstrumentGauge::showFace()
 {
     repaint();
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, QString::fromStdString(instrumentReading(core_.properties())));
-        QAccessible::updateAccessibility(&changed);
-    }
+    faceChanged_ = true;
+}
+
+void InstrumentGauge::announceReading(uint32_t nowMilliseconds)
+{
+    // A screen reader speaks each announcement; the tick's twenty a second would drown it.
+    constexpr uint32_t spacingMilliseconds = 1000;
+    if (!faceChanged_ || !isVisible() || (announcedAt_ && nowMilliseconds - *announcedAt_ < spacingMilliseconds))
+        return;
+    faceChanged_ = false;
+    QString reading = QString::fromStdString(instrumentReading(core_.properties()));
+    if (reading == announcedReading_)
+        return;
+    announceReadingChange(this, announcedReading_, reading);
+    announcedReading_ = std::move(reading);
+    announcedAt_ = nowMilliseconds;
 }
 
 InstrumentGauge::~InstrumentGauge() = default;

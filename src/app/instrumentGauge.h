@@ -97,6 +97,10 @@ public:
     const QImage& faceImage() const { return core_.faceBitmap().image(); }
     const InstrumentCore& core() const { return core_; }
 
+    // Tells a screen reader of a changed reading, at most once a second; each tick calls it with the
+    // trainer's millisecond counter while an assistive tool listens.
+    void announceReading(uint32_t nowMilliseconds);
+
 signals:
     void onMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void onMouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -112,7 +116,7 @@ private:
     int controlWidth() const override { return width(); }
     int controlHeight() const override { return height(); }
     void resizeControl(int width, int height) override { resize(width, height); }
-    // Repaints before returning, and tells a screen reader of the new reading.
+    // Repaints before returning; the next announcement looks at the reading.
     void showFace() override;
 
     void MouseDown(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -120,5 +124,8 @@ private:
     void MouseUp(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     QString hint_;
+    bool faceChanged_ = false;            // since the last announcement
+    std::optional<uint32_t> announcedAt_; // milliseconds
+    QString announcedReading_;
     InstrumentCore core_{*this}; // last, so that the widget is whole when the core calls back
 };

@@ -1,5 +1,6 @@
 #include "mainWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "dockPanel.h"
 #include "exerciseBrief.h"
 #include "exercisePanel.h"
+#include "instrumentGauge.h"
 #include "instrumentPanel.h"
 #include "keyMapping.h"
 #include "keysSheet.h"
@@ -179,6 +181,9 @@ void MainWindow::tick()
     if (mapWindow_ != nullptr && mapWindow_->isVisible())
         mapWindow_->showSituation();
     observeExercise();
+    if (QAccessible::isActive())
+        for (InstrumentGauge* gauge : findChildren<InstrumentGauge*>())
+            gauge->announceReading(services_.milliseconds());
 }
 
 void MainWindow::toggleMap()

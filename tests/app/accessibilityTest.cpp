@@ -1,5 +1,5 @@
 // What a screen reader finds in the main window: every control named, no two alike, and the
-// instruments' readings as their values.
+// instruments' readings as their descriptions, values and texts.
 #include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ bool isControl(QAccessible::Role role)
     case QAccessible::ScrollBar:
     case QAccessible::StaticText:
     case QAccessible::PageTab:
-    case QAccessible::Indicator:
+    case QAccessible::Dial:
     case QAccessible::MenuItem:
         return true;
     default:
@@ -42,9 +42,18 @@ void collectControls(QAccessibleInterface* node, std::vector<QAccessibleInterfac
 }
 
 struct Accessibility : TrainerFixture {
+    // The reading, which the description, the value and the text all give.
     QString valueOf(const char* instrument)
     {
-        return QAccessible::queryAccessibleInterface(control<InstrumentGauge>(instrument))->text(QAccessible::Value);
+        QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(control<InstrumentGauge>(instrument));
+        const QString description = gauge->text(QAccessible::Description);
+        EXPECT_EQ(gauge->text(QAccessible::Value), description) << instrument;
+        QAccessibleTextInterface* text = gauge->textInterface();
+        EXPECT_NE(text, nullptr) << instrument;
+        if (text != nullptr) {
+            EXPECT_EQ(text->text(0, text->characterCount()), description) << instrument;
+        }
+        return description;
     }
 };
 
