@@ -9,3 +9,11 @@ public:
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };
+
+// The trainer's one palette, light grey with dark text, whatever the desktop's theme: the faces,
+// bevels and colours are drawn for a light ground, and a dark theme's light text would stand on
+// them unread. It is the palette Qt gives where no theme speaks.
+QPalette trainerPalette();
+// Every window, menu and control on the trainer's palette: setting the application's palette
+// also drops the palettes a theme gives menus, menu bars and tab bars.
+void useTrainerPalette();
