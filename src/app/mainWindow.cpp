@@ -215,8 +215,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         QWidget* keyWindow = widget != nullptr ? widget->window() : nullptr;
-        if (keyWindow != nullptr && (keyWindow == this || keyWindow == mapWindow_)
-            && !takesTypedText(keyWindow->focusWidget())) {
+        const bool flying
+            = keyWindow != nullptr && (keyWindow == this || keyWindow == mapWindow_ || keyWindow == exercisePanel_);
+        if (flying && !takesTypedText(keyWindow->focusWidget())) {
             const auto* key = static_cast<QKeyEvent*>(event);
             return keyPressed(key->key(), key->modifiers(), *keyWindow);
         }

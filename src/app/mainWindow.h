@@ -54,7 +54,8 @@ private:
     void connectMenus();
     void placeAtDesignSize();
 
-    // The key handler of the whole window and the map's: every key is seen here first, before the
+    // The key handler of the whole window, the map's and the exercise panel's (which a window
+    // manager may give the focus when it opens): every key is seen here first, before the
     // focused control, unless that control takes typed text. A trainer's key goes no further and
     // gives true; any other (Tab, Space, Escape) goes on to the control. Alt+F4 closes the window
     // it was pressed in.

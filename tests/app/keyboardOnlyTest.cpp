@@ -231,6 +231,21 @@ TEST_F(KeyboardOnly, FlightKeysFlyWithTheFocusOnACheckBoxAndSpaceTicksIt)
     EXPECT_FALSE(world().segmentLists[gridList].visible);
 }
 
+// A window manager may give the exercise panel the focus when an exercise starts.
+TEST_F(KeyboardOnly, TheExercisePanelFliesAsTheMainWindowDoes)
+{
+    control<QAction>("exercise1Item")->trigger();
+    latest<QDialog>("exerciseBrief")->findChild<QPushButton*>("briefStartButton")->click();
+    const float airspeed = state().airspeed;
+    QWidget* panel = latest<QWidget>("exercisePanel");
+    ASSERT_NE(panel, nullptr);
+    press(Qt::Key_8, Qt::NoModifier, panel);
+    EXPECT_FLOAT_EQ(state().airspeed, airspeed + 60);
+    const int course = control<QScrollBar>("obsBar")->value();
+    press(Qt::Key_V, Qt::ShiftModifier, panel);
+    EXPECT_EQ(control<QScrollBar>("obsBar")->value(), (course + 10) % 360);
+}
+
 // Once the keyboard has moved the focus the control is framed; before, the window is as the
 // mouse has always seen it.
 TEST_F(KeyboardOnly, TheFocusFrameShowsOnlyOnceTheKeyboardMovesTheFocus)
