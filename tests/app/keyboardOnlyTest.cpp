@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "debriefDialog.h"
 #include "exercises.h"
 #include "trainerFixture.h"
 #include "trainerStyle.h"
@@ -53,21 +54,22 @@ struct KeyboardOnly : TrainerFixture {
         return visited;
     }
 
-    // An exercise flown to its goal at once, so that its debrief opens.
+    // A debrief of three criteria over the window, shown as the trainer shows one.
     QDialog* debrief()
     {
-        control<QAction>("exercise1Item")->trigger();
-        QDialog* brief = latest<QDialog>("exerciseBrief");
-        const uint32_t number = brief->findChild<QLabel*>("briefStartNumber")->text().split(' ').back().toUInt();
-        const Exercise exercise = makeExercise(ExerciseKind::RadialOutbound, number, state());
-        brief->findChild<QPushButton*>("briefStartButton")->click();
-        tick();
-        const StationPosition& station = state().station(exercise.station);
-        const float out = (exercise.goalMiles + 0.5f) * state().speedScale;
-        state().aircraftX = station.x - std::sin(exercise.askedCourse * 3.14159265f / 180) * out;
-        state().aircraftY = station.y + std::cos(exercise.askedCourse * 3.14159265f / 180) * out;
-        tick();
-        return latest<QDialog>("debriefDialog");
+        ExerciseResult result;
+        result.exercise = makeExercise(ExerciseKind::RadialOutbound, 7, state());
+        result.reason = "every criterion passed";
+        for (const char* name : {"OBS set", "time to established", "within three-quarter scale"}) {
+            Criterion criterion;
+            criterion.name = name;
+            criterion.passed = true;
+            result.criteria.push_back(criterion);
+        }
+        auto* shown = new DebriefDialog(result, QImage(), window.get());
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->show();
+        return shown;
     }
 };
 
