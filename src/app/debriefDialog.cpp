@@ -37,6 +37,7 @@ QTableWidget* criteriaTable(const ExerciseResult& result, QWidget* parent)
     table->setHorizontalHeaderLabels({"Criterion", "Measured", "Tolerance", "Result"});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false); // Tab goes on to the buttons
     for (int row = 0; row < table->rowCount(); ++row) {
         const Criterion& c = result.criteria[static_cast<size_t>(row)];
         const QStringList cells{QString::fromStdString(c.name), QString::fromStdString(measuredText(c)),

@@ -5,6 +5,7 @@
 
 #include "arrowGlyphs.h"
 #include "instrumentDesigns.h"
+#include "keyMapping.h"
 #include "navigation.h"
 #include "readouts.h"
 #include "wholeNumbers.h"
@@ -198,6 +199,20 @@ void InstrumentPanel::showBearingFace(BearingFace face)
         shown->SetADFbearing(0);
     }
     putInPlace(shown, hidden);
+}
+
+void InstrumentPanel::turnObsCourse(int step) { obsBar_->setValue(turnedDegrees(obsBar_->value(), step)); }
+
+void InstrumentPanel::turnHeadingBug(int step)
+{
+    headingIndicator_->SetHeadingBug(static_cast<int16_t>(turnedDegrees(headingIndicator_->HeadingBug(), step)));
+    shareHeadingBug();
+}
+
+void InstrumentPanel::turnAdfCard(int step)
+{
+    if (bearingFace_ == BearingFace::Adf)
+        adfIndicator_->SetHeading(static_cast<float>(turnedDegrees(roundToInt32(adfIndicator_->Heading()), step)));
 }
 
 void InstrumentPanel::putInPlace(InstrumentGauge* shown, InstrumentGauge* hidden)

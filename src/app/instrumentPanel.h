@@ -40,6 +40,12 @@ public:
     // Puts the face in its place at once, up to date, keeping the course, the bug and the switches.
     void showCourseFace(CourseFace face);
     void showBearingFace(BearingFace face);
+    // The keys' turns, by whole degrees: the OBS course through its bar; the bug and the ADF's
+    // card through the setters the mouse writes. The RMI's card follows the heading and is not
+    // turned.
+    void turnObsCourse(int step);
+    void turnHeadingBug(int step);
+    void turnAdfCard(int step);
 
 private:
     void buildGauges();

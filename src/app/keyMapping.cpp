@@ -1,11 +1,34 @@
 #include "keyMapping.h"
 
+#include <array>
+
 namespace {
 
 constexpr Qt::KeyboardModifiers heldModifiers
     = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 bool flightDigit(int digit) { return digit == 0 || digit == 2 || digit == 4 || digit == 5 || digit == 6 || digit == 8; }
+
+struct InstrumentKey {
+    int qtKey;
+    InstrumentSetting setting;
+    int direction;
+};
+
+constexpr std::array<InstrumentKey, 10> instrumentKeys{{
+    {Qt::Key_C, InstrumentSetting::ObsCourse, -1},
+    {Qt::Key_V, InstrumentSetting::ObsCourse, 1},
+    {Qt::Key_B, InstrumentSetting::HeadingBug, -1},
+    {Qt::Key_N, InstrumentSetting::HeadingBug, 1},
+    {Qt::Key_A, InstrumentSetting::AdfCard, -1},
+    {Qt::Key_S, InstrumentSetting::AdfCard, 1},
+    {Qt::Key_W, InstrumentSetting::WindDirection, -1},
+    {Qt::Key_E, InstrumentSetting::WindDirection, 1},
+    {Qt::Key_K, InstrumentSetting::WindSpeed, -1},
+    {Qt::Key_L, InstrumentSetting::WindSpeed, 1},
+}};
+
+constexpr int shiftedStep = 10;
 
 } // namespace
 
@@ -43,3 +66,17 @@ bool isQuitKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     return qtKey == Qt::Key_Q && (modifiers & heldModifiers) == Qt::ControlModifier;
 }
+
+std::optional<InstrumentStep> instrumentStepFor(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const auto held = modifiers & heldModifiers;
+    if (held != Qt::NoModifier && held != Qt::ShiftModifier)
+        return std::nullopt;
+    const int size = held == Qt::ShiftModifier ? shiftedStep : 1;
+    for (const InstrumentKey& key : instrumentKeys)
+        if (key.qtKey == qtKey)
+            return InstrumentStep{key.setting, key.direction * size};
+    return std::nullopt;
+}
+
+int turnedDegrees(int degrees, int step) { return ((degrees + step) % 360 + 360) % 360; }

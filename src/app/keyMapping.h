@@ -2,6 +2,7 @@
 
 #include <Qt>
 #include <cstdint>
+#include <optional>
 
 // Virtual-key codes of the trainer's key table.
 namespace vk {
@@ -28,3 +29,19 @@ uint16_t virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // Ctrl+Q: closes the window, and never reaches the key table.
 bool isQuitKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The instrument settings a key turns, each through the operation its bar or the mouse uses.
+enum class InstrumentSetting : uint8_t { ObsCourse, HeadingBug, AdfCard, WindDirection, WindSpeed };
+
+struct InstrumentStep {
+    InstrumentSetting setting;
+    int amount; // degrees or knots, negative for less
+};
+
+// C / V the OBS course, B / N the heading bug, A / S the ADF card, W / E the wind direction, K / L
+// the wind speed: one less / more a press with no modifier held, ten with Shift alone; none with
+// Ctrl, Alt or Meta held, which are the menus' and the window's.
+std::optional<InstrumentStep> instrumentStepFor(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// Whole degrees turned by a step, round through 360 to 0 and back.
+int turnedDegrees(int degrees, int step);

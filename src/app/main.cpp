@@ -80,6 +80,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     reportMissingFont();
     QApplication::setStyle(new TrainerStyle);
+    useTrainerPalette();
     QGuiApplication::setDesktopFileName(applicationId);
     QApplication::setWindowIcon(trainerIcon());
 

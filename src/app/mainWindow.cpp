@@ -208,31 +208,70 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+namespace {
+
+// A line edit, a spin box or a text area: the input method is on for controls that take typing.
+bool takesTypedText(const QWidget* focused)
+{
+    return focused != nullptr && focused->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+} // namespace
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         QWidget* keyWindow = widget != nullptr ? widget->window() : nullptr;
-        if (keyWindow != nullptr && (keyWindow == this || keyWindow == mapWindow_)) {
+        const bool flying
+            = keyWindow != nullptr && (keyWindow == this || keyWindow == mapWindow_ || keyWindow == exercisePanel_);
+        if (flying && !takesTypedText(keyWindow->focusWidget())) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            keyPressed(key->key(), key->modifiers(), *keyWindow);
-            return true;
+            return keyPressed(key->key(), key->modifiers(), *keyWindow);
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, QWidget& keyWindow)
+bool MainWindow::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, QWidget& keyWindow)
 {
     if (isQuitKey(qtKey, modifiers)) {
         close();
-        return;
+        return true;
+    }
+    if (const std::optional<InstrumentStep> step = instrumentStepFor(qtKey, modifiers)) {
+        instrumentKey(*step);
+        return true;
     }
     const uint16_t key = virtualKeyFor(qtKey, modifiers);
+    if (key == 0)
+        return false;
     simulatorKey(key);
     const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::AltModifier && key == vk::f4)
         keyWindow.close();
+    return true;
+}
+
+void MainWindow::instrumentKey(InstrumentStep step)
+{
+    switch (step.setting) {
+    case InstrumentSetting::ObsCourse:
+        instrumentPanel_->turnObsCourse(step.amount);
+        break;
+    case InstrumentSetting::HeadingBug:
+        instrumentPanel_->turnHeadingBug(step.amount);
+        break;
+    case InstrumentSetting::AdfCard:
+        instrumentPanel_->turnAdfCard(step.amount);
+        break;
+    case InstrumentSetting::WindDirection:
+        rightColumn_->turnWindDirection(step.amount);
+        break;
+    case InstrumentSetting::WindSpeed:
+        rightColumn_->changeWindSpeed(step.amount);
+        break;
+    }
 }
 
 void MainWindow::simulatorKey(uint16_t key)

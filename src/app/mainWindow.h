@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "exerciseSession.h"
+#include "keyMapping.h"
 #include "machineServices.h"
 #include "mapProjection.h"
 #include "simulation.h"
@@ -53,10 +54,14 @@ private:
     void connectMenus();
     void placeAtDesignSize();
 
-    // The key handler of the whole window and the map's: every key is seen here first and none
-    // goes further. Alt+F4 closes the window it was pressed in.
-    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, QWidget& keyWindow);
+    // The key handler of the whole window, the map's and the exercise panel's (which a window
+    // manager may give the focus when it opens): every key is seen here first, before the
+    // focused control, unless that control takes typed text. A trainer's key goes no further and
+    // gives true; any other (Tab, Space, Escape) goes on to the control. Alt+F4 closes the window
+    // it was pressed in.
+    bool keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, QWidget& keyWindow);
     void simulatorKey(uint16_t key);
+    void instrumentKey(InstrumentStep step);
     void togglePause();
     void toggleMap();
     enum class StartWind : uint8_t { Calm, Random };

@@ -25,6 +25,7 @@ ResultsDialog::ResultsDialog(QWidget* parent)
         {"Exercise", "Start number", "Score", "Result", "Time", "Established", "Tracking", "Reason"});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false); // Tab goes on to the buttons
     table_->horizontalHeader()->setStretchLastSection(true);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* exportButton = buttons->addButton("Export CSV...", QDialogButtonBox::ActionRole);

@@ -4,6 +4,7 @@
 
 #include "instrumentDesigns.h"
 #include "joystickControl.h"
+#include "keyMapping.h"
 #include "readouts.h"
 #include "segmentLists.h"
 #include "trail.h"
@@ -128,6 +129,13 @@ void RightColumn::showRecalledWind(const PositionMemory& memory)
     windDirectionBar_->setValue(memory.windDirection);
     windSpeedBar_->setValue(-memory.windSpeed);
 }
+
+void RightColumn::turnWindDirection(int step)
+{
+    windDirectionBar_->setValue(turnedDegrees(windDirectionBar_->value(), step));
+}
+
+void RightColumn::changeWindSpeed(int knots) { windSpeedBar_->setValue(windSpeedBar_->value() - knots); }
 
 // Ticking the box with no stick to read unticks it again and says so.
 void RightColumn::joystickSwitched()

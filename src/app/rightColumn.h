@@ -34,6 +34,10 @@ public:
     // A recalled memory's wind: the gauge, then the direction bar and the speed bar, each of which
     // sets the wind the two bars show when it moves.
     void showRecalledWind(const PositionMemory& memory);
+    // The keys' steps, through the bars: the direction round through 360, the speed within the
+    // bar's 0 to 100 knots.
+    void turnWindDirection(int step);
+    void changeWindSpeed(int knots);
 
 private:
     void joystickSwitched();

@@ -133,17 +133,20 @@ TEST_F(Trainer, ArrowKeysStopTheAircraftAndMoveIt)
     }
 }
 
-TEST_F(Trainer, NoKeyReachesTheFocusedControl)
+TEST_F(Trainer, FlightKeysNeverReachTheFocusedControlAndOtherKeysDo)
 {
-    control<QScrollBar>("speedBar")->setValue(-300);
-    control<QScrollBar>("speedBar")->setFocus();
-    QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_PageUp);
-    QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_Home);
-    EXPECT_EQ(control<QScrollBar>("speedBar")->value(), -300);
-    QTest::keyClick(control<QScrollBar>("speedBar"), Qt::Key_A); // not in the key table: nothing at all
-    EXPECT_FLOAT_EQ(state().airspeed, 300);
-    pressKeypad(control<QScrollBar>("speedBar"), Qt::Key_8);
+    auto* speedBar = control<QScrollBar>("speedBar");
+    speedBar->setValue(-300);
+    speedBar->setFocus();
+    pressKeypad(speedBar, Qt::Key_8);
     EXPECT_FLOAT_EQ(state().airspeed, 360);
+    EXPECT_EQ(speedBar->value(), -360);
+    QTest::keyClick(speedBar, Qt::Key_Down); // the bar's own step, had it reached the bar
+    EXPECT_FLOAT_EQ(state().airspeed, 0);
+    EXPECT_EQ(speedBar->value(), 0);
+    QTest::keyClick(speedBar, Qt::Key_PageUp); // not the trainer's: the bar takes it
+    EXPECT_EQ(speedBar->value(), -60);
+    EXPECT_FLOAT_EQ(state().airspeed, 60);
 }
 
 TEST_F(Trainer, AltF4ClosesCtrlF4DoesNot)
