@@ -5,21 +5,25 @@
 #include <QPainter>
 
 #include "bitmap.h"
-#include "scaledPainting.h"
 
-ImageView::ImageView(const Bitmap& bitmap, QWidget* parent)
+ImageView::ImageView(const Bitmap& bitmap, QSize size, QWidget* parent)
     : QWidget(parent)
     , bitmap_(bitmap)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(bitmap.width(), bitmap.height());
+    resize(size);
 }
 
 void ImageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    smoothWhenScaled(painter, *this);
-    painter.drawImage(event->rect(), bitmap_.image(), event->rect());
+    const QImage& image = bitmap_.image();
+    if (image.size() == size()) {
+        painter.drawImage(event->rect(), image, event->rect());
+        return;
+    }
+    // Device pixel for device pixel: the image was drawn at the display's resolution.
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
 }
 
 namespace {

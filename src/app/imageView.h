@@ -5,13 +5,14 @@
 
 class Bitmap;
 
-// Shows a bitmap of fixed size at its place; the parent clips what does not fit. Mouse events
-// carry the pointer in image pixels; while a button is held, moves keep coming outside the view.
+// Shows a bitmap at its place, `size` window pixels large: a bitmap of that size pixel for pixel,
+// a larger one device pixel for device pixel. The parent clips what does not fit. Mouse events
+// carry the pointer in window pixels; while a button is held, moves keep coming outside the view.
 class ImageView : public QWidget {
     Q_OBJECT
 
 public:
-    ImageView(const Bitmap& bitmap, QWidget* parent);
+    ImageView(const Bitmap& bitmap, QSize size, QWidget* parent);
 
     std::function<void(int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;

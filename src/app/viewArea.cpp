@@ -42,7 +42,7 @@ void ViewArea::buildViewport()
 
     worldBitmap_->canvas().setBrushColor(clBlack);
     worldBitmap_->canvas().setPenMode(PenMode::Copy);
-    worldImage_ = new ImageView(*worldBitmap_, viewport_);
+    worldImage_ = new ImageView(*worldBitmap_, {world_.imageWidth, world_.imageHeight}, viewport_);
     worldImage_->setObjectName("worldImage");
     worldImage_->setAccessibleName("World view");
     worldImage_->move(5, 5);
@@ -94,8 +94,20 @@ void ViewArea::buildViewControls()
 
 void ViewArea::drawWorld(const FrameSituation& situation)
 {
+    followPixelRatio();
     drawFrame(world_, worldBitmap_->canvas(), situation);
     worldImage_->update();
+}
+
+void ViewArea::followPixelRatio()
+{
+    // Read every frame: the window may have moved to a screen of another ratio.
+    const auto ratio = static_cast<float>(worldImage_->devicePixelRatioF());
+    if (ratio == world_.pixelRatio)
+        return;
+    setPixelRatio(world_, ratio);
+    worldBitmap_->setWidth(deviceImageWidth(world_));
+    worldBitmap_->setHeight(deviceImageHeight(world_));
 }
 
 MarkedView ViewArea::markedView() const

@@ -15,7 +15,8 @@ class QTabBar;
 
 // The world view with its controls: the pitch bar beside it, the view tabs, the zoom bar and
 // "view reset" under it. The image is larger than its panel, which shows the part that fits. A
-// drag on the image moves the aircraft.
+// drag on the image moves the aircraft. The image is drawn at the display's device pixels; the
+// screen centre the controls set and the mouse are in window pixels.
 class ViewArea : public DockPanel {
 public:
     ViewArea(WorldView& world, SimulationState& state, QWidget* parent);
@@ -32,6 +33,7 @@ public:
 private:
     void buildViewport();
     void buildViewControls();
+    void followPixelRatio();
 
     void pitchBarMoved();
     void zoomBarMoved();
@@ -48,7 +50,7 @@ private:
     SimulationState& state_;
     std::unique_ptr<Bitmap> worldBitmap_;
     bool mouseIsDown_ = false; // a button went down on the world view and is not yet up
-    int16_t lastMouseX_ = 0;   // image pixels at the last press or move
+    int16_t lastMouseX_ = 0;   // window pixels at the last press or move
     int16_t lastMouseY_ = 0;
 
     DockPanel* pitchPanel_ = nullptr;    // right of the view

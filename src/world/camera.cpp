@@ -12,7 +12,17 @@ bool sameView(const CameraState& current, const CameraState& requested)
     return current.focusX == requested.focusX && current.focusY == requested.focusY
         && current.focusZ == requested.focusZ && current.screenCentreY == requested.screenCentreY
         && current.screenCentreX == requested.screenCentreX && current.viewPitch == requested.viewPitch
-        && current.viewYaw == requested.viewYaw && current.horizontalDistance == requested.horizontalDistance;
+        && current.viewYaw == requested.viewYaw && current.horizontalDistance == requested.horizontalDistance
+        && current.projectionScale == requested.projectionScale;
+}
+
+// The requested camera, projecting onto an image of `pixelRatio` device pixels a window pixel.
+CameraState onDevicePixels(CameraState camera, float pixelRatio)
+{
+    camera.screenCentreX *= pixelRatio;
+    camera.screenCentreY *= pixelRatio;
+    camera.projectionScale *= pixelRatio;
+    return camera;
 }
 
 // The eye sits viewDistance from the focus, (180 - viewPitch) degrees above the horizontal, on the
@@ -49,21 +59,23 @@ void initCamera(WorldView& world)
     camera.viewDistance = 350;
     camera.screenCentreX = static_cast<float>(world.imageWidth / 2);
     camera.screenCentreY = static_cast<float>(world.imageHeight - 50);
+    camera.projectionScale = focalFactor;
     camera.horizontalDistance = 0;
     camera.eyeToFocusX = 0;
     camera.eyeToFocusY = 0;
     camera.eyeToFocusZ = 0;
-    world.currentCamera = camera;
+    world.currentCamera = onDevicePixels(camera, world.pixelRatio);
 }
 
 // The requested camera's horizontalDistance stays 0, so in modes 1 to 3 the check always finds a
 // difference and the camera is rebuilt every tick.
 void updateCamera(WorldView& world, const FrameSituation& situation)
 {
+    const CameraState requested = onDevicePixels(world.requestedCamera, world.pixelRatio);
     CameraState& camera = world.currentCamera;
-    if (sameView(camera, world.requestedCamera))
+    if (sameView(camera, requested))
         return;
-    camera = world.requestedCamera;
+    camera = requested;
     switch (situation.viewMode) {
     case ViewMode::Spot:
         if (situation.tiltOverStation)

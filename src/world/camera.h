@@ -8,8 +8,9 @@ struct WorldView;
 // north-positive), y vertical and growing downward (the ground is y = 0). Camera space looks
 // along -vz: a point is in front of the camera when vz is negative.
 
-inline constexpr float focalFactor = 620.0f; // pixels per unit of x/z ratio
+inline constexpr float focalFactor = 620.0f; // window pixels per unit of x/z ratio
 
+// The requested camera's pixels are window pixels, the current camera's the image's device pixels.
 struct CameraState {
     float focusX = 0; // world units: the point the camera aims at
     float focusY = 0; // -30 once started: 30 units above the ground
@@ -27,6 +28,7 @@ struct CameraState {
     float eyeToFocusX = 0;        // derived: the vector from the eye to the focus
     float eyeToFocusY = 0;
     float eyeToFocusZ = 0;
+    float projectionScale = focalFactor; // pixels per unit of x/z ratio
 };
 
 // Sines and cosines of the current camera's three rotations, refreshed once per transformed list.
@@ -65,6 +67,6 @@ inline ViewPoint worldToView(const CameraState& camera, const CameraTrig& trig, 
 // positive vy above it.
 inline ScreenPoint projectToScreen(const CameraState& camera, const ViewPoint& point)
 {
-    return {focalFactor * point.vx / point.vz + camera.screenCentreX,
-            focalFactor * point.vy / point.vz + camera.screenCentreY};
+    return {camera.projectionScale * point.vx / point.vz + camera.screenCentreX,
+            camera.projectionScale * point.vy / point.vz + camera.screenCentreY};
 }

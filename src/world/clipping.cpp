@@ -6,10 +6,12 @@
 
 void setClipRectangle(WorldView& world)
 {
-    world.clip.clipLeft = 1;
-    world.clip.clipTop = 1;
-    world.clip.clipRight = static_cast<int16_t>(world.imageWidth);
-    world.clip.clipBottom = static_cast<int16_t>(world.imageHeight);
+    // The second window pixel's start, rounded: the first column and row stay blank at any ratio.
+    const auto edge = static_cast<int16_t>(std::lround(world.pixelRatio));
+    world.clip.clipLeft = edge;
+    world.clip.clipTop = edge;
+    world.clip.clipRight = static_cast<int16_t>(deviceImageWidth(world));
+    world.clip.clipBottom = static_cast<int16_t>(deviceImageHeight(world));
 }
 
 namespace clipping {

@@ -8,7 +8,7 @@
 
 struct WorldView;
 
-// Pixels, compared as exact values: a point on an edge is inside.
+// Device pixels, compared as exact values: a point on an edge is inside.
 struct ClipRectangle {
     int16_t clipLeft = 1;
     int16_t clipTop = 1;
@@ -20,7 +20,7 @@ struct ScreenSegment {
     float sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0; // pixels
 };
 
-// From the world image's size at start; never changed afterwards.
+// From the world image's size and the pixel ratio; changed only with the ratio.
 void setClipRectangle(WorldView& world);
 
 // Both stages run once per segment in the frame's hot loop, so they are inline.

@@ -14,7 +14,7 @@ void transformList(WorldView& world, int list);
 
 // The tick hands the aircraft's heading and position to the requested camera.
 void handAircraftToCamera(WorldView& world, const FrameSituation& situation);
-// Fills the whole world image black.
+// Fills the whole world image black, at its device size.
 void clearWorldView(const WorldView& world, Canvas& canvas);
 
 // Each step does nothing at all while its list is hidden, except the trail, which is transformed

@@ -6,7 +6,7 @@
 #include "scene.h"
 #include "segmentLists.h"
 
-// The world image's size in pixels: the window shows the part of it that fits.
+// The world image's size in window pixels: the window shows the part of it that fits.
 inline constexpr int worldImageWidth = 854;
 inline constexpr int worldImageHeight = 460;
 
@@ -17,6 +17,15 @@ struct WorldView {
     CameraState currentCamera;   // what the transform reads; changed only by the camera steps
     CameraTrig cameraTrig;       // of currentCamera
     ClipRectangle clip;
-    int imageWidth = worldImageWidth; // pixels of the image drawn on, kept for the whole run
+    int imageWidth = worldImageWidth; // window pixels of the image drawn on, kept for the whole run
     int imageHeight = worldImageHeight;
+    float pixelRatio = 1; // device pixels to a window pixel each way, changed only by setPixelRatio
 };
+
+// The image drawn on, in device pixels.
+int deviceImageWidth(const WorldView& world);
+int deviceImageHeight(const WorldView& world);
+
+// For a display of `ratio` device pixels to a window pixel: the image grows to as many device
+// pixels, the clip with it, and the camera's next update projects onto them.
+void setPixelRatio(WorldView& world, float ratio);
