@@ -6,11 +6,11 @@
 set -euo pipefail
 
 # The accessibility bus's socket lives in the runtime folder: one of its own keeps runs side by side
-# apart.
+# apart, and a desktop's own accessibility bus is never used.
 if [ -z "${QUORVANE_OWN_SESSION_BUS:-}" ]; then
   runtime=$(mktemp -d)
   status=0
-  env QUORVANE_OWN_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" \
+  env -u AT_SPI_BUS_ADDRESS QUORVANE_OWN_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" \
     timeout --kill-after=5 150 dbus-run-session -- "$0" "$@" || status=$?
   rm -rf "$runtime"
   exit $status
