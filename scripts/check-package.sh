@@ -24,13 +24,14 @@ id=org.quorvane.Quorvane
 expected=(
   bin/quorvane
   share/applications/$id.desktop
-  share/doc/quorvane/LICENSE
+  share/doc/quorvane/changelog.gz
+  share/doc/quorvane/copyright
   share/icons/hicolor/scalable/apps/$id.svg
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
-expected+=(share/man/man1/quorvane.1 share/metainfo/$id.metainfo.xml)
+expected+=(share/man/man1/quorvane.1.gz share/metainfo/$id.metainfo.xml)
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$installed" = "$wanted" ] || fail "installs other files than it should:
@@ -39,7 +40,7 @@ $(diff <(echo "$wanted") <(echo "$installed") || true)"
 echo "== desktop entry, metainfo, manual page"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man1/quorvane.1" 2>&1 >/dev/null)
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man1/quorvane.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 
 echo "== command line, without a display"
@@ -64,4 +65,13 @@ done
 packed=$(dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./usr/||' | sort)
 [ "$packed" = "$wanted" ] || fail "the package holds other files than the install rules lay:
 $(diff <(echo "$wanted") <(echo "$packed") || true)"
+changelog_version=$(zcat "$prefix/share/doc/quorvane/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] || fail "the changelog's newest entry is $changelog_version, not $version"
+
+echo "== lintian"
+# Hardening tags are only informational, but the package is built with Debian's build flags.
+tags=$(lintian --fail-on error,warning --display-info "${deb[0]}") || fail "lintian finds errors or warnings:
+$tags"
+[ -z "$tags" ] || echo "$tags"
+! grep -q hardening- <<<"$tags" || fail "the binary is not built with Debian's hardening flags"
 echo "package checks passed"

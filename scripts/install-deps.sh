@@ -13,7 +13,7 @@ tests=(
   "${trainer[@]}"
   libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang-format
-  desktop-file-utils appstream dpkg-dev file man-db locales
+  desktop-file-utils appstream dpkg-dev file man-db locales lintian
 )
 comma_locale=de_DE.UTF-8
 
