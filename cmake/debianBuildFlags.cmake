@@ -6,7 +6,11 @@ if(NOT QUORVANE_DEBIAN_BUILD_FLAGS)
   return()
 endif()
 
-find_program(QUORVANE_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+find_program(QUORVANE_DPKG_BUILDFLAGS dpkg-buildflags)
+if(NOT QUORVANE_DPKG_BUILDFLAGS)
+  message(WARNING "No dpkg-buildflags here (Debian's dpkg-dev): built with CMake's flags alone")
+  return()
+endif()
 # Every hardening feature, as many packages ask for, unless the packager's environment says which.
 if(DEFINED ENV{DEB_BUILD_MAINT_OPTIONS})
   set(maintainer_options "$ENV{DEB_BUILD_MAINT_OPTIONS}")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the trainer alone, installs it into a temporary folder and packs it as a Debian package,
 # then checks what a user and a packager get, without root and without installing anything
-# system-wide.
+# system-wide; last, that `scripts/run.sh --headless` shows the trainer on a virtual screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +14,11 @@ echo "== trainer alone: build, install, pack"
 cmake --preset trainer -DQUORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build --preset trainer -j "$(nproc)"
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+run_log=$(mktemp)
+runner=
+# A headless run left behind by a failed check ends with its whole process group, as by Ctrl+C,
+# which lets xvfb-run clean up after it.
+trap 'rm -rf "$prefix" "$run_log"; [ -z "$runner" ] || kill -INT -- -"$runner" 2>/dev/null || true' EXIT
 cmake --install build/trainer --prefix "$prefix" >/dev/null
 rm -rf build/package
 cpack --preset trainer >/dev/null
@@ -74,4 +78,29 @@ tags=$(lintian --fail-on error,warning --display-info "${deb[0]}") || fail "lint
 $tags"
 [ -z "$tags" ] || echo "$tags"
 ! grep -q hardening- <<<"$tags" || fail "the binary is not built with Debian's hardening flags"
+
+echo "== scripts/run.sh --headless"
+# timeout leads a process group of its own: the script, xvfb-run, Xvfb and the trainer.
+timeout 300 bash scripts/run.sh --headless >"$run_log" 2>&1 &
+runner=$!
+title="Quorvane - v$version"
+window=
+on_screen=0
+# The build may take long; once the screen is up, the window has a minute to show.
+while [ -z "$window" ] && [ "$on_screen" -lt 60 ] && kill -0 "$runner" 2>/dev/null; do
+  sleep 1
+  display=$(sed -n 's/^quorvane: on the virtual screen DISPLAY=\([^ ]*\) .*/\1/p' "$run_log")
+  xauthority=$(sed -n 's/^quorvane: on the virtual screen .* XAUTHORITY=\([^;]*\);.*/\1/p' "$run_log")
+  [ -n "$display" ] || continue
+  on_screen=$((on_screen + 1))
+  window=$(DISPLAY=$display XAUTHORITY=$xauthority xwininfo -name "$title" 2>/dev/null | awk '/Window id:/ { print $4 }') || true
+done
+[ -n "$window" ] || fail "scripts/run.sh --headless showed no window '$title':
+$(cat "$run_log")"
+# Closing the trainer's connection ends it, and xvfb-run takes its screen down after it.
+DISPLAY=$display XAUTHORITY=$xauthority xkill -id "$window" >/dev/null
+status=0
+wait "$runner" || status=$?
+runner=
+[ "$status" -ne 124 ] || fail "scripts/run.sh --headless did not end within 300 seconds"
 echo "package checks passed"
