@@ -16,9 +16,8 @@ cmake --build --preset trainer -j "$(nproc)"
 prefix=$(mktemp -d)
 run_log=$(mktemp)
 runner=
-# A headless run left behind by a failed check ends with its whole process group, as by Ctrl+C,
-# which lets xvfb-run clean up after it.
-trap 'rm -rf "$prefix" "$run_log"; [ -z "$runner" ] || kill -INT -- -"$runner" 2>/dev/null || true' EXIT
+# A headless run left behind by a failed check ends with its whole process group.
+trap 'rm -rf "$prefix" "$run_log"; [ -z "$runner" ] || kill -- -"$runner" 2>/dev/null || true' EXIT
 cmake --install build/trainer --prefix "$prefix" >/dev/null
 rm -rf build/package
 cpack --preset trainer >/dev/null

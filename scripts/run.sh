@@ -24,5 +24,8 @@ trainer=build/trainer/src/app/quorvane
 # the screen and the key are named so that other X clients can look at the trainer.
 key_folder=$(mktemp -d)
 trap 'rm -rf "$key_folder"' EXIT
+# A signal, as the X server and the trainer get it too, ends the run through that trap once
+# xvfb-run is done.
+trap exit HUP INT TERM
 xvfb-run -a -f "$key_folder/Xauthority" -s "-screen 0 1280x1024x24" \
   sh -c 'echo "quorvane: on the virtual screen DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY; Ctrl+C ends it" >&2; exec "$0"' "$trainer"
