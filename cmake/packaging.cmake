@@ -2,18 +2,26 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VERSION ${QUORVANE_VERSION})
-set(CPACK_PACKAGE_CONTACT "The Quorvane developers <developers@quorvane.org>")
+set(CPACK_PACKAGE_CONTACT "${QUORVANE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# No semicolons: CMake would split the text there.
+# No semicolons: CMake would split the text there. Lines under 80 columns, as Debian wants them; an
+# empty line starts a paragraph.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "A simulated aircraft flies over a flat practice world with three radio stations. The\n"
-       "student turns it at rate one, sets its speed and the wind, and practises intercepting and\n"
-       "tracking bearings and radials on a heading indicator, a VOR with OBS, TO/FROM flag and DME,\n"
-       "an ADF and a wind indicator, beside a wireframe 3-D view.\n"
-       "Licence: GPL-3.0-or-later.")
+       "A simulated aircraft flies over a flat practice world with three radio\n"
+       "stations. The student turns it at rate one, sets its speed and the wind, and\n"
+       "practises intercepting and tracking bearings and radials on a heading\n"
+       "indicator, a VOR with OBS, TO/FROM flag and DME, an ADF and a wind\n"
+       "indicator, or an HSI and an RMI in the VOR's and the ADF's places, beside a\n"
+       "wireframe 3-D view and a north-up map.\n"
+       "\n"
+       "Graded exercises end in a debrief: a radial outbound, a course inbound, an\n"
+       "ADF bearing in a crosswind, a DME arc, a hold with its entry, and 'Where am\n"
+       "I?' drills that ask for the aircraft's position from the instruments alone.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+set(CPACK_QUORVANE_STRIP ${CMAKE_STRIP})
+set(CPACK_QUORVANE_BINARY ${CMAKE_INSTALL_BINDIR}/quorvane)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/stripLikeDebian.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# install-deps.sh trainer|tests: installs the Debian packages that building and running the
-# trainer need, or that and what the tests and their checks need; only those that are missing. The
-# tests also need a locale with a decimal comma (de_DE.UTF-8), made here when it is missing.
+# install-deps.sh trainer|headless|tests: installs the Debian packages that building and running the
+# trainer need, with a virtual screen (Xvfb) for a machine without a display, or with what the tests
+# and their checks need; only those that are missing. The tests also need a locale with a decimal
+# comma (de_DE.UTF-8), made here when it is missing.
 set -euo pipefail
 
 trainer=(
@@ -9,20 +10,25 @@ trainer=(
   qt6-base-dev fonts-liberation2 fontconfig
   libsdl2-2.0-0
 )
+headless=(
+  "${trainer[@]}"
+  xvfb xauth
+)
 tests=(
   "${trainer[@]}"
   libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang-format
-  desktop-file-utils appstream dpkg-dev file man-db locales
+  desktop-file-utils appstream dpkg-dev file man-db locales lintian x11-utils
   dbus dbus-bin at-spi2-core libatspi2.0-dev
 )
 comma_locale=de_DE.UTF-8
 
 case "${1:-}" in
 trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets with its development files and the Liberation Sans fonts (SDL 2 for the joystick)" ;;
+headless) packages=("${headless[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets with its development files, the Liberation Sans fonts, Xvfb with xvfb-run and xauth (SDL 2 for the joystick)" ;;
 tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Test with their development files, the Liberation Sans fonts, SDL 2, GoogleTest with GoogleMock, Google Benchmark and clang-format" ;;
 *)
-  echo "usage: install-deps.sh trainer|tests" >&2
+  echo "usage: install-deps.sh trainer|headless|tests" >&2
   exit 2
   ;;
 esac
