@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -125,6 +126,13 @@ TEST_F(WhereAmI, TheMapAnswersInAnswerModeAndTenDrillsGiveTheWholeSummary)
     EXPECT_EQ(dialog()->findChild<QPushButton*>("nextDrillButton")->text(), "New series");
     EXPECT_EQ(dialog()->size(), asMade) << "it stays where it was placed";
     expectLabelsReadable(*dialog());
+
+    // The series joins the session's results.
+    control<QAction>("resultsItem")->trigger();
+    auto* results = control<QTableWidget>("resultsTable");
+    ASSERT_EQ(results->rowCount(), 1);
+    EXPECT_EQ(results->item(0, 0)->text(), "Where am I?");
+    EXPECT_EQ(results->item(0, 3)->text(), "9 of 10 within 0.50 NM");
 }
 
 TEST_F(WhereAmI, TheAnswerLeavesTheMapWhenTheSeriesEndsOrAnExerciseStarts)
