@@ -2,7 +2,7 @@
 
 void ExerciseSession::start(const Exercise& exercise, const SimulationState& state)
 {
-    abandon("another exercise started");
+    abandon("another exercise was started");
     grader_ = makeGrader(exercise, state);
     last_ = exercise;
 }

@@ -128,7 +128,7 @@ void MainWindow::connectMenus()
     });
     connect(menus_, &TrainerMenus::startNumberChosen, this, &MainWindow::chooseStartNumber);
     connect(menus_, &TrainerMenus::abandonChosen, this, [this] {
-        if (const std::optional<ExerciseResult> result = abandonExercise("abandoned from the Training menu"))
+        if (const std::optional<ExerciseResult> result = abandonExercise("chosen from the Training menu"))
             showDebrief(*result);
     });
     connect(menus_, &TrainerMenus::resultsChosen, this, &MainWindow::showResults);
@@ -337,7 +337,7 @@ void MainWindow::togglePause()
 
 void MainWindow::startRandomPosition(StartWind wind)
 {
-    abandonExercise("a random start");
+    abandonExercise("a random start was chosen");
     if (wind == StartWind::Random)
         randomPositionWithWind(simulation_.state(), simulation_.random());
     else
@@ -368,7 +368,7 @@ void MainWindow::markMemory(int number)
 // handlers left.
 void MainWindow::recallMemory(int number)
 {
-    abandonExercise("a position recalled");
+    abandonExercise("a position was recalled");
     const PositionMemory memory = simulation_.state().memory(number);
     viewArea_->showRecalledView(memory.view);
     recallPosition(simulation_.state(), number);
@@ -407,7 +407,7 @@ void MainWindow::briefExercise(const Exercise& exercise)
 // The start set through the operations a random start uses, each control following.
 void MainWindow::beginExercise(const Exercise& exercise)
 {
-    abandonExercise("another exercise started");
+    abandonExercise("another exercise was started");
     if (whereAmI_ != nullptr)
         whereAmI_->close(); // the drills end, and their answer leaves the map
     SimulationState& state = simulation_.state();

@@ -54,7 +54,7 @@ TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
     QDialog* debrief = latest<QDialog>("debriefDialog");
     ASSERT_NE(debrief, nullptr);
     EXPECT_EQ(debrief->findChild<QLabel*>("debriefScore")->text(), "Track a radial outbound: abandoned");
-    EXPECT_EQ(debrief->findChild<QLabel*>("debriefReason")->text(), "Abandoned: abandoned from the Training menu.");
+    EXPECT_EQ(debrief->findChild<QLabel*>("debriefReason")->text(), "Abandoned: chosen from the Training menu.");
     debrief->findChild<QPushButton*>("debriefCloseButton")->click();
     control<QAction>("resultsItem")->trigger();
     auto* table = control<QTableWidget>("resultsTable");
@@ -81,7 +81,7 @@ TEST_F(Exercises, TheAdfExerciseSwitchesTheVorOffAndARandomStartAbandonsIt)
     EXPECT_TRUE(control<QCheckBox>("vorOnCheck")->isChecked());
     EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled());
     control<QAction>("resultsItem")->trigger();
-    EXPECT_EQ(control<QTableWidget>("resultsTable")->item(0, 7)->text(), "Abandoned: a random start.");
+    EXPECT_EQ(control<QTableWidget>("resultsTable")->item(0, 7)->text(), "Abandoned: a random start was chosen.");
 }
 
 TEST_F(Exercises, TheDebriefOpensWithTheCriteriaAtTheGoal)
@@ -128,8 +128,7 @@ TEST_F(Exercises, ExportWritesTheRowsOrNothing)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith("exercise,start number,"));
     EXPECT_TRUE(lines[1].startsWith("Track a course inbound to the station,"));
-    EXPECT_TRUE(lines[1].contains(",,abandoned,Abandoned: abandoned from the Training menu.,"))
-        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(",,abandoned,Abandoned: chosen from the Training menu.,")) << lines[1].toStdString();
 
     // A folder that cannot be written, even by the administrator: one under a plain file.
     QFile plain(folder.filePath("plain"));

@@ -611,9 +611,9 @@ TEST(Exercises, AnAbandonedFlightHasNoScoreAndSaysWhy)
     const std::unique_ptr<Grader> grader = makeGrader(exercise, s);
     grader->observe(s, 0);
     grader->observe(s, 1);
-    const ExerciseResult result = grader->finish(ExerciseEnd::Abandoned, "position recalled");
+    const ExerciseResult result = grader->finish(ExerciseEnd::Abandoned, "a position was recalled");
     EXPECT_FALSE(result.score);
-    EXPECT_EQ(result.reason, "Abandoned: position recalled.");
+    EXPECT_EQ(result.reason, "Abandoned: a position was recalled.");
     EXPECT_EQ(outcomeText(result), "abandoned");
     EXPECT_EQ(verdictLine(result), "abandoned");
     // Never established: nothing measured, shown as a dash, never as 0.
