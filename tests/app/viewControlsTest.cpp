@@ -35,7 +35,7 @@ TEST_F(ViewControls, DesignSizeLaysOutTheViewControls)
 TEST_F(ViewControls, ResizingMovesTheProjectionCentreWithThePanel)
 {
     const int menu = window->menuBar()->height();
-    window->resize(761, 535 + menu); // Panel6 600 × 300
+    window->resize(761, 535 + menu); // the viewport 600 × 300
     QApplication::processEvents();
     ASSERT_EQ(control<QWidget>("viewport")->size(), QSize(600, 300));
     EXPECT_FLOAT_EQ(world().requestedCamera.screenCentreX, 300);
