@@ -27,5 +27,7 @@ trap 'rm -rf "$key_folder"' EXIT
 # A signal, as the X server and the trainer get it too, ends the run through that trap once
 # xvfb-run is done.
 trap exit HUP INT TERM
+# The virtual screen is an X server, whatever platform the environment names otherwise.
 xvfb-run -a -f "$key_folder/Xauthority" -s "-screen 0 1280x1024x24" \
-  sh -c 'echo "quorvane: on the virtual screen DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY; Ctrl+C ends it" >&2; exec "$0"' "$trainer"
+  sh -c 'echo "quorvane: on the virtual screen DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY; Ctrl+C ends it" >&2
+    QT_QPA_PLATFORM=xcb exec "$0"' "$trainer"
