@@ -134,13 +134,11 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QImage& picture
     close->setDefault(true);
     connect(again, &QPushButton::clicked, this, [this] {
         accept();
-        if (onAgain)
-            onAgain();
+        emit againChosen();
     });
     connect(fresh, &QPushButton::clicked, this, [this] {
         accept();
-        if (onNew)
-            onNew();
+        emit newChosen();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

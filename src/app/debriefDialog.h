@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <functional>
 
 #include "grader.h"
 #include "mapProjection.h"
@@ -10,11 +9,14 @@
 // The debrief of a finished exercise: the score and the reason, each criterion against its
 // tolerance, and a north-up picture of the flown track over the ideal line; Again, New, Close.
 class DebriefDialog : public QDialog {
+    Q_OBJECT
+
 public:
     DebriefDialog(const ExerciseResult& result, const QImage& picture, QWidget* parent);
 
-    std::function<void()> onAgain;
-    std::function<void()> onNew;
+signals:
+    void againChosen();
+    void newChosen();
 };
 
 // The same points as the map takes them.

@@ -10,29 +10,24 @@
 #include <QTimer>
 
 #include "aboutBox.h"
-#include "debriefDialog.h"
 #include "dockPanel.h"
-#include "exerciseBrief.h"
-#include "exercisePanel.h"
 #include "instrumentGauge.h"
 #include "instrumentPanel.h"
 #include "keyMapping.h"
 #include "keysSheet.h"
 #include "mapWindow.h"
-#include "navigation.h"
 #include "pilotControls.h"
 #include "positionMemories.h"
 #include "quickHints.h"
 #include "randomPositions.h"
-#include "resultsDialog.h"
 #include "rightColumn.h"
 #include "screenPlacement.h"
 #include "simulationView.h"
 #include "trainerMenus.h"
 #include "trainerVersion.h"
+#include "trainingController.h"
 #include "uiFonts.h"
 #include "viewArea.h"
-#include "whereAmIDialog.h"
 
 namespace {
 
@@ -57,6 +52,7 @@ MainWindow::MainWindow(MachineServices services, QWidget* parent)
     buildAreas();
     menus_ = new TrainerMenus(*menuBar());
     connectMenus();
+    training_ = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this);
 
     simulatorTimer_ = new QTimer(this);
     simulatorTimer_->setObjectName("simulatorTimer");
@@ -121,21 +117,6 @@ void MainWindow::connectMenus()
             aboutBox_->exec();
     });
     connect(menus_, &TrainerMenus::mapChosen, this, &MainWindow::toggleMap);
-    connect(menus_, &TrainerMenus::exerciseChosen, this, &MainWindow::chooseExercise);
-    connect(menus_, &TrainerMenus::againChosen, this, [this] {
-        if (exercises_.last())
-            briefExercise(makeExercise(exercises_.last()->kind, exercises_.last()->startNumber, simulation_.state()));
-    });
-    connect(menus_, &TrainerMenus::startNumberChosen, this, &MainWindow::chooseStartNumber);
-    connect(menus_, &TrainerMenus::abandonChosen, this, [this] {
-        if (const std::optional<ExerciseResult> result = abandonExercise("chosen from the Training menu"))
-            showDebrief(*result);
-    });
-    connect(menus_, &TrainerMenus::resultsChosen, this, &MainWindow::showResults);
-    connect(menus_, &TrainerMenus::whereAmIChosen, this, [this] {
-        drills_.restart();
-        startDrill();
-    });
     connect(menus_, &TrainerMenus::courseFaceChosen, instrumentPanel_, &InstrumentPanel::showCourseFace);
     connect(menus_, &TrainerMenus::bearingFaceChosen, instrumentPanel_, &InstrumentPanel::showBearingFace);
     connect(menus_, &TrainerMenus::keysChosen, this, [this] {
@@ -180,7 +161,7 @@ void MainWindow::tick()
     rightColumn_->pushWind();
     if (mapWindow_ != nullptr && mapWindow_->isVisible())
         mapWindow_->showSituation();
-    observeExercise();
+    training_->observeExercise();
     if (QAccessible::isActive())
         for (InstrumentGauge* gauge : findChildren<InstrumentGauge*>())
             gauge->announceReading(services_.milliseconds());
@@ -191,7 +172,7 @@ void MainWindow::toggleMap()
     if (mapWindow_ == nullptr) {
         // Made when first asked for, so that a trainer that never opens the map never pays for it.
         mapWindow_ = new MapWindow(simulation_.state(), simulation_.dmeRate(), world_.segmentLists[trailList], this);
-        mapWindow_->onShownChanged = [this](bool shown) { menus_->showMapShown(shown); };
+        connect(mapWindow_, &MapWindow::shownChanged, menus_, &TrainerMenus::showMapShown);
     }
     if (mapWindow_->isVisible()) {
         mapWindow_->close();
@@ -223,8 +204,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         QWidget* keyWindow = widget != nullptr ? widget->window() : nullptr;
-        const bool flying
-            = keyWindow != nullptr && (keyWindow == this || keyWindow == mapWindow_ || keyWindow == exercisePanel_);
+        const bool flying = keyWindow != nullptr
+            && (keyWindow == this || keyWindow == mapWindow_ || keyWindow == training_->exercisePanel());
         if (flying && !takesTypedText(keyWindow->focusWidget())) {
             const auto* key = static_cast<QKeyEvent*>(event);
             return keyPressed(key->key(), key->modifiers(), *keyWindow);
@@ -337,7 +318,7 @@ void MainWindow::togglePause()
 
 void MainWindow::startRandomPosition(StartWind wind)
 {
-    abandonExercise("a random start was chosen");
+    training_->abandonExercise("a random start was chosen");
     if (wind == StartWind::Random)
         randomPositionWithWind(simulation_.state(), simulation_.random());
     else
@@ -368,7 +349,7 @@ void MainWindow::markMemory(int number)
 // handlers left.
 void MainWindow::recallMemory(int number)
 {
-    abandonExercise("a position was recalled");
+    training_->abandonExercise("a position was recalled");
     const PositionMemory memory = simulation_.state().memory(number);
     viewArea_->showRecalledView(memory.view);
     recallPosition(simulation_.state(), number);
@@ -376,194 +357,26 @@ void MainWindow::recallMemory(int number)
     rightColumn_->showRecalledWind(memory);
 }
 
-void MainWindow::chooseExercise(ExerciseKind kind)
+void MainWindow::placeAtExerciseStart(const Exercise& exercise)
 {
-    const uint32_t number = simulation_.random().below(highestStartNumber + 1);
-    briefExercise(makeExercise(kind, number, simulation_.state()));
-}
-
-// At the running or last exercise, so that its start can be given again or changed by one.
-void MainWindow::chooseStartNumber()
-{
-    const std::optional<Exercise>& last = exercises_.last();
-    auto* dialog = last ? new StartNumberDialog(last->kind, last->startNumber, this)
-                        : new StartNumberDialog(ExerciseKind::RadialOutbound, 0, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        briefExercise(makeExercise(dialog->kind(), dialog->startNumber(), simulation_.state()));
-    });
-    dialog->open();
-}
-
-// The brief waits for Start while the trainer flies on.
-void MainWindow::briefExercise(const Exercise& exercise)
-{
-    auto* brief = new ExerciseBrief(exercise, this);
-    brief->setAttribute(Qt::WA_DeleteOnClose);
-    connect(brief, &QDialog::accepted, this, [this, brief] { beginExercise(brief->exercise()); });
-    brief->open();
-}
-
-// The start set through the operations a random start uses, each control following.
-void MainWindow::beginExercise(const Exercise& exercise)
-{
-    abandonExercise("another exercise was started");
-    if (whereAmI_ != nullptr)
-        whereAmI_->close(); // the drills end, and their answer leaves the map
-    SimulationState& state = simulation_.state();
-    applyExerciseStart(state, exercise);
+    applyExerciseStart(simulation_.state(), exercise);
     menus_->showSelectedStation(exercise.station);
     instrumentPanel_->showPilotControls();
     instrumentPanel_->showNewObsCourse();
     rightColumn_->showWind();
-    if (exercise.kind == ExerciseKind::AdfBearing) {
-        vorOnBeforeExercise_ = instrumentPanel_->switches().vorOn;
-        instrumentPanel_->setVorOn(false);
-    }
-    updateStationBearing(state);
-    exercises_.start(exercise, state);
-    menus_->showExercise(true, true);
-    if (exercisePanel_ == nullptr) {
-        exercisePanel_ = new ExercisePanel(this);
-        exercisePanel_->placeByMainWindow();
-    }
-    exercisePanel_->showExercise(*exercises_.grader());
-    exercisePanel_->show();
-    if (mapWindow_ != nullptr)
-        mapWindow_->showIdealPath(worldPath(exercises_.grader()->idealPath()));
 }
 
-void MainWindow::observeExercise()
-{
-    if (!exercises_.running())
-        return;
-    const std::optional<ExerciseResult> result = exercises_.observe(simulation_.state(), simulation_.time().runTime);
-    if (!result) {
-        exercisePanel_->showExercise(*exercises_.grader());
-        return;
-    }
-    exercisePanel_->showExercise(*exercises_.finished());
-    leaveExercise();
-    showDebrief(*result);
-}
+bool MainWindow::vorOn() const { return instrumentPanel_->switches().vorOn; }
 
-void MainWindow::showDebrief(const ExerciseResult& result)
-{
-    auto* debrief = new DebriefDialog(result, debriefPicture(*exercises_.finished(), simulation_.state(), 360), this);
-    debrief->setAttribute(Qt::WA_DeleteOnClose);
-    const Exercise exercise = result.exercise;
-    debrief->onAgain
-        = [this, exercise] { briefExercise(makeExercise(exercise.kind, exercise.startNumber, simulation_.state())); };
-    debrief->onNew = [this, exercise] { chooseExercise(exercise.kind); };
-    debrief->show();
-}
+void MainWindow::setVorOn(bool on) { instrumentPanel_->setVorOn(on); }
 
-std::optional<ExerciseResult> MainWindow::abandonExercise(const std::string& why)
-{
-    const std::optional<ExerciseResult> result = exercises_.abandon(why);
-    if (!result)
-        return std::nullopt;
-    leaveExercise();
-    exercisePanel_->hide();
-    return result;
-}
+MarkedView MainWindow::markedView() const { return viewArea_->markedView(); }
 
-void MainWindow::leaveExercise()
-{
-    if (vorOnBeforeExercise_)
-        instrumentPanel_->setVorOn(*vorOnBeforeExercise_);
-    vorOnBeforeExercise_.reset();
-    menus_->showExercise(false, exercises_.last().has_value());
-    if (mapWindow_ != nullptr)
-        mapWindow_->showIdealPath({});
-    refreshResults();
-}
+void MainWindow::showView(const MarkedView& view) { viewArea_->showRecalledView(view); }
 
-void MainWindow::refreshResults()
+MapWindow& MainWindow::openMap()
 {
-    if (resultsDialog_ != nullptr)
-        resultsDialog_->showResults(exercises_.results());
-}
-
-void MainWindow::showResults()
-{
-    if (resultsDialog_ == nullptr)
-        resultsDialog_ = new ResultsDialog(this);
-    resultsDialog_->showResults(exercises_.results());
-    resultsDialog_->show();
-    resultsDialog_->raise();
-}
-
-void MainWindow::startDrill()
-{
-    if (whereAmI_ == nullptr) {
-        whereAmI_ = new WhereAmIDialog(this);
-        whereAmI_->onAnswer = [this](float radial, float miles) {
-            const StationPosition& station = simulation_.state().selectedStation();
-            const TrackPoint at = pointOnRadial(station, radial, miles, simulation_.state().speedScale);
-            answerDrill({at.x, at.y});
-        };
-        whereAmI_->onAnswerOnMap = [this] {
-            if (mapWindow_ == nullptr || !mapWindow_->isVisible())
-                toggleMap();
-            mapWindow_->setAnswerMode(true);
-            mapWindow_->onAnswer = [this](WorldPoint point) { answerDrill(point); };
-            mapWindow_->raise();
-        };
-        whereAmI_->onNext = [this] {
-            if (drills_.complete())
-                drills_.restart();
-            startDrill();
-        };
-        connect(whereAmI_, &QDialog::finished, this, &MainWindow::endDrills);
-        // Beside the main window, or over its world view, which the drill blanks: never over the
-        // instruments it asks the student to read, where the screen allows.
-        placeByParent(*whereAmI_, smallWindowSides);
-    }
-    startRandomPosition(StartWind::Calm);
-    if (!viewBeforeDrill_)
-        viewBeforeDrill_ = viewArea_->markedView();
-    MarkedView blank = *viewBeforeDrill_;
-    blank.viewMode = ViewMode::None;
-    viewArea_->showRecalledView(blank);
-    if (mapWindow_ != nullptr) {
-        mapWindow_->showAnswer(std::nullopt);
-        mapWindow_->setAnswerMode(true);
-        mapWindow_->hide();
-    }
-    whereAmI_->showDrill(drills_.count() + 1);
-    whereAmI_->show();
-    whereAmI_->raise();
-}
-
-void MainWindow::answerDrill(WorldPoint answer)
-{
-    if (!viewBeforeDrill_)
-        return;
-    const SimulationState& state = simulation_.state();
-    const PositionGrade grade = gradeAnswer({state.aircraftX, state.aircraftY}, {answer.x, answer.y},
-                                            state.selectedStation(), state.speedScale);
-    drills_.add(grade);
-    if (drills_.complete()) {
-        exercises_.recordDrills(drills_);
-        refreshResults();
-    }
-    viewArea_->showRecalledView(*viewBeforeDrill_);
-    viewBeforeDrill_.reset();
     if (mapWindow_ == nullptr || !mapWindow_->isVisible())
         toggleMap();
-    mapWindow_->setAnswerMode(false);
-    mapWindow_->showAnswer(answer);
-    whereAmI_->showGrade(grade, drills_);
-}
-
-void MainWindow::endDrills()
-{
-    if (viewBeforeDrill_)
-        viewArea_->showRecalledView(*viewBeforeDrill_);
-    viewBeforeDrill_.reset();
-    if (mapWindow_ != nullptr) {
-        mapWindow_->setAnswerMode(false);
-        mapWindow_->showAnswer(std::nullopt);
-    }
+    return *mapWindow_;
 }

@@ -2,20 +2,15 @@
 
 #include <QMainWindow>
 #include <cstdint>
-#include <optional>
+#include <memory>
 
-#include "exerciseSession.h"
 #include "keyMapping.h"
 #include "machineServices.h"
-#include "mapProjection.h"
 #include "simulation.h"
-#include "whereAmI.h"
+#include "trainingHost.h"
 #include "worldView.h"
 
 class AboutBox;
-class ExercisePanel;
-class ResultsDialog;
-class WhereAmIDialog;
 class InstrumentPanel;
 class KeysSheet;
 class MapWindow;
@@ -23,13 +18,14 @@ class QTimer;
 class QuickHintsDialog;
 class RightColumn;
 class TrainerMenus;
+class TrainingController;
 class ViewArea;
 
 // The trainer's main window: the world view with its controls, the right-hand column, the
 // instrument panel and the menus, over one simulation and its world view. It runs the 50 ms tick
 // and the operations that reach more than one area: the keys, the random starts, the position
-// memories and the choice of station.
-class MainWindow : public QMainWindow {
+// memories and the choice of station. The exercises and the drills are its training controller's.
+class MainWindow : public QMainWindow, private TrainingHost {
 public:
     explicit MainWindow(MachineServices services = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -41,7 +37,7 @@ public:
     // One tick: read the switches, step the simulation, draw the world, push the gauges.
     void tick();
 
-    Simulation& simulation() { return simulation_; }
+    Simulation& simulation() override { return simulation_; }
     WorldView& world() { return world_; }
 
 protected:
@@ -70,23 +66,15 @@ private:
     void chooseRandomStation();
     void markMemory(int number);
     void recallMemory(int number);
-    void chooseExercise(ExerciseKind kind);
-    void chooseStartNumber();
-    void briefExercise(const Exercise& exercise);
-    void beginExercise(const Exercise& exercise);
-    void observeExercise();
-    void showDebrief(const ExerciseResult& result);
-    // Ends a running exercise, saying why; its result, when one ran.
-    std::optional<ExerciseResult> abandonExercise(const std::string& why);
-    void refreshResults();
-    // Puts back what the exercise changed: the VOR's switch, the panel, the map's line.
-    void leaveExercise();
-    void showResults();
-    // "Where am I?": a drill at a random place at rest with the world view blanked and the map
-    // answering; the answer revealed with the view put back; ten drills, then the summary.
-    void startDrill();
-    void answerDrill(WorldPoint answer);
-    void endDrills();
+
+    void placeAtExerciseStart(const Exercise& exercise) override;
+    void startCalmRandomPosition() override { startRandomPosition(StartWind::Calm); }
+    bool vorOn() const override;
+    void setVorOn(bool on) override;
+    MarkedView markedView() const override;
+    void showView(const MarkedView& view) override;
+    MapWindow* mapWindow() override { return mapWindow_; }
+    MapWindow& openMap() override;
 
     MachineServices services_;
     WorldView world_;
@@ -101,11 +89,5 @@ private:
     QuickHintsDialog* quickHints_ = nullptr;
     KeysSheet* keysSheet_ = nullptr;
     MapWindow* mapWindow_ = nullptr; // made when the map is first shown
-    ExerciseSession exercises_;
-    ExercisePanel* exercisePanel_ = nullptr; // made when the first exercise starts
-    ResultsDialog* resultsDialog_ = nullptr;
-    std::optional<bool> vorOnBeforeExercise_; // the ADF exercise switches the VOR off
-    WhereAmIDialog* whereAmI_ = nullptr;
-    DrillSeries drills_;
-    std::optional<MarkedView> viewBeforeDrill_; // while a drill's answer is open
+    std::unique_ptr<TrainingController> training_;
 };

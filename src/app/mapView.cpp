@@ -123,8 +123,7 @@ void MapView::mousePressEvent(QMouseEvent* event)
         return;
     lastPointer_ = event->position();
     if (answering_ && event->button() == Qt::LeftButton) {
-        if (onAnswer)
-            onAnswer(viewport_.worldAt(static_cast<float>(lastPointer_.x()), static_cast<float>(lastPointer_.y())));
+        emit answered(viewport_.worldAt(static_cast<float>(lastPointer_.x()), static_cast<float>(lastPointer_.y())));
         return;
     }
     if (event->button() == Qt::MiddleButton || event->button() == Qt::RightButton) {
@@ -144,18 +143,15 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
     if (drag_ == Drag::Map) {
         viewport_.panBy(static_cast<float>(place.x() - lastPointer_.x()),
                         static_cast<float>(place.y() - lastPointer_.y()));
-        if (onMapDragged)
-            onMapDragged();
+        emit mapDragged();
         redraw();
     } else if (drag_ == Drag::Aircraft) {
         situation_.aircraft = {under.x + carryOffset_.x, under.y + carryOffset_.y};
-        if (onAircraftCarried)
-            onAircraftCarried(situation_.aircraft);
+        emit aircraftCarried(situation_.aircraft);
         redraw();
     }
     lastPointer_ = place;
-    if (onPointer)
-        onPointer(viewport_.worldAt(static_cast<float>(place.x()), static_cast<float>(place.y())));
+    emit pointerMoved(viewport_.worldAt(static_cast<float>(place.x()), static_cast<float>(place.y())));
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event)
@@ -165,13 +161,9 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
         || (drag_ == Drag::Aircraft && event->button() == Qt::LeftButton);
     if (!released)
         return;
-    if (drag_ == Drag::Aircraft && onAircraftDropped)
-        onAircraftDropped();
+    if (drag_ == Drag::Aircraft)
+        emit aircraftDropped();
     drag_ = Drag::None;
 }
 
-void MapView::leaveEvent(QEvent*)
-{
-    if (onPointer)
-        onPointer(std::nullopt);
-}
+void MapView::leaveEvent(QEvent*) { emit pointerMoved(std::nullopt); }

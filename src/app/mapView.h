@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "bitmap.h"
@@ -27,14 +26,16 @@ public:
     const MapViewport& viewport() const { return viewport_; }
     const QImage& image() const { return image_.image(); }
 
-    std::function<void(WorldPoint)> onAircraftCarried; // the aircraft's new place, during a carry
-    std::function<void()> onAircraftDropped;
-    std::function<void()> onMapDragged; // the map moved by hand, which ends following
     // While answering, a left click names a place instead of carrying the aircraft.
-    std::function<void(WorldPoint)> onAnswer;
     void setAnswering(bool answering) { answering_ = answering; }
+
+signals:
+    void aircraftCarried(WorldPoint point); // the aircraft's new place, during a carry
+    void aircraftDropped();
+    void mapDragged(); // the map moved by hand, which ends following
+    void answered(WorldPoint point);
     // The world point under the pointer, none once it leaves the map.
-    std::function<void(std::optional<WorldPoint>)> onPointer;
+    void pointerMoved(std::optional<WorldPoint> point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -114,14 +114,12 @@ MapWindow::MapWindow(SimulationState& state, const DmeRate& dmeRate, const Segme
 
     connect(followCheck_, &QCheckBox::toggled, view_, &MapView::setFollowing);
     connect(fitButton_, &QPushButton::clicked, view_, &MapView::fitContents);
-    view_->onMapDragged = [this] { followCheck_->setChecked(false); };
-    view_->onAircraftCarried = [this](WorldPoint point) { carryAircraftTo(state_, point.x, point.y); };
-    view_->onAircraftDropped = [this] { endDrag(state_); };
-    view_->onPointer = [this](std::optional<WorldPoint> point) { showPointer(point); };
-    view_->onAnswer = [this](WorldPoint point) {
-        if (onAnswer)
-            onAnswer(point);
-    };
+    connect(view_, &MapView::mapDragged, this, [this] { followCheck_->setChecked(false); });
+    connect(view_, &MapView::aircraftCarried, this,
+            [this](WorldPoint point) { carryAircraftTo(state_, point.x, point.y); });
+    connect(view_, &MapView::aircraftDropped, this, [this] { endDrag(state_); });
+    connect(view_, &MapView::pointerMoved, this, &MapWindow::showPointer);
+    connect(view_, &MapView::answered, this, &MapWindow::answered);
 }
 
 void MapWindow::setAnswerMode(bool answering)
@@ -176,15 +174,13 @@ void MapWindow::showEvent(QShowEvent* event)
         showSituation();
         view_->fitContents();
     }
-    if (onShownChanged)
-        onShownChanged(true);
+    emit shownChanged(true);
 }
 
 void MapWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (onShownChanged)
-        onShownChanged(false);
+    emit shownChanged(false);
 }
 
 MapPlaces mapPlaces(const MainWindowRows& main, QSize wanted, QSize smallest, const QRect& screen,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "dmeRate.h"
@@ -34,10 +33,11 @@ public:
     void setAnswerMode(bool answering);
     void showAnswer(std::optional<WorldPoint> answer);
     const std::optional<WorldPoint>& answer() const { return answer_; }
-    std::function<void(WorldPoint)> onAnswer;
 
-    // Told whenever the window is shown or hidden.
-    std::function<void(bool shown)> onShownChanged;
+signals:
+    void answered(WorldPoint point);
+    // Whenever the window is shown or hidden.
+    void shownChanged(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;

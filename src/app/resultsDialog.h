@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "exerciseSession.h"
+#include "sessionResults.h"
 
 class QTableWidget;
 

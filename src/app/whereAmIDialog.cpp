@@ -128,17 +128,11 @@ WhereAmIDialog::WhereAmIDialog(QWidget* parent)
     connect(answer_, &QPushButton::clicked, this, [this] {
         const std::optional<float> radial = typedNumber(*radial_);
         const std::optional<float> miles = typedNumber(*miles_);
-        if (radial && miles && onAnswer)
-            onAnswer(*radial, *miles);
+        if (radial && miles)
+            emit answered(*radial, *miles);
     });
-    connect(onMap_, &QPushButton::clicked, this, [this] {
-        if (onAnswerOnMap)
-            onAnswerOnMap();
-    });
-    connect(next_, &QPushButton::clicked, this, [this] {
-        if (onNext)
-            onNext();
-    });
+    connect(onMap_, &QPushButton::clicked, this, &WhereAmIDialog::answerOnMapChosen);
+    connect(next_, &QPushButton::clicked, this, &WhereAmIDialog::nextChosen);
 }
 
 void WhereAmIDialog::showDrill(int number)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "whereAmI.h"
 
@@ -13,6 +12,8 @@ class QPushButton;
 // reveal of each answer and, after ten, the summary. Its size stays as made, room kept for the
 // longest grade and summary, so that it stays where it was placed.
 class WhereAmIDialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit WhereAmIDialog(QWidget* parent);
 
@@ -20,9 +21,10 @@ public:
     void showDrill(int number);
     void showGrade(const PositionGrade& grade, const DrillSeries& series);
 
-    std::function<void(float radial, float miles)> onAnswer;
-    std::function<void()> onAnswerOnMap;
-    std::function<void()> onNext;
+signals:
+    void answered(float radial, float miles);
+    void answerOnMapChosen();
+    void nextChosen();
 
 private:
     void showAnswerReady();

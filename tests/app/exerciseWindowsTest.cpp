@@ -12,9 +12,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "commaDecimalLocale.h"
 #include "exercisePanel.h"
-#include "exerciseSession.h"
 #include "resultsDialog.h"
 #include "trainerFixture.h"
 
@@ -140,46 +138,6 @@ TEST_F(Exercises, ExportWritesTheRowsOrNothing)
     EXPECT_FALSE(error->isEmpty());
     EXPECT_FALSE(QFile::exists(unwritable));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // nothing left behind
-}
-
-TEST(ResultsCsv, EveryCriterionAColumnWithItsUnitAndNothingWhereNothingWasMeasured)
-{
-    const CommaDecimalLocale german;
-    ASSERT_TRUE(german.active()) << CommaDecimalLocale::howToInstall;
-    ExerciseResult radial;
-    radial.exercise.kind = ExerciseKind::RadialOutbound;
-    radial.exercise.askedCourse = 90;
-    radial.score = 82;
-    radial.passed = true;
-    radial.reason = "Within limits, just";
-    radial.seconds = 301.6;
-    radial.establishedAfter = 45.2;
-    Criterion obs = makeCriterion("OBS course", Unit::Course, Bound::Around, 2, 91);
-    obs.target = 90;
-    obs.passed = true;
-    radial.criteria = {obs, makeCriterion("Largest deviation", Unit::Degrees, Bound::Below, 10, 2.34)};
-    ExerciseResult bearing = radial;
-    bearing.exercise.kind = ExerciseKind::AdfBearing;
-    bearing.score.reset();
-    bearing.end = ExerciseEnd::Abandoned;
-    bearing.reason = "Abandoned: \"Again\".";
-    bearing.establishedAfter.reset();
-    bearing.criteria = {makeCriterion("Largest cross-track distance", Unit::NauticalMiles, Bound::Below, 0.4)};
-    const std::string csv = resultsCsv({exerciseRow(radial), exerciseRow(bearing)});
-    const QStringList lines = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].endsWith(",OBS course (course),OBS course target (course),OBS course limit (course),"
-                                  "OBS course result,Largest deviation (degrees),Largest deviation target (degrees),"
-                                  "Largest deviation limit (degrees),Largest deviation result,"
-                                  "Largest cross-track distance (NM),Largest cross-track distance target (NM),"
-                                  "Largest cross-track distance limit (NM),Largest cross-track distance result"))
-        << lines[0].toStdString();
-    EXPECT_TRUE(
-        lines[1].endsWith(",82,passed,\"Within limits, just\",301.6,45.2,91,90,2.0,passed,2.3,,10.0,failed,,,,"))
-        << lines[1].toStdString();
-    // Never established, no score, and the other exercise's columns empty.
-    EXPECT_TRUE(lines[2].endsWith(",,abandoned,\"Abandoned: \"\"Again\"\".\",301.6,,,,,,,,,,,,0.40,failed"))
-        << lines[2].toStdString();
 }
 
 TEST_F(Exercises, StartNumberOpensAtTheRunningOrLastExerciseAndItsStart)

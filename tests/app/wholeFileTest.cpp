@@ -12,8 +12,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include "exerciseSession.h"
 #include "resultsDialog.h"
+#include "sessionResults.h"
 #include "wholeFile.h"
 
 namespace {

@@ -7,9 +7,11 @@
 
 #include "grader.h"
 #include "sessionResults.h"
+#include "whereAmI.h"
 
-// The running exercise, if any, and the results of the session; nothing is kept after it.
-class ExerciseSession {
+// What the student trains while the trainer runs: the running exercise, if any, the series of
+// "where am I?" drills, and the results of both; nothing is kept after it.
+class TrainingSession {
 public:
     bool running() const { return grader_ != nullptr; }
     const Grader* grader() const { return grader_.get(); }
@@ -25,12 +27,26 @@ public:
     std::optional<ExerciseResult> abandon(const std::string& why);
     // Grades the tick; the result once the exercise ends, which is then recorded.
     std::optional<ExerciseResult> observe(const SimulationState& state, double seconds);
-    // Records a series of drills once it ends.
-    void recordDrills(const DrillSeries& series);
+
+    const DrillSeries& drills() const { return drills_; }
+    // Whether a drill waits for its answer.
+    bool askingDrill() const { return askingDrill_; }
+    // The series begins again at its first drill.
+    void restartDrills() { drills_.restart(); }
+    // The next drill of the series, the first of a new one after a complete series.
+    void askDrill();
+    // Grades the answer to the drill asked and records the series once it is complete; nothing
+    // when no drill waits.
+    std::optional<PositionGrade> answerDrill(TrackPoint truth, TrackPoint answer, const StationPosition& station,
+                                             float unitsPerMile);
+    // The drill asked is left unanswered; the series keeps the answers given.
+    void leaveDrill() { askingDrill_ = false; }
 
 private:
     std::unique_ptr<Grader> grader_;
     std::unique_ptr<Grader> finished_;
     std::optional<Exercise> last_;
+    DrillSeries drills_;
+    bool askingDrill_ = false;
     std::vector<ResultRow> results_;
 };

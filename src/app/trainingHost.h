@@ -1,0 +1,28 @@
+#pragma once
+
+#include "exercises.h"
+#include "simulation.h"
+
+class MapWindow;
+
+// What the training windows need of the main window, which owns the simulation, the instruments,
+// the world view and the map.
+class TrainingHost {
+public:
+    virtual Simulation& simulation() = 0;
+    // The exercise's start set through the operations a random start uses, each control following.
+    virtual void placeAtExerciseStart(const Exercise& exercise) = 0;
+    // A random start at rest in calm air, as the menu's.
+    virtual void startCalmRandomPosition() = 0;
+    virtual bool vorOn() const = 0;
+    virtual void setVorOn(bool on) = 0;
+    virtual MarkedView markedView() const = 0;
+    virtual void showView(const MarkedView& view) = 0;
+    // The map once it was made, else none.
+    virtual MapWindow* mapWindow() = 0;
+    // The map shown, made first when it never was.
+    virtual MapWindow& openMap() = 0;
+
+protected:
+    ~TrainingHost() = default;
+};

@@ -1,0 +1,51 @@
+#include "trainingSession.h"
+
+void TrainingSession::start(const Exercise& exercise, const SimulationState& state)
+{
+    abandon("another exercise was started");
+    grader_ = makeGrader(exercise, state);
+    last_ = exercise;
+}
+
+std::optional<ExerciseResult> TrainingSession::abandon(const std::string& why)
+{
+    if (!grader_)
+        return std::nullopt;
+    ExerciseResult result = grader_->finish(ExerciseEnd::Abandoned, why);
+    results_.push_back(exerciseRow(result));
+    finished_ = std::move(grader_);
+    return result;
+}
+
+std::optional<ExerciseResult> TrainingSession::observe(const SimulationState& state, double seconds)
+{
+    if (!grader_)
+        return std::nullopt;
+    grader_->observe(state, seconds);
+    if (!grader_->ended())
+        return std::nullopt;
+    ExerciseResult result = grader_->finish(*grader_->ended());
+    results_.push_back(exerciseRow(result));
+    finished_ = std::move(grader_);
+    return result;
+}
+
+void TrainingSession::askDrill()
+{
+    if (drills_.complete())
+        drills_.restart();
+    askingDrill_ = true;
+}
+
+std::optional<PositionGrade> TrainingSession::answerDrill(TrackPoint truth, TrackPoint answer,
+                                                          const StationPosition& station, float unitsPerMile)
+{
+    if (!askingDrill_)
+        return std::nullopt;
+    askingDrill_ = false;
+    const PositionGrade grade = gradeAnswer(truth, answer, station, unitsPerMile);
+    drills_.add(grade);
+    if (drills_.complete())
+        results_.push_back(drillRow(drills_));
+    return grade;
+}
