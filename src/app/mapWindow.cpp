@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "courseElements.h"
-#include "dragPositioning.h"
 #include "mapView.h"
 #include "navigation.h"
 #include "screenPlacement.h"
@@ -69,7 +68,7 @@ QString dmeReadout(const SimulationState& state, const DmeRate& dmeRate)
              QString::fromStdString(timeToStationText(seconds)));
 }
 
-MapWindow::MapWindow(SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent)
+MapWindow::MapWindow(const SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , state_(state)
     , dmeRate_(dmeRate)
@@ -115,8 +114,14 @@ MapWindow::MapWindow(SimulationState& state, const DmeRate& dmeRate, const Segme
     connect(followCheck_, &QCheckBox::toggled, view_, &MapView::setFollowing);
     connect(fitButton_, &QPushButton::clicked, view_, &MapView::fitContents);
     view_->onMapDragged = [this] { followCheck_->setChecked(false); };
-    view_->onAircraftCarried = [this](WorldPoint point) { carryAircraftTo(state_, point.x, point.y); };
-    view_->onAircraftDropped = [this] { endDrag(state_); };
+    view_->onAircraftCarried = [this](WorldPoint point) {
+        if (onAircraftCarried)
+            onAircraftCarried(point);
+    };
+    view_->onAircraftDropped = [this] {
+        if (onAircraftDropped)
+            onAircraftDropped();
+    };
     view_->onPointer = [this](std::optional<WorldPoint> point) { showPointer(point); };
     view_->onAnswer = [this](WorldPoint point) {
         if (onAnswer)

@@ -17,7 +17,7 @@ struct SimulationFixture : testing::Test {
     StepResult step(uint32_t milliseconds, const StepInputs& inputs = {})
     {
         now += milliseconds;
-        return simulation.step(inputs);
+        return simulation.step(elapsedSince(simulation.time(), now), inputs);
     }
 };
 
