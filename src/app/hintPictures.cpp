@@ -31,8 +31,6 @@ void flyTowardsStation(SimulationState& state, WorldView& world)
     state.tiltOverStation = false;
 
     TimeKeeping time;
-    uint32_t now = 0;
-    const MillisecondCounter counter = [&now] { return now; };
     const FreeMemoryQuery plentyOfMemory = [] { return uint64_t{1} << 30; };
     state.trailOn = true;
     startTrail(world.segmentLists, state);
@@ -40,8 +38,7 @@ void flyTowardsStation(SimulationState& state, WorldView& world)
     for (int second = 1; second <= seconds; ++second) {
         // Straight on for the first half, then a rate-one turn to the right.
         state.turnRate = second <= seconds / 2 ? 0 : 3;
-        now += 1000;
-        flightModelStep(state, time, counter);
+        flightModelStep(state, time, 1000);
         sampleTrail(state, time, world.segmentLists, plentyOfMemory);
     }
 }

@@ -6,12 +6,11 @@
 #include "arrowGlyphs.h"
 #include "instrumentDesigns.h"
 #include "keyMapping.h"
-#include "navigation.h"
 #include "readouts.h"
 #include "wholeNumbers.h"
 #include "windowControls.h"
 
-InstrumentPanel::InstrumentPanel(SimulationState& state, const DmeRate& dmeRate, QWidget* parent)
+InstrumentPanel::InstrumentPanel(const SimulationState& state, const DmeRate& dmeRate, QWidget* parent)
     : QWidget(parent)
     , state_(state)
     , dmeRate_(dmeRate)
@@ -115,6 +114,11 @@ void InstrumentPanel::showNewObsCourse()
     showObsCourse();
 }
 
+float InstrumentPanel::courseCard() const
+{
+    return courseFace_ == CourseFace::Hsi ? hsiIndicator_->Course() : vorIndicator_->Heading();
+}
+
 void InstrumentPanel::pushGauges()
 {
     const InstrumentSwitches on = switches();
@@ -138,11 +142,6 @@ void InstrumentPanel::pushCourseGauge(const InstrumentSwitches& on)
     if (on.vorOn) {
         gauge->SetInstrumentFlag(state_.vorFlag);
         gauge->SetVORdelta(state_.vorDeviation);
-    }
-    // The VOR's card or the HSI's course pointer, which the mouse turns, leads the OBS course.
-    if (const float shown = hsi ? gauge->Course() : gauge->Heading(); shown != state_.obsCourse) {
-        state_.obsCourse = shown;
-        obsBar_->setValue(roundToInt32(shown));
     }
     if (on.dmeOn) {
         gauge->SetDMEdistance(state_.stationDistance / state_.speedScale);
@@ -256,25 +255,25 @@ void InstrumentPanel::showAirspeed() { showReadout(airspeedReadout_, knotsCaptio
 
 void InstrumentPanel::turnClicked(TurnDirection direction)
 {
-    stepTurnRate(state_, direction);
+    emit turnChosen(direction);
     showTurnRate();
 }
 
 void InstrumentPanel::speedBarMoved()
 {
-    setAirspeed(state_, static_cast<float>(-speedBar_->value()));
+    emit airspeedChosen(static_cast<float>(-speedBar_->value()));
     showAirspeed();
 }
 
 void InstrumentPanel::saveSpeedClicked()
 {
-    saveSpeed(state_);
+    emit speedSaved();
     showReadout(savedSpeedReadout_, knotsCaption(state_.airspeed));
 }
 
 void InstrumentPanel::recallSpeedClicked()
 {
-    recallSavedSpeed(state_);
+    emit savedSpeedRecalled();
     speedBar_->setValue(-state_.savedSpeed);
     showReadout(savedSpeedReadout_, knotsCaption(state_.airspeed));
     showAirspeed();
@@ -282,14 +281,15 @@ void InstrumentPanel::recallSpeedClicked()
 
 void InstrumentPanel::obsBarMoved()
 {
-    state_.obsCourse = static_cast<float>(obsBar_->value());
-    setShownCourse(state_.obsCourse);
+    const auto course = static_cast<float>(obsBar_->value());
+    emit obsCourseChosen(course);
+    setShownCourse(course);
 }
 
 void InstrumentPanel::vorSwitched()
 {
     if (vorOnCheck_->isChecked()) {
-        computeVorDeviation(state_);
+        emit vorSwitchedOn();
         return;
     }
     courseGauge()->SetInstrumentFlag(NavFlag::Off);

@@ -17,10 +17,14 @@ class QToolButton;
 // The instrument panel along the bottom of the window: the heading indicator, VOR and ADF with
 // their switches, the OBS bar, the turn buttons, the speed readouts and bar, and "save" and
 // "recall" for the speed. The HSI can take the VOR's place and the RMI the ADF's; the switches
-// gate them as they gate those, and the two show and set the heading indicator's bug.
+// gate them as they gate those, and the two show and set the heading indicator's bug. It shows
+// the state and reports what the user chose; each signal's receiver changes the state before the
+// panel shows it.
 class InstrumentPanel : public QWidget {
+    Q_OBJECT
+
 public:
-    InstrumentPanel(SimulationState& state, const DmeRate& dmeRate, QWidget* parent);
+    InstrumentPanel(const SimulationState& state, const DmeRate& dmeRate, QWidget* parent);
 
     InstrumentSwitches switches() const;
     // The VOR's "On" box, its handler raised on a change.
@@ -32,8 +36,10 @@ public:
     void showObsCourse();
     // A new OBS course set from outside: the VOR card and the bar follow.
     void showNewObsCourse();
+    // The course the VOR's card or the HSI's course pointer shows, which the mouse turns.
+    float courseCard() const;
     // The tick's push: heading, bearings, flag, deviation and DME into the gauges, each gated by
-    // its switch; the VOR card, which the mouse turns, leads the OBS course.
+    // its switch.
     void pushGauges();
     // A recalled memory: the VOR card at its course, then its switches, each raising its handler.
     void showRecalled(const PositionMemory& memory);
@@ -46,6 +52,14 @@ public:
     void turnObsCourse(int step);
     void turnHeadingBug(int step);
     void turnAdfCard(int step);
+
+signals:
+    void turnChosen(TurnDirection direction);
+    void airspeedChosen(float knots); // the speed bar moved
+    void speedSaved();
+    void savedSpeedRecalled();
+    void obsCourseChosen(float degrees); // the OBS bar moved
+    void vorSwitchedOn();
 
 private:
     void buildGauges();
@@ -75,7 +89,7 @@ private:
     void putInPlace(InstrumentGauge* shown, InstrumentGauge* hidden);
     void shareHeadingBug();
 
-    SimulationState& state_;
+    const SimulationState& state_;
     const DmeRate& dmeRate_;
     CourseFace courseFace_ = CourseFace::Vor;
     BearingFace bearingFace_ = BearingFace::Adf;

@@ -11,11 +11,14 @@
 
 #include "aboutBox.h"
 #include "dockPanel.h"
+#include "dragPositioning.h"
 #include "instrumentGauge.h"
 #include "instrumentPanel.h"
+#include "joystickControl.h"
 #include "keyMapping.h"
 #include "keysSheet.h"
 #include "mapWindow.h"
+#include "navigation.h"
 #include "pilotControls.h"
 #include "positionMemories.h"
 #include "quickHints.h"
@@ -23,11 +26,14 @@
 #include "rightColumn.h"
 #include "screenPlacement.h"
 #include "simulationView.h"
+#include "trail.h"
 #include "trainerMenus.h"
 #include "trainerVersion.h"
 #include "trainingController.h"
 #include "uiFonts.h"
 #include "viewArea.h"
+#include "wholeNumbers.h"
+#include "wind.h"
 
 namespace {
 
@@ -84,13 +90,45 @@ void MainWindow::buildAreas()
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     menuRule->dock(rule, Dock::Client);
     // Made in this order, the controls keep the focus order they are seen in, left to right.
-    viewArea_ = new ViewArea(world_, simulation_.state(), client);
+    viewArea_ = new ViewArea(world_, client);
     rightColumn_ = new RightColumn(simulation_, services_, client);
     instrumentPanel_ = new InstrumentPanel(simulation_.state(), simulation_.dmeRate(), client);
     client->dock(menuRule, Dock::Top, 2);
     client->dock(instrumentPanel_, Dock::Bottom, 204);
     client->dock(rightColumn_, Dock::Right, 137);
     client->dock(viewArea_, Dock::Client);
+    connectAreas();
+}
+
+void MainWindow::connectAreas()
+{
+    SimulationState& state = simulation_.state();
+    connect(viewArea_, &ViewArea::viewModeChosen, this, [&state](ViewMode mode) { state.viewMode = mode; });
+    connect(viewArea_, &ViewArea::aircraftDragged, this, [&state](const ViewDrag& drag) { dragAircraft(state, drag); });
+    connect(viewArea_, &ViewArea::dragEnded, this, [&state] { endDrag(state); });
+
+    connect(rightColumn_, &RightColumn::joystickSwitchedOn, this,
+            [&state](const JoystickReading& stick) { centreJoystick(state, stick); });
+    connect(rightColumn_, &RightColumn::tiltOverStationSwitched, this,
+            [&state](bool on) { state.tiltOverStation = on; });
+    connect(rightColumn_, &RightColumn::listSwitched, this,
+            [this](int list, bool shown) { world_.segmentLists[list].visible = shown; });
+    connect(rightColumn_, &RightColumn::clockResetClicked, this, [this] { simulation_.resetClock(); });
+    connect(rightColumn_, &RightColumn::trackSwitched, this,
+            [this](bool on) { switchTrack(simulation_.segmentLists(), simulation_.state(), on); });
+    connect(rightColumn_, &RightColumn::trackCleared, this, [this] { clearTrail(simulation_.segmentLists()); });
+    connect(rightColumn_, &RightColumn::windChosen, this,
+            [&state](int16_t speed, int16_t direction) { setWind(state, speed, direction); });
+
+    connect(instrumentPanel_, &InstrumentPanel::turnChosen, this,
+            [&state](TurnDirection direction) { stepTurnRate(state, direction); });
+    connect(instrumentPanel_, &InstrumentPanel::airspeedChosen, this,
+            [&state](float knots) { setAirspeed(state, knots); });
+    connect(instrumentPanel_, &InstrumentPanel::speedSaved, this, [&state] { saveSpeed(state); });
+    connect(instrumentPanel_, &InstrumentPanel::savedSpeedRecalled, this, [&state] { recallSavedSpeed(state); });
+    connect(instrumentPanel_, &InstrumentPanel::obsCourseChosen, this,
+            [&state](float degrees) { setObsCourse(state, degrees); });
+    connect(instrumentPanel_, &InstrumentPanel::vorSwitchedOn, this, [&state] { computeVorDeviation(state); });
 }
 
 void MainWindow::connectMenus()
@@ -142,29 +180,44 @@ void MainWindow::placeAtDesignSize()
 
 void MainWindow::tick()
 {
+    const uint32_t now = services_.milliseconds();
     StepInputs inputs;
     inputs.joystickOn = rightColumn_->joystickOn();
     if (inputs.joystickOn)
         inputs.stick = services_.readJoystick();
     inputs.vorOn = instrumentPanel_->switches().vorOn;
-    const StepResult result = simulation_.step(inputs);
+    const StepResult result = simulation_.step(elapsedSince(simulation_.time(), now), inputs);
     rightColumn_->showClock();
-    rightColumn_->hideOldNotice();
-    if (inputs.joystickOn) {
+    rightColumn_->hideOldNotice(now);
+    if (result.pilotControlsMoved) {
         instrumentPanel_->showObsCourse();
         if (result.omniDisplayToggled)
             rightColumn_->toggleOmniDisplay();
         instrumentPanel_->showPilotControls();
     }
     viewArea_->drawWorld(frameSituation(simulation_.state()));
+    takeTurnedCards();
     instrumentPanel_->pushGauges();
-    rightColumn_->pushWind();
     if (mapWindow_ != nullptr && mapWindow_->isVisible())
         mapWindow_->showSituation();
     training_->observeExercise();
     if (QAccessible::isActive())
         for (InstrumentGauge* gauge : findChildren<InstrumentGauge*>())
-            gauge->announceReading(services_.milliseconds());
+            gauge->announceReading(now);
+}
+
+// After the step, so the deviation of this tick still has the course from before the turn.
+void MainWindow::takeTurnedCards()
+{
+    SimulationState& state = simulation_.state();
+    if (const float course = instrumentPanel_->courseCard(); course != state.obsCourse) {
+        setObsCourse(state, course);
+        instrumentPanel_->showObsCourse();
+    }
+    if (const float from = rightColumn_->windCard(); from != state.windDirection) {
+        setWind(state, static_cast<int16_t>(roundToInt32(state.windSpeed)), static_cast<int16_t>(roundToInt32(from)));
+        rightColumn_->showWindDirection();
+    }
 }
 
 void MainWindow::toggleMap()
@@ -173,6 +226,9 @@ void MainWindow::toggleMap()
         // Made when first asked for, so that a trainer that never opens the map never pays for it.
         mapWindow_ = new MapWindow(simulation_.state(), simulation_.dmeRate(), world_.segmentLists[trailList], this);
         connect(mapWindow_, &MapWindow::shownChanged, menus_, &TrainerMenus::showMapShown);
+        connect(mapWindow_, &MapWindow::aircraftCarried, this,
+                [this](WorldPoint point) { carryAircraftTo(simulation_.state(), point.x, point.y); });
+        connect(mapWindow_, &MapWindow::aircraftDropped, this, [this] { endDrag(simulation_.state()); });
     }
     if (mapWindow_->isVisible()) {
         mapWindow_->close();

@@ -22,9 +22,10 @@ class TrainingController;
 class ViewArea;
 
 // The trainer's main window: the world view with its controls, the right-hand column, the
-// instrument panel and the menus, over one simulation and its world view. It runs the 50 ms tick
-// and the operations that reach more than one area: the keys, the random starts, the position
-// memories and the choice of station. The exercises and the drills are its training controller's.
+// instrument panel and the menus, over one simulation and its world view. It runs the 50 ms tick,
+// every operation on the simulation that the areas report, and those that reach more than one
+// area: the keys, the random starts, the position memories and the choice of station. The
+// exercises and the drills are its training controller's.
 class MainWindow : public QMainWindow, private TrainingHost {
 public:
     explicit MainWindow(MachineServices services = {}, QWidget* parent = nullptr);
@@ -34,7 +35,8 @@ public:
     // opens nothing before.
     void createDialogs();
 
-    // One tick: read the switches, step the simulation, draw the world, push the gauges.
+    // One tick: read the counter and the switches, step the simulation, draw the world, take the
+    // cards the mouse turned, push the gauges.
     void tick();
 
     Simulation& simulation() override { return simulation_; }
@@ -47,8 +49,13 @@ protected:
 
 private:
     void buildAreas();
+    // What the areas report, done on the simulation; the areas only read it.
+    void connectAreas();
     void connectMenus();
     void placeAtDesignSize();
+    // The VOR's card (or the HSI's course pointer) and the wind card, turned with the mouse, lead
+    // the OBS course and the wind direction, as their bars do; the bars follow.
+    void takeTurnedCards();
 
     // The key handler of the whole window, the map's and the exercise panel's (which a window
     // manager may give the focus when it opens): every key is seen here first, before the

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "courseElements.h"
-#include "dragPositioning.h"
 #include "mapView.h"
 #include "navigation.h"
 #include "screenPlacement.h"
@@ -69,7 +68,7 @@ QString dmeReadout(const SimulationState& state, const DmeRate& dmeRate)
              QString::fromStdString(timeToStationText(seconds)));
 }
 
-MapWindow::MapWindow(SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent)
+MapWindow::MapWindow(const SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , state_(state)
     , dmeRate_(dmeRate)
@@ -115,9 +114,8 @@ MapWindow::MapWindow(SimulationState& state, const DmeRate& dmeRate, const Segme
     connect(followCheck_, &QCheckBox::toggled, view_, &MapView::setFollowing);
     connect(fitButton_, &QPushButton::clicked, view_, &MapView::fitContents);
     connect(view_, &MapView::mapDragged, this, [this] { followCheck_->setChecked(false); });
-    connect(view_, &MapView::aircraftCarried, this,
-            [this](WorldPoint point) { carryAircraftTo(state_, point.x, point.y); });
-    connect(view_, &MapView::aircraftDropped, this, [this] { endDrag(state_); });
+    connect(view_, &MapView::aircraftCarried, this, &MapWindow::aircraftCarried);
+    connect(view_, &MapView::aircraftDropped, this, &MapWindow::aircraftDropped);
     connect(view_, &MapView::pointerMoved, this, &MapWindow::showPointer);
     connect(view_, &MapView::answered, this, &MapWindow::answered);
 }

@@ -17,12 +17,12 @@ class QPushButton;
 
 // The map's own window: "Follow aircraft" and "Fit" above the map, and a status line under it
 // that reads the pointer's bearing and distance to the selected station. Resizable and modeless;
-// closing it only hides it.
+// closing it only hides it. A drag of the aircraft is reported; the receiver moves it.
 class MapWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MapWindow(SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent);
+    MapWindow(const SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent);
 
     // The map redrawn from the simulation; the tick calls it while the window is shown.
     void showSituation();
@@ -36,6 +36,9 @@ public:
 
 signals:
     void answered(WorldPoint point);
+    // The aircraft carried to a world point, then dropped.
+    void aircraftCarried(WorldPoint point);
+    void aircraftDropped();
     // Whenever the window is shown or hidden.
     void shownChanged(bool shown);
 
@@ -47,7 +50,7 @@ private:
     void placeBesideParent();
     void showPointer(std::optional<WorldPoint> point);
 
-    SimulationState& state_;
+    const SimulationState& state_;
     const DmeRate& dmeRate_;
     MapView* view_ = nullptr;
     QCheckBox* followCheck_ = nullptr;

@@ -3,13 +3,10 @@
 #include <QFrame>
 
 #include "instrumentDesigns.h"
-#include "joystickControl.h"
 #include "keyMapping.h"
 #include "readouts.h"
 #include "segmentLists.h"
-#include "trail.h"
 #include "wholeNumbers.h"
-#include "wind.h"
 #include "windowControls.h"
 
 namespace {
@@ -18,7 +15,7 @@ constexpr uint32_t noticeMilliseconds = 4000;
 
 } // namespace
 
-RightColumn::RightColumn(Simulation& simulation, const MachineServices& services, QWidget* parent)
+RightColumn::RightColumn(const Simulation& simulation, const MachineServices& services, QWidget* parent)
     : QWidget(parent)
     , simulation_(simulation)
     , state_(simulation.state())
@@ -58,17 +55,15 @@ RightColumn::RightColumn(Simulation& simulation, const MachineServices& services
     notice_->hide();
 
     const auto showList = [this](QCheckBox* box, int list) {
-        connect(box, &QCheckBox::toggled, this,
-                [this, list](bool on) { simulation_.segmentLists()[list].visible = on; });
+        connect(box, &QCheckBox::toggled, this, [this, list](bool on) { emit listSwitched(list, on); });
     };
     connect(joystickCheck_, &QCheckBox::toggled, this, &RightColumn::joystickSwitched);
-    connect(tiltCheck_, &QCheckBox::toggled, this, [this](bool on) { state_.tiltOverStation = on; });
+    connect(tiltCheck_, &QCheckBox::toggled, this, &RightColumn::tiltOverStationSwitched);
     showList(gridCheck_, gridList);
     showList(omniCheck_, omniDisplayList);
     showList(roseCheck_, compassRoseList);
-    connect(clockResetButton_, &QPushButton::clicked, this, [this] { simulation_.time().clockSeconds = 0; });
-    connect(trackCheck_, &QCheckBox::toggled, this,
-            [this](bool on) { switchTrack(simulation_.segmentLists(), state_, on); });
+    connect(clockResetButton_, &QPushButton::clicked, this, &RightColumn::clockResetClicked);
+    connect(trackCheck_, &QCheckBox::toggled, this, &RightColumn::trackSwitched);
     connect(clearTrackButton_, &QPushButton::clicked, this, &RightColumn::clearTrackClicked);
     connect(windDisplayCheck_, &QCheckBox::toggled, this, [this](bool on) { windIndicator_->SetWINDoverlay(on); });
     connect(windSpeedBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);
@@ -101,9 +96,9 @@ void RightColumn::showNotice(const QString& text)
     noticeShownAt_ = milliseconds_();
 }
 
-void RightColumn::hideOldNotice()
+void RightColumn::hideOldNotice(uint32_t nowMilliseconds)
 {
-    if (noticeShownAt_ && milliseconds_() - *noticeShownAt_ >= noticeMilliseconds) {
+    if (noticeShownAt_ && nowMilliseconds - *noticeShownAt_ >= noticeMilliseconds) {
         notice_->hide();
         noticeShownAt_.reset();
     }
@@ -115,13 +110,9 @@ void RightColumn::showWind()
     windIndicator_->SetWINDspeed(static_cast<int16_t>(roundToInt32(state_.windSpeed)));
 }
 
-void RightColumn::pushWind()
-{
-    if (windIndicator_->Heading() != state_.windDirection) {
-        state_.windDirection = windIndicator_->Heading();
-        windDirectionBar_->setValue(roundToInt32(windIndicator_->Heading()));
-    }
-}
+float RightColumn::windCard() const { return windIndicator_->Heading(); }
+
+void RightColumn::showWindDirection() { windDirectionBar_->setValue(roundToInt32(state_.windDirection)); }
 
 void RightColumn::showRecalledWind(const PositionMemory& memory)
 {
@@ -147,17 +138,17 @@ void RightColumn::joystickSwitched()
         showNotice("no joystick found");
         return;
     }
-    centreJoystick(state_, readJoystick_());
+    emit joystickSwitchedOn(readJoystick_());
 }
 
 void RightColumn::windBarMoved()
 {
-    setWind(state_, static_cast<int16_t>(-windSpeedBar_->value()), static_cast<int16_t>(windDirectionBar_->value()));
+    emit windChosen(static_cast<int16_t>(-windSpeedBar_->value()), static_cast<int16_t>(windDirectionBar_->value()));
     showWind();
 }
 
 void RightColumn::clearTrackClicked()
 {
-    clearTrail(simulation_.segmentLists());
+    emit trackCleared();
     trackCheck_->setChecked(false);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "joystickReading.h"
 #include "machineServices.h"
 #include "simulation.h"
 
@@ -14,10 +15,13 @@ class QPushButton;
 class QScrollBar;
 
 // The column right of the world view: the joystick and view switches, the track, the wind gauge
-// with its bars, and the clock.
+// with its bars, and the clock. It shows the simulation and reports what the user chose; each
+// signal's receiver changes the simulation before the column shows it.
 class RightColumn : public QWidget {
+    Q_OBJECT
+
 public:
-    RightColumn(Simulation& simulation, const MachineServices& services, QWidget* parent);
+    RightColumn(const Simulation& simulation, const MachineServices& services, QWidget* parent);
 
     bool joystickOn() const;
     // The joystick's first button flips the "omni display" switch.
@@ -26,11 +30,14 @@ public:
     // simulation is.
     void showClock();
     // A notice shown for a few seconds of the machine's time goes again.
-    void hideOldNotice();
+    void hideOldNotice(uint32_t nowMilliseconds);
     // The wind gauge at the state's wind, as after every setWind.
     void showWind();
-    // The tick's push: the wind card, which the mouse turns, leads the wind direction.
-    void pushWind();
+    // The direction the wind card shows, which the mouse turns.
+    float windCard() const;
+    // The direction bar at the state's wind direction; when it moves, it sets the wind the two bars
+    // show.
+    void showWindDirection();
     // A recalled memory's wind: the gauge, then the direction bar and the speed bar, each of which
     // sets the wind the two bars show when it moves.
     void showRecalledWind(const PositionMemory& memory);
@@ -39,6 +46,16 @@ public:
     void turnWindDirection(int step);
     void changeWindSpeed(int knots);
 
+signals:
+    // The box ticked with a stick to read: its reading becomes the centre.
+    void joystickSwitchedOn(const JoystickReading& stick);
+    void tiltOverStationSwitched(bool on);
+    void listSwitched(int list, bool shown); // grid, omni display, compass rose
+    void clockResetClicked();
+    void trackSwitched(bool on);
+    void trackCleared();
+    void windChosen(int16_t speed, int16_t direction); // either bar moved: knots, degrees
+
 private:
     void joystickSwitched();
     void windBarMoved();
@@ -46,8 +63,8 @@ private:
 
     void showNotice(const QString& text);
 
-    Simulation& simulation_;
-    SimulationState& state_;
+    const Simulation& simulation_;
+    const SimulationState& state_;
     JoystickReader readJoystick_;
     JoystickPresence joystickConnected_;
     MillisecondCounter milliseconds_;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "bitmap.h"
-#include "dragPositioning.h"
 #include "imageView.h"
 #include "uiFonts.h"
 #include "wholeNumbers.h"
@@ -16,10 +15,9 @@ constexpr int resetDistance = 350;
 constexpr int resetPitch = 167;
 } // namespace
 
-ViewArea::ViewArea(WorldView& world, SimulationState& state, QWidget* parent)
+ViewArea::ViewArea(WorldView& world, QWidget* parent)
     : DockPanel(parent)
     , world_(world)
-    , state_(state)
     , worldBitmap_(std::make_unique<Bitmap>(world.imageWidth, world.imageHeight))
 {
     setObjectName("viewArea");
@@ -145,8 +143,9 @@ void ViewArea::viewResetClicked()
 
 void ViewArea::viewTabChosen()
 {
-    state_.viewMode = viewModeOfTab(viewTabs_->currentIndex());
-    if (state_.viewMode == ViewMode::None) {
+    const ViewMode mode = viewModeOfTab(viewTabs_->currentIndex());
+    emit viewModeChosen(mode);
+    if (mode == ViewMode::None) {
         clearWorldView(world_, worldBitmap_->canvas());
         worldImage_->update();
     }
@@ -188,11 +187,11 @@ void ViewArea::imageDragged(int x, int y)
                         .imageHeight = world_.imageHeight};
     lastMouseX_ = static_cast<int16_t>(x);
     lastMouseY_ = static_cast<int16_t>(y);
-    dragAircraft(state_, drag);
+    emit aircraftDragged(drag);
 }
 
 void ViewArea::imageReleased()
 {
     mouseIsDown_ = false;
-    endDrag(state_);
+    emit dragEnded();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dockPanel.h"
+#include "dragPositioning.h"
 #include "simulationState.h"
 #include "worldView.h"
 
@@ -16,10 +17,13 @@ class QTabBar;
 // The world view with its controls: the pitch bar beside it, the view tabs, the zoom bar and
 // "view reset" under it. The image is larger than its panel, which shows the part that fits. A
 // drag on the image moves the aircraft. The image is drawn at the display's device pixels; the
-// screen centre the controls set and the mouse are in window pixels.
+// screen centre the controls set and the mouse are in window pixels. The view mode and the drags
+// are reported; the receiver changes the simulation.
 class ViewArea : public DockPanel {
+    Q_OBJECT
+
 public:
-    ViewArea(WorldView& world, SimulationState& state, QWidget* parent);
+    ViewArea(WorldView& world, QWidget* parent);
     ~ViewArea() override;
 
     // The tick's frame, drawn and shown.
@@ -29,6 +33,12 @@ public:
     // A recalled memory's view: camera, pitch and zoom bars, then the tab, each bar and the tab
     // raising its handler when it moves.
     void showRecalledView(const MarkedView& view);
+
+signals:
+    void viewModeChosen(ViewMode mode);
+    // The aircraft dragged by one move of the pointer; the flight model holds until dragEnded.
+    void aircraftDragged(const ViewDrag& drag);
+    void dragEnded();
 
 private:
     void buildViewport();
@@ -47,7 +57,6 @@ private:
     void imageReleased();
 
     WorldView& world_;
-    SimulationState& state_;
     std::unique_ptr<Bitmap> worldBitmap_;
     bool mouseIsDown_ = false; // a button went down on the world view and is not yet up
     int16_t lastMouseX_ = 0;   // window pixels at the last press or move

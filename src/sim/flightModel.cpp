@@ -33,14 +33,10 @@ void turnAndMove(SimulationState& state, float step)
 
 } // namespace
 
-void flightModelStep(SimulationState& state, TimeKeeping& time, const MillisecondCounter& counter)
+void flightModelStep(SimulationState& state, TimeKeeping& time, uint32_t elapsedMs)
 {
-    const uint32_t now = readTimerCount(time, counter);
-    // Unsigned arithmetic: a wrap of the counter still gives the true difference, and no jump of
-    // the clock makes it negative.
-    const uint32_t elapsedMs = std::min(now - time.lastTimerMs, longestStepMs);
+    elapsedMs = std::min(elapsedMs, longestStepMs);
     time.stepSeconds = static_cast<float>(elapsedMs / 1000.0);
-    time.lastTimerMs = now;
     if (state.dragging || state.paused)
         return;
 

@@ -82,6 +82,8 @@ void nudgeAircraft(SimulationState& state, Nudge nudge)
     state.aircraftY += sign * (sinDeg(direction) * nudgeDistance);
 }
 
+void setObsCourse(SimulationState& state, float degrees) { state.obsCourse = degrees; }
+
 void saveSpeed(SimulationState& state) { state.savedSpeed = static_cast<int16_t>(roundToInt32(state.airspeed)); }
 
 void recallSavedSpeed(SimulationState& state) { setAirspeed(state, state.savedSpeed); }

@@ -4,7 +4,7 @@
 
 struct SimulationState;
 
-// The pilot's controls: turn, speed, the arrow keys' nudges and the kept speed. Speeds are whole
+// The pilot's controls: turn, speed, the arrow keys' nudges, the OBS course and the kept speed. Speeds are whole
 // knots in 0..maxAirspeed, as the speed bar holds them.
 
 inline constexpr int maxTurnRateNumber = 60;
@@ -32,6 +32,10 @@ void stopAircraft(SimulationState& state);
 // The arrow keys stop the aircraft and move it a fixed distance along or across its heading.
 enum class Nudge : uint8_t { Forward, Back, Left, Right };
 void nudgeAircraft(SimulationState& state, Nudge nudge);
+
+// The OBS course, from its bar or from the card the mouse turned: the VOR's or the HSI's course
+// pointer.
+void setObsCourse(SimulationState& state, float degrees);
 
 // "save" keeps the airspeed; "recall" brings the kept speed back.
 void saveSpeed(SimulationState& state);

@@ -16,12 +16,14 @@ Simulation::Simulation(SegmentLists& lists, SimulationServices services, const T
     time_.lastTimerMs = readTimerCount(time_, services_.milliseconds);
 }
 
-StepResult Simulation::step(const StepInputs& inputs)
+StepResult Simulation::step(uint32_t elapsedMs, const StepInputs& inputs)
 {
     StepResult result;
-    flightModelStep(state_, time_, services_.milliseconds);
-    if (inputs.joystickOn)
+    flightModelStep(state_, time_, elapsedMs);
+    if (inputs.joystickOn) {
+        result.pilotControlsMoved = true;
         result.omniDisplayToggled = joystickStep(state_, time_, inputs.stick).omniDisplayToggled;
+    }
     updateStationBearing(state_);
     updateRelativeBearing(state_);
     if (inputs.vorOn)
@@ -37,3 +39,5 @@ void Simulation::setPaused(bool paused)
     if (!paused)
         time_.lastTimerMs = readTimerCount(time_, services_.milliseconds);
 }
+
+void Simulation::resetClock() { time_.clockSeconds = 0; }

@@ -22,8 +22,9 @@ struct StepInputs {
     bool vorOn = true;       // the VOR's "On" switch
 };
 
-// What a step changed that the window's switches show.
+// What a step changed that the window must show.
 struct StepResult {
+    bool pilotControlsMoved = false; // the joystick flew: the OBS bar, the speed and the turn follow
     bool omniDisplayToggled = false; // the "omni display" switch flips
 };
 
@@ -35,12 +36,15 @@ public:
     // seed, then the generator seeded from the time of day and the millisecond counter read.
     Simulation(SegmentLists& lists, SimulationServices services, const TimeOfDay& startTime);
 
-    // One tick's simulation, in this order: flight model, joystick, bearing to the station,
-    // relative bearing, VOR deviation (while the VOR is on), trail sample, DME rate sample.
-    StepResult step(const StepInputs& inputs);
+    // One tick's simulation over the milliseconds since the last (elapsedSince gives them), in
+    // this order: flight model, joystick, bearing to the station, relative bearing, VOR deviation
+    // (while the VOR is on), trail sample, DME rate sample.
+    StepResult step(uint32_t elapsedMs, const StepInputs& inputs);
 
     // Stops and restarts simulated time; the first step after the restart runs from its moment.
     void setPaused(bool paused);
+    // The clock's "reset": the clock starts again from 0; the run time goes on.
+    void resetClock();
 
     SimulationState& state() { return state_; }
     const SimulationState& state() const { return state_; }

@@ -24,7 +24,6 @@ struct FlightModel : testing::Test {
     TimeKeeping time;
     RandomGenerator random;
     FakeClock clock;
-    MillisecondCounter counter = [this] { return clock.now; };
 
     FlightModel()
     {
@@ -41,7 +40,7 @@ struct FlightModel : testing::Test {
     void fly(uint32_t milliseconds)
     {
         clock.advance(milliseconds);
-        flightModelStep(state, time, counter);
+        flightModelStep(state, time, elapsedSince(time, clock.now));
     }
 };
 

@@ -11,13 +11,20 @@ namespace {
 // A simulation whose clock moves only when the test says so.
 struct SimulationFixture : testing::Test {
     uint32_t now = 5000;
+    int counterReads = 0;
     SegmentLists lists;
-    Simulation simulation{lists, {[this] { return now; }, [] { return uint64_t{1} << 30; }}, TimeOfDay{12, 34, 56, 78}};
+    Simulation simulation{lists,
+                          {[this] {
+                               ++counterReads;
+                               return now;
+                           },
+                           [] { return uint64_t{1} << 30; }},
+                          TimeOfDay{12, 34, 56, 78}};
 
     StepResult step(uint32_t milliseconds, const StepInputs& inputs = {})
     {
         now += milliseconds;
-        return simulation.step(inputs);
+        return simulation.step(elapsedSince(simulation.time(), now), inputs);
     }
 };
 
@@ -37,6 +44,53 @@ TEST_F(SimulationStep, EverySimulationStartsFromTheFixedSeedWhateverRanBefore)
     EXPECT_EQ(simulation.random().seed(), seedAfterDraws);
 }
 
+TEST_F(SimulationStep, FliesTheMillisecondsItIsGivenWithoutReadingTheCounter)
+{
+    SimulationState& s = simulation.state();
+    s.heading = 0;
+    setAirspeed(s, 3600); // 160 world units a second
+    const int readsAtStart = counterReads;
+    EXPECT_FALSE(simulation.step(1000, {}).pilotControlsMoved);
+    EXPECT_FLOAT_EQ(simulation.time().stepSeconds, 1);
+    EXPECT_NEAR(s.aircraftY, 900 + 160, 1e-3);
+
+    const uint32_t thirtyDaysMs = 30u * 24 * 3600 * 1000;
+    simulation.step(thirtyDaysMs, {}); // a stall is flown as ten minutes at most
+    EXPECT_FLOAT_EQ(simulation.time().stepSeconds, 600);
+    EXPECT_DOUBLE_EQ(simulation.time().runTime, 601);
+    EXPECT_EQ(counterReads, readsAtStart);
+}
+
+TEST(ElapsedSince, TheCounterReadingsGiveTheTimeBetweenThemAcrossAWrap)
+{
+    struct Case {
+        const char* name;
+        uint32_t last, now, elapsed;
+    };
+    const Case cases[] = {
+        {"an ordinary tick", 5000, 5050, 50},
+        {"across the wrap", 0xFFFFFFF0u, 0x30, 0x40},
+        {"a jump back: a stall, which the step cuts to ten minutes", 5000, 4000, 0xFFFFFC18u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimeKeeping time;
+        time.lastTimerMs = c.last;
+        EXPECT_EQ(elapsedSince(time, c.now), c.elapsed);
+        EXPECT_EQ(time.lastTimerMs, c.now);
+    }
+}
+
+TEST_F(SimulationStep, TheClockResetStartsTheClockAgainWhileTheRunTimeGoesOn)
+{
+    step(2000);
+    simulation.resetClock();
+    EXPECT_DOUBLE_EQ(simulation.time().clockSeconds, 0);
+    step(1000);
+    EXPECT_DOUBLE_EQ(simulation.time().clockSeconds, 1);
+    EXPECT_DOUBLE_EQ(simulation.time().runTime, 3);
+}
+
 TEST_F(SimulationStep, TheJoystickMovesTheCourseBeforeTheVorDeviationIsComputed)
 {
     SimulationState& s = simulation.state();
@@ -46,7 +100,7 @@ TEST_F(SimulationStep, TheJoystickMovesTheCourseBeforeTheVorDeviationIsComputed)
     s.joyCentreX = 256;
     s.joyCentreY = 256;
     StepInputs inputs{.joystickOn = true, .stick = {256, 200, false, true}, .vorOn = true};
-    step(50, inputs); // stick forward with button 2: ten degrees less course
+    EXPECT_TRUE(step(50, inputs).pilotControlsMoved); // stick forward with button 2: ten degrees less course
     EXPECT_FLOAT_EQ(s.obsCourse, 10);
     EXPECT_NEAR(s.vorDeviation, 10, 1e-4);
 

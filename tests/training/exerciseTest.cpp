@@ -54,10 +54,9 @@ struct Flight {
         bool established = false;
         for (int tick = 0; tick < 20 * 60 * 12 && !grader->ended(); ++tick) {
             steer(exercise, pilot, established);
-            now += 50;
             StepInputs inputs;
             inputs.vorOn = vorOn;
-            simulation.step(inputs);
+            simulation.step(50, inputs);
             grader->observe(s, simulation.time().runTime);
         }
         EXPECT_TRUE(grader->ended());
@@ -117,8 +116,7 @@ struct Flight {
             }
             const float error = foldDegrees(wanted - s.heading);
             setTurnRateNumber(s, error > 0.5f ? 1 : (error < -0.5f ? -1 : 0));
-            now += 50;
-            simulation.step(StepInputs{});
+            simulation.step(50, StepInputs{});
             grader->observe(s, simulation.time().runTime);
         }
         EXPECT_TRUE(grader->ended());
@@ -232,8 +230,7 @@ struct Flight {
             }
             const float error = foldDegrees(wanted - s.heading);
             setTurnRateNumber(s, forcedTurn != 0 ? forcedTurn : (error > 0.5f ? 1 : (error < -0.5f ? -1 : 0)));
-            now += 50;
-            simulation.step(StepInputs{});
+            simulation.step(50, StepInputs{});
             grader->observe(s, simulation.time().runTime);
             if (how.watch)
                 how.watch(*grader);
