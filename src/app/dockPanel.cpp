@@ -18,8 +18,7 @@ void DockPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeDocked();
-    if (onResize)
-        onResize();
+    emit resized();
 }
 
 void DockPanel::placeDocked()

@@ -26,18 +26,20 @@ void ImageView::paintEvent(QPaintEvent* event)
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
 }
 
-namespace {
-
-void forward(const std::function<void(int, int)>& handler, const QMouseEvent* event)
+void ImageView::mousePressEvent(QMouseEvent* event)
 {
-    if (handler)
-        handler(event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint at = event->position().toPoint();
+    emit pressed(at.x(), at.y());
 }
 
-} // namespace
+void ImageView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit moved(at.x(), at.y());
+}
 
-void ImageView::mousePressEvent(QMouseEvent* event) { forward(onMouseDown, event); }
-
-void ImageView::mouseMoveEvent(QMouseEvent* event) { forward(onMouseMove, event); }
-
-void ImageView::mouseReleaseEvent(QMouseEvent* event) { forward(onMouseUp, event); }
+void ImageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit released(at.x(), at.y());
+}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 class Bitmap;
 
@@ -14,9 +13,10 @@ class ImageView : public QWidget {
 public:
     ImageView(const Bitmap& bitmap, QSize size, QWidget* parent);
 
-    std::function<void(int x, int y)> onMouseDown;
-    std::function<void(int x, int y)> onMouseMove;
-    std::function<void(int x, int y)> onMouseUp;
+signals:
+    void pressed(int x, int y);
+    void moved(int x, int y);
+    void released(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

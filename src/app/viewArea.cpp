@@ -45,9 +45,9 @@ void ViewArea::buildViewport()
     worldImage_->setAccessibleName("World view");
     worldImage_->move(5, 5);
     setHint(worldImage_, "To position the aircraft, drag the display with the mouse button");
-    worldImage_->onMouseDown = [this](int x, int y) { imagePressed(x, y); };
-    worldImage_->onMouseMove = [this](int x, int y) { imageDragged(x, y); };
-    worldImage_->onMouseUp = [this](int, int) { imageReleased(); };
+    connect(worldImage_, &ImageView::pressed, this, &ViewArea::imagePressed);
+    connect(worldImage_, &ImageView::moved, this, &ViewArea::imageDragged);
+    connect(worldImage_, &ImageView::released, this, [this] { imageReleased(); });
 }
 
 void ViewArea::buildViewControls()
@@ -85,9 +85,9 @@ void ViewArea::buildViewControls()
     viewResetButton_->setFont(uiFont(smallFontPixels));
     connect(viewResetButton_, &QPushButton::clicked, this, &ViewArea::viewResetClicked);
 
-    pitchPanel_->onResize = [this] { placePitchBar(); };
-    controlsPanel_->onResize = [this] { placeZoomControls(); };
-    viewport_->onResize = [this] { centreProjection(); };
+    connect(pitchPanel_, &DockPanel::resized, this, &ViewArea::placePitchBar);
+    connect(controlsPanel_, &DockPanel::resized, this, &ViewArea::placeZoomControls);
+    connect(viewport_, &DockPanel::resized, this, &ViewArea::centreProjection);
 }
 
 void ViewArea::drawWorld(const FrameSituation& situation)
