@@ -70,7 +70,7 @@ RightColumn::RightColumn(Simulation& simulation, const MachineServices& services
     connect(trackCheck_, &QCheckBox::toggled, this,
             [this](bool on) { switchTrack(simulation_.segmentLists(), state_, on); });
     connect(clearTrackButton_, &QPushButton::clicked, this, &RightColumn::clearTrackClicked);
-    connect(windDisplayCheck_, &QCheckBox::toggled, this, [this](bool on) { windIndicator_->SetWINDoverlay(on); });
+    connect(windDisplayCheck_, &QCheckBox::toggled, this, [this](bool on) { windIndicator_->setWindOverlay(on); });
     connect(windSpeedBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);
     connect(windDirectionBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);
 }
@@ -111,15 +111,15 @@ void RightColumn::hideOldNotice()
 
 void RightColumn::showWind()
 {
-    windIndicator_->SetHeading(state_.windDirection);
-    windIndicator_->SetWINDspeed(static_cast<int16_t>(roundToInt32(state_.windSpeed)));
+    windIndicator_->setHeading(state_.windDirection);
+    windIndicator_->setWindSpeed(static_cast<int16_t>(roundToInt32(state_.windSpeed)));
 }
 
 void RightColumn::pushWind()
 {
-    if (windIndicator_->Heading() != state_.windDirection) {
-        state_.windDirection = windIndicator_->Heading();
-        windDirectionBar_->setValue(roundToInt32(windIndicator_->Heading()));
+    if (windIndicator_->heading() != state_.windDirection) {
+        state_.windDirection = windIndicator_->heading();
+        windDirectionBar_->setValue(roundToInt32(windIndicator_->heading()));
     }
 }
 
