@@ -44,8 +44,8 @@ void lineTo(benchmark::State& state, PenStyle style, int width, const std::vecto
         pixelsPerPass += std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0));
     for (auto _ : state) {
         for (const Segment& s : segments) {
-            canvas.MoveTo(s.x0, s.y0);
-            canvas.LineTo(s.x1, s.y1);
+            canvas.moveTo(s.x0, s.y0);
+            canvas.lineTo(s.x1, s.y1);
         }
         benchmark::ClobberMemory();
     }
@@ -87,7 +87,7 @@ void BM_FillRect(benchmark::State& state)
     Canvas& canvas = bitmap.canvas();
     canvas.setBrushColor(clBlack);
     for (auto _ : state)
-        canvas.FillRect(0, 0, worldWidth, worldHeight);
+        canvas.fillRect(0, 0, worldWidth, worldHeight);
     benchmark::DoNotOptimize(bitmap.image().constBits());
     state.SetBytesProcessed(state.iterations() * worldWidth * worldHeight * 4);
 }
@@ -97,7 +97,7 @@ void BM_Draw(benchmark::State& state)
     Bitmap card(gaugeSize, gaugeSize);
     Bitmap face(gaugeSize, gaugeSize);
     for (auto _ : state)
-        face.canvas().Draw(0, 0, card);
+        face.canvas().draw(0, 0, card);
     benchmark::DoNotOptimize(face.image().constBits());
     state.SetBytesProcessed(state.iterations() * gaugeSize * gaugeSize * 4);
 }
@@ -112,7 +112,7 @@ void BM_TextOut(benchmark::State& state)
     canvas.setFontColor(clWhite);
     canvas.setBrushStyle(BrushStyle::Clear);
     for (auto _ : state)
-        canvas.TextOut(80, 40, "360");
+        canvas.textOut(80, 40, "360");
     benchmark::DoNotOptimize(face.image().constBits());
 }
 
@@ -130,7 +130,7 @@ void BM_TextOutNewTexts(benchmark::State& state)
         texts.push_back(std::to_string(n * 7 % 1000) + "." + std::to_string(n % 10));
     size_t next = 0;
     for (auto _ : state) {
-        canvas.TextOut(80, 40, texts[next]);
+        canvas.textOut(80, 40, texts[next]);
         next = (next + 1) % texts.size();
     }
     benchmark::DoNotOptimize(face.image().constBits());
@@ -140,7 +140,7 @@ void BM_TextWidth(benchmark::State& state)
 {
     Bitmap control;
     for (auto _ : state)
-        benchmark::DoNotOptimize(control.canvas().TextWidth("360"));
+        benchmark::DoNotOptimize(control.canvas().textWidth("360"));
 }
 
 void BM_Polygon(benchmark::State& state)
@@ -149,7 +149,7 @@ void BM_Polygon(benchmark::State& state)
     Bitmap face(gaugeSize, gaugeSize);
     face.canvas().setBrushColor(clWhite);
     for (auto _ : state)
-        face.canvas().Polygon(indexMark);
+        face.canvas().polygon(indexMark);
     benchmark::DoNotOptimize(face.image().constBits());
 }
 

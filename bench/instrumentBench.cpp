@@ -24,11 +24,11 @@ struct ShownGauge {
 
 struct ShownHeadingIndicator : ShownGauge {
     ShownHeadingIndicator()
-        : ShownGauge({.Width = gaugeSize,
-                      .Height = gaugeSize,
-                      .HeadingBug = 90,
-                      .Instrument = InstrumentKind::HeadingIndicator,
-                      .AircraftColor = clOrange})
+        : ShownGauge({.width = gaugeSize,
+                      .height = gaugeSize,
+                      .headingBug = 90,
+                      .instrument = InstrumentKind::HeadingIndicator,
+                      .aircraftColor = clOrange})
     {
     }
 };
@@ -38,7 +38,7 @@ void alternateHeadings(benchmark::State& state, InstrumentGauge& gauge)
     float heading = 0;
     for (auto _ : state) {
         heading = heading == 10 ? 20 : 10;
-        gauge.SetHeading(heading);
+        gauge.setHeading(heading);
     }
 }
 
@@ -52,12 +52,12 @@ BENCHMARK(BM_AcceptedHeadingWrite);
 void BM_AcceptedHeadingWriteHsi(benchmark::State& state)
 {
     ShownGauge hsi(hsiDesign());
-    hsi.gauge.SetCourse(60);
-    hsi.gauge.SetHeadingBug(90);
-    hsi.gauge.SetVORdelta(4);
-    hsi.gauge.SetDMEdistance(4.6f);
-    hsi.gauge.SetDMEspeed(120);
-    hsi.gauge.SetDMEtime(138);
+    hsi.gauge.setCourse(60);
+    hsi.gauge.setHeadingBug(90);
+    hsi.gauge.setVorDeviation(4);
+    hsi.gauge.setDmeDistance(4.6f);
+    hsi.gauge.setDmeSpeed(120);
+    hsi.gauge.setDmeTime(138);
     alternateHeadings(state, hsi.gauge);
 }
 BENCHMARK(BM_AcceptedHeadingWriteHsi);
@@ -65,8 +65,8 @@ BENCHMARK(BM_AcceptedHeadingWriteHsi);
 void BM_AcceptedHeadingWriteRmi(benchmark::State& state)
 {
     ShownGauge rmi(rmiDesign());
-    rmi.gauge.SetHeadingBug(90);
-    rmi.gauge.SetADFbearing(300);
+    rmi.gauge.setHeadingBug(90);
+    rmi.gauge.setAdfBearing(300);
     alternateHeadings(state, rmi.gauge);
 }
 BENCHMARK(BM_AcceptedHeadingWriteRmi);
@@ -74,11 +74,11 @@ BENCHMARK(BM_AcceptedHeadingWriteRmi);
 void BM_RefusedHeadingWrite(benchmark::State& state)
 {
     ShownHeadingIndicator di;
-    di.gauge.SetHeading(10);
+    di.gauge.setHeading(10);
     float heading = 10.2f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(heading);
-        di.gauge.SetHeading(heading);
+        di.gauge.setHeading(heading);
     }
 }
 BENCHMARK(BM_RefusedHeadingWrite);

@@ -19,76 +19,76 @@ struct Shot {
 std::function<void(InstrumentGauge&)> vorState(float delta, NavFlag flag)
 {
     return [=](InstrumentGauge& g) {
-        g.SetHeading(5);
-        g.SetInstrumentFlag(flag);
-        g.SetVORdelta(delta);
-        g.SetDMEdistance(12.34f);
+        g.setHeading(5);
+        g.setInstrumentFlag(flag);
+        g.setVorDeviation(delta);
+        g.setDmeDistance(12.34f);
     };
 }
 
 std::function<void(InstrumentGauge&)> hsiState(float heading, float course, float delta, NavFlag flag)
 {
     return [=](InstrumentGauge& g) {
-        g.SetHeading(heading);
-        g.SetCourse(course);
-        g.SetHeadingBug(static_cast<int16_t>(heading + 20));
-        g.SetInstrumentFlag(flag);
-        g.SetVORdelta(delta);
-        g.SetDMEdistance(4.62f);
-        g.SetDMEspeed(126);
-        g.SetDMEtime(flag == NavFlag::To ? 132 : -1);
+        g.setHeading(heading);
+        g.setCourse(course);
+        g.setHeadingBug(static_cast<int16_t>(heading + 20));
+        g.setInstrumentFlag(flag);
+        g.setVorDeviation(delta);
+        g.setDmeDistance(4.62f);
+        g.setDmeSpeed(126);
+        g.setDmeTime(flag == NavFlag::To ? 132 : -1);
     };
 }
 
 const std::vector<Shot>& shots()
 {
     static const std::vector<Shot> list{
-        {"di-heading0-bug90", headingIndicatorDesign, [](InstrumentGauge& g) { g.SetHeadingBug(90); }},
+        {"di-heading0-bug90", headingIndicatorDesign, [](InstrumentGauge& g) { g.setHeadingBug(90); }},
         {"di-heading0-bug90-adf", headingIndicatorDesign,
          [](InstrumentGauge& g) {
-             g.SetHeadingBug(90);
-             g.SetADFoverlay(true);
-             g.SetADFbearing(30);
+             g.setHeadingBug(90);
+             g.setAdfOverlay(true);
+             g.setAdfBearing(30);
          }},
         {"di-heading200-bug90", headingIndicatorDesign,
          [](InstrumentGauge& g) {
-             g.SetHeading(200);
-             g.SetHeadingBug(90);
+             g.setHeading(200);
+             g.setHeadingBug(90);
          }},
         {"adf-bearing90-off", adfIndicatorDesign,
          [](InstrumentGauge& g) {
-             g.SetInstrumentFlag(NavFlag::Off);
-             g.SetADFbearing(90);
+             g.setInstrumentFlag(NavFlag::Off);
+             g.setAdfBearing(90);
          }},
-        {"adf-bearing90-on", adfIndicatorDesign, [](InstrumentGauge& g) { g.SetADFbearing(90); }},
+        {"adf-bearing90-on", adfIndicatorDesign, [](InstrumentGauge& g) { g.setAdfBearing(90); }},
         {"vor-delta10-to", vorIndicatorDesign, vorState(10, NavFlag::To)},
         {"vor-delta-10-frm", vorIndicatorDesign, vorState(-10, NavFlag::From)},
         {"vor-delta20-nav", vorIndicatorDesign, vorState(20, NavFlag::Nav)},
         {"vor-delta10-off", vorIndicatorDesign, vorState(10, NavFlag::Off)},
         {"wind-270-15", windIndicatorDesign,
          [](InstrumentGauge& g) {
-             g.SetHeading(270);
-             g.SetWINDspeed(15);
+             g.setHeading(270);
+             g.setWindSpeed(15);
          }},
         {"hsi-heading30-course60-delta4-to", hsiDesign, hsiState(30, 60, 4, NavFlag::To)},
         {"hsi-heading300-course240-delta-12-from", hsiDesign, hsiState(300, 240, -12, NavFlag::From)},
         {"hsi-heading0-course90-off", hsiDesign, hsiState(0, 90, 0, NavFlag::Off)},
         {"rmi-heading30-bearing330", rmiDesign,
          [](InstrumentGauge& g) {
-             g.SetHeading(30);
-             g.SetHeadingBug(60);
-             g.SetADFbearing(300);
+             g.setHeading(30);
+             g.setHeadingBug(60);
+             g.setAdfBearing(300);
          }},
         {"rmi-heading30-off", rmiDesign,
          [](InstrumentGauge& g) {
-             g.SetHeading(30);
-             g.SetInstrumentFlag(NavFlag::Off);
+             g.setHeading(30);
+             g.setInstrumentFlag(NavFlag::Off);
          }},
         {"test-after-vor", vorIndicatorDesign,
          [](InstrumentGauge& g) {
              vorState(10, NavFlag::Off)(g);
-             g.SetInstrument(InstrumentKind::Test);
-             g.SetHeadingBugVisible(true);
+             g.setInstrument(InstrumentKind::Test);
+             g.setHeadingBugVisible(true);
          }},
     };
     return list;

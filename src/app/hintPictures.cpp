@@ -48,9 +48,9 @@ void flyTowardsStation(SimulationState& state, WorldView& world)
 QImage headingIndicatorPicture()
 {
     InstrumentProperties heading;
-    heading.Instrument = InstrumentKind::HeadingIndicator;
-    heading.AircraftColor = clRed;
-    heading.HeadingBug = 0;
+    heading.instrument = InstrumentKind::HeadingIndicator;
+    heading.aircraftColor = clRed;
+    heading.headingBug = 0;
     return gaugePicture(heading, dialSize, dialSize);
 }
 

@@ -5,10 +5,10 @@ namespace {
 // What every instrument of the window shares.
 InstrumentSettings withCommonSettings(InstrumentSettings settings)
 {
-    settings.CornerColor = clBtnFace;
-    settings.HeadingBug = 0;
-    settings.WINDspeed = 0;
-    settings.mouseLmovesBug = true;
+    settings.cornerColor = panelColor;
+    settings.headingBug = 0;
+    settings.windSpeed = 0;
+    settings.mouseLeftMovesBug = true;
     return settings;
 }
 
@@ -16,80 +16,80 @@ InstrumentSettings withCommonSettings(InstrumentSettings settings)
 
 InstrumentSettings headingIndicatorDesign()
 {
-    return withCommonSettings({.Left = 5,
-                               .Top = 4,
-                               .Width = 175,
-                               .Height = 175,
-                               .Hint = "Left mouse - heading bug",
-                               .HeadingBugVisible = true,
-                               .Instrument = InstrumentKind::HeadingIndicator,
-                               .InstrumentFlag = NavFlag::Off,
-                               .AircraftColor = clOrange,
-                               .mouseRmovesHeading = false});
+    return withCommonSettings({.left = 5,
+                               .top = 4,
+                               .width = 175,
+                               .height = 175,
+                               .hint = "Left mouse - heading bug",
+                               .headingBugVisible = true,
+                               .instrument = InstrumentKind::HeadingIndicator,
+                               .instrumentFlag = NavFlag::Off,
+                               .aircraftColor = clOrange,
+                               .mouseRightMovesHeading = false});
 }
 
 InstrumentSettings vorIndicatorDesign()
 {
-    return withCommonSettings({.Left = 183,
-                               .Top = 4,
-                               .Width = 175,
-                               .Height = 175,
-                               .HeadingBugVisible = false,
-                               .Instrument = InstrumentKind::Vor,
-                               .InstrumentFlag = NavFlag::To,
-                               .AircraftColor = clGreen,
-                               .VORoverlay = true,
-                               .DMEoverlay = true,
-                               .mouseRmovesHeading = false});
+    return withCommonSettings({.left = 183,
+                               .top = 4,
+                               .width = 175,
+                               .height = 175,
+                               .headingBugVisible = false,
+                               .instrument = InstrumentKind::Vor,
+                               .instrumentFlag = NavFlag::To,
+                               .aircraftColor = clGreen,
+                               .vorOverlay = true,
+                               .dmeOverlay = true,
+                               .mouseRightMovesHeading = false});
 }
 
 InstrumentSettings adfIndicatorDesign()
 {
-    return withCommonSettings({.Left = 376,
-                               .Top = 4,
-                               .Width = 175,
-                               .Height = 175,
-                               .Hint = "Left mouse - jeading bug, Right mouse - heading",
-                               .ADFoverlay = true,
-                               .HeadingBugVisible = false,
-                               .Instrument = InstrumentKind::Adf,
-                               .InstrumentFlag = NavFlag::On,
-                               .AircraftColor = clOrange,
-                               .mouseRmovesHeading = true});
+    return withCommonSettings({.left = 376,
+                               .top = 4,
+                               .width = 175,
+                               .height = 175,
+                               .hint = "Left mouse - jeading bug, Right mouse - heading",
+                               .adfOverlay = true,
+                               .headingBugVisible = false,
+                               .instrument = InstrumentKind::Adf,
+                               .instrumentFlag = NavFlag::On,
+                               .aircraftColor = clOrange,
+                               .mouseRightMovesHeading = true});
 }
 
 InstrumentSettings windIndicatorDesign()
 {
-    return withCommonSettings({.Left = 15,
-                               .Top = 123,
-                               .Width = 100,
-                               .Height = 55,
-                               .Hint = "Left mouse - wind direction",
-                               .HeadingBugVisible = true,
-                               .Instrument = InstrumentKind::Wind,
-                               .InstrumentFlag = NavFlag::Off,
-                               .AircraftColor = clRed,
-                               .WINDoverlay = true,
-                               .mouseRmovesHeading = false});
+    return withCommonSettings({.left = 15,
+                               .top = 123,
+                               .width = 100,
+                               .height = 55,
+                               .hint = "Left mouse - wind direction",
+                               .headingBugVisible = true,
+                               .instrument = InstrumentKind::Wind,
+                               .instrumentFlag = NavFlag::Off,
+                               .aircraftColor = clRed,
+                               .windOverlay = true,
+                               .mouseRightMovesHeading = false});
 }
 
 InstrumentSettings hsiDesign()
 {
     InstrumentSettings settings = vorIndicatorDesign();
-    settings.Hint = "Left mouse - course, Right mouse - heading bug";
-    settings.HeadingBugVisible = true;
-    settings.Instrument = InstrumentKind::Hsi;
-    settings.AircraftColor = clOrange;
-    settings.mouseRmovesHeading = true;
+    settings.hint = "Left mouse - course, Right mouse - heading bug";
+    settings.headingBugVisible = true;
+    settings.instrument = InstrumentKind::Hsi;
+    settings.aircraftColor = clOrange;
+    settings.mouseRightMovesHeading = true;
     return settings;
 }
 
 InstrumentSettings rmiDesign()
 {
     InstrumentSettings settings = adfIndicatorDesign();
-    settings.Hint = "Left mouse - heading bug";
-    settings.HeadingBugVisible = true;
-    settings.Instrument = InstrumentKind::Rmi;
-    settings.mouseRmovesHeading = false;
+    settings.hint = "Left mouse - heading bug";
+    settings.headingBugVisible = true;
+    settings.instrument = InstrumentKind::Rmi;
+    settings.mouseRightMovesHeading = false;
     return settings;
 }

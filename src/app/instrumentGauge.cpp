@@ -74,37 +74,37 @@ InstrumentGauge::~InstrumentGauge() = default;
 
 void InstrumentGauge::applyDesignSettings(const InstrumentSettings& settings)
 {
-    setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
-    hint_ = settings.Hint;
+    setGeometry(settings.left, settings.top, settings.width, settings.height);
+    hint_ = settings.hint;
     // Building a window would otherwise compose the face once for every setting.
     core_.beginBatch();
-    if (settings.ADFbearing)
-        SetADFbearing(*settings.ADFbearing);
-    SetCornerColor(settings.CornerColor);
-    SetADFoverlay(settings.ADFoverlay);
-    if (settings.Heading)
-        SetHeading(*settings.Heading);
-    SetHeadingBug(settings.HeadingBug);
-    SetHeadingBugVisible(settings.HeadingBugVisible);
-    SetInstrument(settings.Instrument);
-    SetInstrumentFlag(settings.InstrumentFlag);
-    SetAircraftColor(settings.AircraftColor);
-    if (settings.VORdelta)
-        SetVORdelta(*settings.VORdelta);
-    SetVORoverlay(settings.VORoverlay);
-    if (settings.DMEdistance)
-        SetDMEdistance(*settings.DMEdistance);
-    SetDMEoverlay(settings.DMEoverlay);
-    SetWINDoverlay(settings.WINDoverlay);
-    SetWINDspeed(settings.WINDspeed);
-    SetmouseLmovesBug(settings.mouseLmovesBug);
-    SetmouseRmovesHeading(settings.mouseRmovesHeading);
+    if (settings.adfBearing)
+        setAdfBearing(*settings.adfBearing);
+    setCornerColor(settings.cornerColor);
+    setAdfOverlay(settings.adfOverlay);
+    if (settings.heading)
+        setHeading(*settings.heading);
+    setHeadingBug(settings.headingBug);
+    setHeadingBugVisible(settings.headingBugVisible);
+    setInstrument(settings.instrument);
+    setInstrumentFlag(settings.instrumentFlag);
+    setAircraftColor(settings.aircraftColor);
+    if (settings.vorDeviation)
+        setVorDeviation(*settings.vorDeviation);
+    setVorOverlay(settings.vorOverlay);
+    if (settings.dmeDistance)
+        setDmeDistance(*settings.dmeDistance);
+    setDmeOverlay(settings.dmeOverlay);
+    setWindOverlay(settings.windOverlay);
+    setWindSpeed(settings.windSpeed);
+    setMouseLeftMovesBug(settings.mouseLeftMovesBug);
+    setMouseRightMovesHeading(settings.mouseRightMovesHeading);
     core_.endBatch();
 }
 
 void InstrumentGauge::paintEvent(QPaintEvent*)
 {
-    core_.LayoutIfResized();
+    core_.layoutIfResized();
     QPainter painter(this);
     smoothWhenScaled(painter, *this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -141,21 +141,21 @@ void InstrumentGauge::mouseReleaseEvent(QMouseEvent* event)
 
 void InstrumentGauge::MouseDown(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    core_.PressButton(button);
+    core_.pressButton(button);
     // A click alone already sets the bug or the card.
-    if (core_.Dragging())
+    if (core_.dragging())
         MouseMove(shift, x, y);
     emit onMouseDown(qtButton(button), shift, x, y);
 }
 
 void InstrumentGauge::MouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
-    core_.DragTo(x, y);
+    core_.dragTo(x, y);
     emit onMouseMove(shift, x, y);
 }
 
 void InstrumentGauge::MouseUp(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    core_.ReleaseButton(button);
+    core_.releaseButton(button);
     emit onMouseUp(qtButton(button), shift, x, y);
 }

@@ -12,32 +12,32 @@
 // accepted write redrawing at once; a new gauge composes its face once, after the last write,
 // exactly as that write would have shown it. A float property is stored only when it is not zero.
 struct InstrumentSettings {
-    int Left = 0;
-    int Top = 0;
-    int Width = 100;
-    int Height = 100;
-    QString Hint{}; // kept, never displayed
-    std::optional<float> ADFbearing{};
-    Color CornerColor = clBtnFace;
-    bool ADFoverlay = false;
-    std::optional<float> Heading{};
-    int16_t HeadingBug = 0;
-    bool HeadingBugVisible = true;
-    InstrumentKind Instrument = InstrumentKind::HeadingIndicator;
-    NavFlag InstrumentFlag = NavFlag::Off;
-    Color AircraftColor = clRed;
-    std::optional<float> VORdelta{};
-    bool VORoverlay = false;
-    std::optional<float> DMEdistance{};
-    bool DMEoverlay = false;
-    bool WINDoverlay = false;
-    int16_t WINDspeed = 0;
-    bool mouseLmovesBug = false;
-    bool mouseRmovesHeading = false;
+    int left = 0;
+    int top = 0;
+    int width = 100;
+    int height = 100;
+    QString hint{}; // kept, never displayed
+    std::optional<float> adfBearing{};
+    Color cornerColor = panelColor;
+    bool adfOverlay = false;
+    std::optional<float> heading{};
+    int16_t headingBug = 0;
+    bool headingBugVisible = true;
+    InstrumentKind instrument = InstrumentKind::HeadingIndicator;
+    NavFlag instrumentFlag = NavFlag::Off;
+    Color aircraftColor = clRed;
+    std::optional<float> vorDeviation{};
+    bool vorOverlay = false;
+    std::optional<float> dmeDistance{};
+    bool dmeOverlay = false;
+    bool windOverlay = false;
+    int16_t windSpeed = 0;
+    bool mouseLeftMovesBug = false;
+    bool mouseRightMovesHeading = false;
 };
 
 // The self-drawn round instrument: heading indicator, ADF, VOR, wind display or test face, chosen
-// by Instrument. Every accepted property write redraws and repaints before it returns; paintEvent
+// by instrument(). Every accepted property write redraws and repaints before it returns; paintEvent
 // only follows a size change and copies the face image. The mouse events fire after the gauge's
 // own handling; a left or right press fires onMouseMove before onMouseDown.
 class InstrumentGauge : public QWidget, private FaceSurface {
@@ -49,49 +49,49 @@ public:
 
     void applyDesignSettings(const InstrumentSettings& settings);
 
-    float ADFbearing() const { return core_.ADFbearing(); }
-    Color CornerColor() const { return core_.CornerColor(); }
-    bool ADFoverlay() const { return core_.ADFoverlay(); }
-    float Heading() const { return core_.Heading(); }
-    int16_t HeadingBug() const { return core_.HeadingBug(); }
-    bool HeadingBugVisible() const { return core_.HeadingBugVisible(); }
-    InstrumentKind Instrument() const { return core_.Instrument(); }
-    NavFlag InstrumentFlag() const { return core_.InstrumentFlag(); }
-    Color AircraftColor() const { return core_.AircraftColor(); }
-    float VORdelta() const { return core_.VORdelta(); }
-    bool VORoverlay() const { return core_.VORoverlay(); }
-    float DMEdistance() const { return core_.DMEdistance(); }
-    bool DMEoverlay() const { return core_.DMEoverlay(); }
-    bool WINDoverlay() const { return core_.WINDoverlay(); }
-    int16_t WINDspeed() const { return core_.WINDspeed(); }
-    bool mouseLmovesBug() const { return core_.mouseLmovesBug(); }
-    bool mouseRmovesHeading() const { return core_.mouseRmovesHeading(); }
-    float Course() const { return core_.Course(); }
-    float DMEspeed() const { return core_.DMEspeed(); }
-    float DMEtime() const { return core_.DMEtime(); }
-    const QString& Hint() const { return hint_; }
+    float adfBearing() const { return core_.adfBearing(); }
+    Color cornerColor() const { return core_.cornerColor(); }
+    bool adfOverlay() const { return core_.adfOverlay(); }
+    float heading() const { return core_.heading(); }
+    int16_t headingBug() const { return core_.headingBug(); }
+    bool headingBugVisible() const { return core_.headingBugVisible(); }
+    InstrumentKind instrument() const { return core_.instrument(); }
+    NavFlag instrumentFlag() const { return core_.instrumentFlag(); }
+    Color aircraftColor() const { return core_.aircraftColor(); }
+    float vorDeviation() const { return core_.vorDeviation(); }
+    bool vorOverlay() const { return core_.vorOverlay(); }
+    float dmeDistance() const { return core_.dmeDistance(); }
+    bool dmeOverlay() const { return core_.dmeOverlay(); }
+    bool windOverlay() const { return core_.windOverlay(); }
+    int16_t windSpeed() const { return core_.windSpeed(); }
+    bool mouseLeftMovesBug() const { return core_.mouseLeftMovesBug(); }
+    bool mouseRightMovesHeading() const { return core_.mouseRightMovesHeading(); }
+    float course() const { return core_.course(); }
+    float dmeSpeed() const { return core_.dmeSpeed(); }
+    float dmeTime() const { return core_.dmeTime(); }
+    const QString& hint() const { return hint_; }
 
-    void SetADFbearing(float value) { core_.SetADFbearing(value); }
-    void SetCornerColor(Color value) { core_.SetCornerColor(value); }
-    void SetADFoverlay(bool value) { core_.SetADFoverlay(value); }
-    void SetHeading(float value) { core_.SetHeading(value); }
-    void SetHeadingBug(int16_t value) { core_.SetHeadingBug(value); }
-    void SetHeadingBugVisible(bool value) { core_.SetHeadingBugVisible(value); }
-    void SetInstrument(InstrumentKind value) { core_.SetInstrument(value); }
-    void SetInstrumentFlag(NavFlag value) { core_.SetInstrumentFlag(value); }
-    void SetAircraftColor(Color value) { core_.SetAircraftColor(value); }
-    void SetVORdelta(float value) { core_.SetVORdelta(value); }
-    void SetVORoverlay(bool value) { core_.SetVORoverlay(value); }
-    void SetDMEdistance(float value) { core_.SetDMEdistance(value); }
-    void SetDMEoverlay(bool value) { core_.SetDMEoverlay(value); }
-    void SetWINDoverlay(bool value) { core_.SetWINDoverlay(value); }
-    void SetWINDspeed(int16_t value) { core_.SetWINDspeed(value); }
-    void SetCourse(float value) { core_.SetCourse(value); }
-    void SetDMEspeed(float value) { core_.SetDMEspeed(value); }
-    void SetDMEtime(float value) { core_.SetDMEtime(value); }
-    void SetmouseLmovesBug(bool value) { core_.SetmouseLmovesBug(value); }
-    void SetmouseRmovesHeading(bool value) { core_.SetmouseRmovesHeading(value); }
-    void SetHint(const QString& hint) { hint_ = hint; }
+    void setAdfBearing(float value) { core_.setAdfBearing(value); }
+    void setCornerColor(Color value) { core_.setCornerColor(value); }
+    void setAdfOverlay(bool value) { core_.setAdfOverlay(value); }
+    void setHeading(float value) { core_.setHeading(value); }
+    void setHeadingBug(int16_t value) { core_.setHeadingBug(value); }
+    void setHeadingBugVisible(bool value) { core_.setHeadingBugVisible(value); }
+    void setInstrument(InstrumentKind value) { core_.setInstrument(value); }
+    void setInstrumentFlag(NavFlag value) { core_.setInstrumentFlag(value); }
+    void setAircraftColor(Color value) { core_.setAircraftColor(value); }
+    void setVorDeviation(float value) { core_.setVorDeviation(value); }
+    void setVorOverlay(bool value) { core_.setVorOverlay(value); }
+    void setDmeDistance(float value) { core_.setDmeDistance(value); }
+    void setDmeOverlay(bool value) { core_.setDmeOverlay(value); }
+    void setWindOverlay(bool value) { core_.setWindOverlay(value); }
+    void setWindSpeed(int16_t value) { core_.setWindSpeed(value); }
+    void setCourse(float value) { core_.setCourse(value); }
+    void setDmeSpeed(float value) { core_.setDmeSpeed(value); }
+    void setDmeTime(float value) { core_.setDmeTime(value); }
+    void setMouseLeftMovesBug(bool value) { core_.setMouseLeftMovesBug(value); }
+    void setMouseRightMovesHeading(bool value) { core_.setMouseRightMovesHeading(value); }
+    void setHint(const QString& hint) { hint_ = hint; }
 
     // The composed face as the screen shows it.
     const QImage& faceImage() const { return core_.faceBitmap().image(); }

@@ -116,20 +116,20 @@ void InstrumentPanel::showNewObsCourse()
 
 float InstrumentPanel::courseCard() const
 {
-    return courseFace_ == CourseFace::Hsi ? hsiIndicator_->Course() : vorIndicator_->Heading();
+    return courseFace_ == CourseFace::Hsi ? hsiIndicator_->course() : vorIndicator_->heading();
 }
 
 void InstrumentPanel::pushGauges()
 {
     const InstrumentSwitches on = switches();
-    headingIndicator_->SetHeading(state_.heading);
+    headingIndicator_->setHeading(state_.heading);
     if (on.adfOverlay)
-        headingIndicator_->SetADFbearing(state_.relativeBearing);
+        headingIndicator_->setAdfBearing(state_.relativeBearing);
     pushCourseGauge(on);
     if (bearingFace_ == BearingFace::Rmi)
-        rmiIndicator_->SetHeading(state_.heading);
+        rmiIndicator_->setHeading(state_.heading);
     if (on.adfOn)
-        bearingGauge()->SetADFbearing(state_.relativeBearing);
+        bearingGauge()->setAdfBearing(state_.relativeBearing);
     shareHeadingBug();
 }
 
@@ -138,16 +138,16 @@ void InstrumentPanel::pushCourseGauge(const InstrumentSwitches& on)
     const bool hsi = courseFace_ == CourseFace::Hsi;
     InstrumentGauge* gauge = courseGauge();
     if (hsi)
-        gauge->SetHeading(state_.heading);
+        gauge->setHeading(state_.heading);
     if (on.vorOn) {
-        gauge->SetInstrumentFlag(state_.vorFlag);
-        gauge->SetVORdelta(state_.vorDeviation);
+        gauge->setInstrumentFlag(state_.vorFlag);
+        gauge->setVorDeviation(state_.vorDeviation);
     }
     if (on.dmeOn) {
-        gauge->SetDMEdistance(state_.stationDistance / state_.speedScale);
+        gauge->setDmeDistance(state_.stationDistance / state_.speedScale);
         if (hsi) {
-            gauge->SetDMEspeed(dmeRate_.closingKnots());
-            gauge->SetDMEtime(dmeRate_.secondsToStation());
+            gauge->setDmeSpeed(dmeRate_.closingKnots());
+            gauge->setDmeTime(dmeRate_.secondsToStation());
         }
     }
 }
@@ -160,12 +160,12 @@ void InstrumentPanel::shareHeadingBug()
                                                   bearingFace_ == BearingFace::Rmi ? rmiIndicator_ : nullptr};
     int16_t bug = sharedBug_;
     for (const InstrumentGauge* gauge : showing)
-        if (gauge != nullptr && gauge->HeadingBug() != sharedBug_)
-            bug = gauge->HeadingBug();
+        if (gauge != nullptr && gauge->headingBug() != sharedBug_)
+            bug = gauge->headingBug();
     sharedBug_ = bug;
     for (InstrumentGauge* gauge : showing)
         if (gauge != nullptr)
-            gauge->SetHeadingBug(bug);
+            gauge->setHeadingBug(bug);
 }
 
 void InstrumentPanel::showCourseFace(CourseFace face)
@@ -176,10 +176,10 @@ void InstrumentPanel::showCourseFace(CourseFace face)
     InstrumentGauge* shown = courseGauge();
     InstrumentGauge* hidden = face == CourseFace::Hsi ? vorIndicator_ : hsiIndicator_;
     setShownCourse(state_.obsCourse);
-    shown->SetDMEoverlay(dmeCheck_->isChecked());
+    shown->setDmeOverlay(dmeCheck_->isChecked());
     if (!vorOnCheck_->isChecked()) {
-        shown->SetInstrumentFlag(NavFlag::Off);
-        shown->SetVORdelta(0);
+        shown->setInstrumentFlag(NavFlag::Off);
+        shown->setVorDeviation(0);
     }
     putInPlace(shown, hidden);
 }
@@ -192,10 +192,10 @@ void InstrumentPanel::showBearingFace(BearingFace face)
     InstrumentGauge* shown = bearingGauge();
     InstrumentGauge* hidden = face == BearingFace::Rmi ? adfIndicator_ : rmiIndicator_;
     if (adfOnCheck_->isChecked()) {
-        shown->SetInstrumentFlag(NavFlag::On);
+        shown->setInstrumentFlag(NavFlag::On);
     } else {
-        shown->SetInstrumentFlag(NavFlag::Off);
-        shown->SetADFbearing(0);
+        shown->setInstrumentFlag(NavFlag::Off);
+        shown->setAdfBearing(0);
     }
     putInPlace(shown, hidden);
 }
@@ -204,14 +204,14 @@ void InstrumentPanel::turnObsCourse(int step) { obsBar_->setValue(turnedDegrees(
 
 void InstrumentPanel::turnHeadingBug(int step)
 {
-    headingIndicator_->SetHeadingBug(static_cast<int16_t>(turnedDegrees(headingIndicator_->HeadingBug(), step)));
+    headingIndicator_->setHeadingBug(static_cast<int16_t>(turnedDegrees(headingIndicator_->headingBug(), step)));
     shareHeadingBug();
 }
 
 void InstrumentPanel::turnAdfCard(int step)
 {
     if (bearingFace_ == BearingFace::Adf)
-        adfIndicator_->SetHeading(static_cast<float>(turnedDegrees(roundToInt32(adfIndicator_->Heading()), step)));
+        adfIndicator_->setHeading(static_cast<float>(turnedDegrees(roundToInt32(adfIndicator_->heading()), step)));
 }
 
 void InstrumentPanel::putInPlace(InstrumentGauge* shown, InstrumentGauge* hidden)
@@ -234,9 +234,9 @@ InstrumentGauge* InstrumentPanel::bearingGauge() const
 void InstrumentPanel::setShownCourse(float course)
 {
     if (courseFace_ == CourseFace::Hsi)
-        hsiIndicator_->SetCourse(course);
+        hsiIndicator_->setCourse(course);
     else
-        vorIndicator_->SetHeading(course);
+        vorIndicator_->setHeading(course);
 }
 
 void InstrumentPanel::showRecalled(const PositionMemory& memory)
@@ -292,34 +292,34 @@ void InstrumentPanel::vorSwitched()
         emit vorSwitchedOn();
         return;
     }
-    courseGauge()->SetInstrumentFlag(NavFlag::Off);
-    courseGauge()->SetVORdelta(0);
+    courseGauge()->setInstrumentFlag(NavFlag::Off);
+    courseGauge()->setVorDeviation(0);
 }
 
-void InstrumentPanel::dmeSwitched() { courseGauge()->SetDMEoverlay(dmeCheck_->isChecked()); }
+void InstrumentPanel::dmeSwitched() { courseGauge()->setDmeOverlay(dmeCheck_->isChecked()); }
 
 void InstrumentPanel::adfSwitched()
 {
     if (adfOnCheck_->isChecked()) {
-        bearingGauge()->SetInstrumentFlag(NavFlag::On);
+        bearingGauge()->setInstrumentFlag(NavFlag::On);
         return;
     }
-    bearingGauge()->SetInstrumentFlag(NavFlag::Off);
-    bearingGauge()->SetADFbearing(0);
+    bearingGauge()->setInstrumentFlag(NavFlag::Off);
+    bearingGauge()->setAdfBearing(0);
 }
 
 void InstrumentPanel::adfOverlaySwitched()
 {
-    headingIndicator_->SetADFbearing(state_.relativeBearing);
-    headingIndicator_->SetADFoverlay(adfOverlayCheck_->isChecked());
+    headingIndicator_->setAdfBearing(state_.relativeBearing);
+    headingIndicator_->setAdfOverlay(adfOverlayCheck_->isChecked());
 }
 
-void InstrumentPanel::headingBugResetClicked() { headingIndicator_->SetHeadingBug(0); }
+void InstrumentPanel::headingBugResetClicked() { headingIndicator_->setHeadingBug(0); }
 
 void InstrumentPanel::adfCardResetClicked()
 {
     // The RMI's card follows the heading: only its bug goes back.
     if (bearingFace_ == BearingFace::Adf)
-        adfIndicator_->SetHeading(0);
-    bearingGauge()->SetHeadingBug(0);
+        adfIndicator_->setHeading(0);
+    bearingGauge()->setHeadingBug(0);
 }

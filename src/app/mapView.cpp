@@ -26,7 +26,6 @@ MapView::MapView(const SegmentList& trail, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setMinimumSize(120, 120);
-    image_.canvas().setPenMode(PenMode::Copy);
 }
 
 void MapView::showSituation(const MapSituation& situation)

@@ -65,7 +65,7 @@ RightColumn::RightColumn(const Simulation& simulation, const MachineServices& se
     connect(clockResetButton_, &QPushButton::clicked, this, &RightColumn::clockResetClicked);
     connect(trackCheck_, &QCheckBox::toggled, this, &RightColumn::trackSwitched);
     connect(clearTrackButton_, &QPushButton::clicked, this, &RightColumn::clearTrackClicked);
-    connect(windDisplayCheck_, &QCheckBox::toggled, this, [this](bool on) { windIndicator_->SetWINDoverlay(on); });
+    connect(windDisplayCheck_, &QCheckBox::toggled, this, [this](bool on) { windIndicator_->setWindOverlay(on); });
     connect(windSpeedBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);
     connect(windDirectionBar_, &QScrollBar::valueChanged, this, &RightColumn::windBarMoved);
 }
@@ -106,11 +106,11 @@ void RightColumn::hideOldNotice(uint32_t nowMilliseconds)
 
 void RightColumn::showWind()
 {
-    windIndicator_->SetHeading(state_.windDirection);
-    windIndicator_->SetWINDspeed(static_cast<int16_t>(roundToInt32(state_.windSpeed)));
+    windIndicator_->setHeading(state_.windDirection);
+    windIndicator_->setWindSpeed(static_cast<int16_t>(roundToInt32(state_.windSpeed)));
 }
 
-float RightColumn::windCard() const { return windIndicator_->Heading(); }
+float RightColumn::windCard() const { return windIndicator_->heading(); }
 
 void RightColumn::showWindDirection() { windDirectionBar_->setValue(roundToInt32(state_.windDirection)); }
 

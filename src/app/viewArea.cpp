@@ -39,7 +39,6 @@ void ViewArea::buildViewport()
     dock(viewport_, Dock::Client);
 
     worldBitmap_->canvas().setBrushColor(clBlack);
-    worldBitmap_->canvas().setPenMode(PenMode::Copy);
     worldImage_ = new ImageView(*worldBitmap_, {world_.imageWidth, world_.imageHeight}, viewport_);
     worldImage_->setObjectName("worldImage");
     worldImage_->setAccessibleName("World view");

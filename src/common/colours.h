@@ -5,7 +5,9 @@
 // 0x00BBGGRR; negative values name system colours.
 using Color = int32_t;
 
-inline constexpr Color clBtnFace = -16;
+// The system colour of a control's face, which the panel behind the gauges shows: a gauge's corners
+// take it so the round face sits on the panel.
+inline constexpr Color panelColor = -16;
 inline constexpr Color clBlack = 0x000000;
 inline constexpr Color clWhite = 0xFFFFFF;
 inline constexpr Color clRed = 0x0000FF;

@@ -51,7 +51,7 @@ void courseTriangle(const FaceDrawing& f, CanvasPoint around, int courseAngle, i
     const std::array<CanvasPoint, 3> corners{polarPoint(f.tables, around, courseAngle, tip),
                                              leftOf(f, baseMiddle, courseAngle, halfWidth),
                                              leftOf(f, baseMiddle, courseAngle, -halfWidth)};
-    f.face.Polygon(corners);
+    f.face.polygon(corners);
 }
 
 // A round dot filled row by row: many small ones on every redraw cost less so than as ellipses.
@@ -59,7 +59,7 @@ void fillDot(Canvas& canvas, CanvasPoint centre, int radius)
 {
     for (int dy = -radius; dy <= radius; ++dy) {
         const auto half = static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy + 0.5)));
-        canvas.FillRect(centre.x - half, centre.y + dy, centre.x + half + 1, centre.y + dy + 1);
+        canvas.fillRect(centre.x - half, centre.y + dy, centre.x + half + 1, centre.y + dy + 1);
     }
 }
 
@@ -71,8 +71,8 @@ void threePixelLine(Canvas& canvas, CanvasPoint from, CanvasPoint to)
     for (int side = -1; side <= 1; ++side) {
         const int dx = steep ? side : 0;
         const int dy = steep ? 0 : side;
-        canvas.MoveTo(from.x + dx, from.y + dy);
-        canvas.LineTo(to.x + dx, to.y + dy);
+        canvas.moveTo(from.x + dx, from.y + dy);
+        canvas.lineTo(to.x + dx, to.y + dy);
     }
 }
 
@@ -95,7 +95,7 @@ std::string timeToStationText(int seconds)
     return text.data();
 }
 
-void DrawCoursePointer(const FaceDrawing& f)
+void drawCoursePointer(const FaceDrawing& f)
 {
     const CourseSizes size(f.layout.faceSize);
     const CanvasPoint centre = f.layout.centre();
@@ -115,55 +115,55 @@ void DrawCoursePointer(const FaceDrawing& f)
                    polarPoint(f.tables, centre, a, size.shaftInner));
     threePixelLine(f.face, polarPoint(f.tables, centre, a, -size.shaftInner),
                    polarPoint(f.tables, centre, a, -size.tailEnd));
-    if (f.properties.InstrumentFlag != NavFlag::Off) {
-        const CanvasPoint bar = leftOf(f, centre, a, deviationOffset(f.properties.VORdelta, size.dotSpacing));
+    if (f.properties.instrumentFlag != NavFlag::Off) {
+        const CanvasPoint bar = leftOf(f, centre, a, deviationOffset(f.properties.vorDeviation, size.dotSpacing));
         threePixelLine(f.face, polarPoint(f.tables, bar, a, size.barHalf), polarPoint(f.tables, bar, a, -size.barHalf));
     }
 
     f.face.setPenColor(clWhite);
     f.face.setBrushColor(clWhite);
-    if (f.properties.InstrumentFlag == NavFlag::To)
+    if (f.properties.instrumentFlag == NavFlag::To)
         courseTriangle(f, centre, a, size.triangleTip, size.triangleBase, size.halfWidth);
-    else if (f.properties.InstrumentFlag == NavFlag::From)
+    else if (f.properties.instrumentFlag == NavFlag::From)
         courseTriangle(f, centre, a, -size.triangleTip, -size.triangleBase, size.halfWidth);
 }
 
-void DrawCentreAircraft(const FaceDrawing& f)
+void drawCentreAircraft(const FaceDrawing& f)
 {
     // Upright bars two pixels thick, filled rather than stroked: cheap on every redraw.
     const int u = f.layout.faceSize / 22;
     const int cx = f.layout.centreX;
     const int cy = f.layout.centreY;
-    f.face.setBrushColor(f.properties.AircraftColor);
+    f.face.setBrushColor(f.properties.aircraftColor);
     f.face.setBrushStyle(BrushStyle::Solid);
-    f.face.FillRect(cx - 1, cy - u, cx + 1, cy + 2 * u);             // fuselage
-    f.face.FillRect(cx - 2 * u, cy - 1, cx + 2 * u, cy + 1);         // wings
-    f.face.FillRect(cx - u, cy + 2 * u - 1, cx + u, cy + 2 * u + 1); // tailplane
+    f.face.fillRect(cx - 1, cy - u, cx + 1, cy + 2 * u);             // fuselage
+    f.face.fillRect(cx - 2 * u, cy - 1, cx + 2 * u, cy + 1);         // wings
+    f.face.fillRect(cx - u, cy + 2 * u - 1, cx + u, cy + 2 * u + 1); // tailplane
 }
 
-void DrawCourseReadout(const FaceDrawing& f)
+void drawCourseReadout(const FaceDrawing& f)
 {
     const std::string text = "CRS " + ThreeDigitText(f.properties.courseDeg);
     f.face.setFontColor(clLime);
     f.face.setBrushStyle(BrushStyle::Clear);
     // Right-aligned to the tip of the top right corner, which would cut the last digit.
     const int right = f.layout.cornerTriangles[1][1].x;
-    f.face.TextOut(right - f.face.TextWidth(text), 0, text);
+    f.face.textOut(right - f.face.textWidth(text), 0, text);
     f.face.setFontColor(clWhite);
 }
 
-void DrawDMEPanel(const FaceDrawing& f)
+void drawDmePanel(const FaceDrawing& f)
 {
-    if (!f.properties.DMEoverlay)
+    if (!f.properties.dmeOverlay)
         return;
-    const std::string distance = "DME " + DistanceText(f.properties.DMEdistance);
+    const std::string distance = "DME " + distanceText(f.properties.dmeDistance);
     // Three lines close under one another, in the corner outside the card.
-    const int lineHeight = f.face.TextHeight(distance) - 3;
+    const int lineHeight = f.face.textHeight(distance) - 3;
     f.face.setFontColor(clLime);
     f.face.setBrushStyle(BrushStyle::Clear);
-    f.face.TextOut(1, 0, distance);
+    f.face.textOut(1, 0, distance);
     // The groundspeed the DME gives whichever way the distance runs; the time only when closing.
-    f.face.TextOut(1, lineHeight, "GS " + std::to_string(std::abs(f.properties.dmeKnots)));
-    f.face.TextOut(1, 2 * lineHeight, timeToStationText(f.properties.dmeSeconds));
+    f.face.textOut(1, lineHeight, "GS " + std::to_string(std::abs(f.properties.dmeKnots)));
+    f.face.textOut(1, 2 * lineHeight, timeToStationText(f.properties.dmeSeconds));
     f.face.setFontColor(clWhite);
 }

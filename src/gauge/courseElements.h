@@ -8,13 +8,13 @@
 
 // The course pointer at the course on the card, the deviation dots across it, the deviation bar
 // between the pointer's head and tail and the TO or FROM triangle.
-void DrawCoursePointer(const FaceDrawing& f);
+void drawCoursePointer(const FaceDrawing& f);
 // The small fixed aircraft in the middle of the face.
-void DrawCentreAircraft(const FaceDrawing& f);
+void drawCentreAircraft(const FaceDrawing& f);
 // "CRS 270" at the top right, left of the corner.
-void DrawCourseReadout(const FaceDrawing& f);
+void drawCourseReadout(const FaceDrawing& f);
 // The DME distance, the speed it closes at and the time to the station, in the top left corner.
-void DrawDMEPanel(const FaceDrawing& f);
+void drawDmePanel(const FaceDrawing& f);
 
 // Pixels the deviation bar stands off the course line, left positive: five dots at ±10 degrees,
 // no further beyond.

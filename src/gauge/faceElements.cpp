@@ -22,7 +22,7 @@ std::array<CanvasPoint, N> placeShape(const FaceDrawing& f, CanvasPoint around, 
 template <size_t N>
 std::array<CanvasPoint, N> placeBug(const FaceDrawing& f, int anchorRadius, const ScaledShape<N>& shape)
 {
-    const int b = (360 - f.properties.HeadingBug + f.properties.headingDeg) % 360;
+    const int b = (360 - f.properties.headingBug + f.properties.headingDeg) % 360;
     const CanvasPoint anchor = polarPoint(f.tables, f.layout.centre(), b, anchorRadius);
     return placeShape(f, anchor, b, shape);
 }
@@ -41,8 +41,8 @@ void textUnder(const FaceDrawing& f, int x, std::string_view label, const std::s
 {
     f.face.setFontColor(clLime);
     f.face.setBrushStyle(BrushStyle::Clear);
-    f.face.TextOut(x, 0, label);
-    f.face.TextOut(x, f.control.TextHeight(value) - 5, value);
+    f.face.textOut(x, 0, label);
+    f.face.textOut(x, f.control.textHeight(value) - 5, value);
     f.face.setFontColor(clWhite);
 }
 
@@ -55,7 +55,7 @@ void drawNeedleAt(const FaceDrawing& f, int bearingDeg)
     drawLine(f.face, v[0], v[1]);
     f.face.setPenWidth(1);
     const std::array<CanvasPoint, 4> head{v[4], v[2], v[3], v[4]};
-    f.face.Polygon(head);
+    f.face.polygon(head);
 }
 
 } // namespace
@@ -68,9 +68,9 @@ std::string ThreeDigitText(int n)
     return text;
 }
 
-std::string DistanceText(float nauticalMiles) { return fixedDecimals(nauticalMiles, 1); }
+std::string distanceText(float nauticalMiles) { return fixedDecimals(nauticalMiles, 1); }
 
-void DrawCardLabels(const FaceDrawing& f)
+void drawCardLabels(const FaceDrawing& f)
 {
     f.face.setFontColor(clWhite);
     f.face.setPenColor(clWhite);
@@ -78,55 +78,55 @@ void DrawCardLabels(const FaceDrawing& f)
     for (size_t n = 0; n < CardLabels.size(); ++n) {
         const int a = (30 * static_cast<int>(n) + f.properties.headingDeg) % 360;
         const std::string_view text = CardLabels[n];
-        const int hw = f.control.TextWidth(text) / 2;
-        const int hh = f.control.TextHeight(text) / 2;
+        const int hw = f.control.textWidth(text) / 2;
+        const int hh = f.control.textHeight(text) / 2;
         const CanvasPoint p = polarPoint(f.tables, f.layout.centre(), a, f.layout.labelRadius);
-        f.face.TextOut(p.x - hw + 2, p.y - hh + 2, text);
+        f.face.textOut(p.x - hw + 2, p.y - hh + 2, text);
     }
 }
 
-void DrawBugTriangle(const FaceDrawing& f)
+void drawBugTriangle(const FaceDrawing& f)
 {
-    if (!f.properties.HeadingBugVisible)
+    if (!f.properties.headingBugVisible)
         return;
     const auto vertices = placeBug(f, f.layout.shortTickRadius, BugTriangleShape);
     f.face.setPenColor(clYellow);
     f.face.setBrushColor(clYellow);
-    f.face.Polygon(vertices);
+    f.face.polygon(vertices);
 }
 
-void DrawBugOutline(const FaceDrawing& f)
+void drawBugOutline(const FaceDrawing& f)
 {
-    if (!f.properties.HeadingBugVisible)
+    if (!f.properties.headingBugVisible)
         return;
     const int s = f.layout.faceSize;
     const auto vertices = placeBug(f, (s / 2 - s / 6) + (s / 12) / 2, BugOutlineShape);
     f.face.setPenColor(clYellow);
-    f.face.MoveTo(vertices[0].x, vertices[0].y);
+    f.face.moveTo(vertices[0].x, vertices[0].y);
     for (size_t i = 1; i < vertices.size(); ++i)
-        f.face.LineTo(vertices[i].x, vertices[i].y);
+        f.face.lineTo(vertices[i].x, vertices[i].y);
 }
 
-void DrawADFNeedle(const FaceDrawing& f)
+void drawAdfNeedle(const FaceDrawing& f)
 {
-    if (f.properties.ADFoverlay)
+    if (f.properties.adfOverlay)
         drawNeedleAt(f, f.properties.adfDeg);
 }
 
-void DrawRmiNeedle(const FaceDrawing& f)
+void drawRmiNeedle(const FaceDrawing& f)
 {
     // With the receiver off the needle parks pointing right.
-    if (f.properties.ADFoverlay)
-        drawNeedleAt(f, f.properties.InstrumentFlag == NavFlag::Off ? 90 : f.properties.adfDeg);
+    if (f.properties.adfOverlay)
+        drawNeedleAt(f, f.properties.instrumentFlag == NavFlag::Off ? 90 : f.properties.adfDeg);
 }
 
-void DrawVORNeedle(const FaceDrawing& f)
+void drawVorNeedle(const FaceDrawing& f)
 {
-    if (!f.properties.VORoverlay)
+    if (!f.properties.vorOverlay)
         return;
     const int s = f.layout.faceSize;
     const int length = s / 2 - s / 5;
-    const int d = needleSwing(f.properties.VORdelta);
+    const int d = needleSwing(f.properties.vorDeviation);
     // A negative radius mirrors the point through the centre: the needle hangs from a pivot
     // below the face and slides sideways as it swings.
     const CanvasPoint lower = polarPoint(f.tables, f.layout.centre(), (360 - d) % 360, -length);
@@ -138,16 +138,16 @@ void DrawVORNeedle(const FaceDrawing& f)
     textUnder(f, f.width - s / 4, "OBS", ThreeDigitText(f.properties.headingDeg));
 }
 
-void DrawDMEReadout(const FaceDrawing& f)
+void drawDmeReadout(const FaceDrawing& f)
 {
-    if (!f.properties.DMEoverlay)
+    if (!f.properties.dmeOverlay)
         return;
-    textUnder(f, f.layout.faceSize / 8, "DME", DistanceText(f.properties.DMEdistance));
+    textUnder(f, f.layout.faceSize / 8, "DME", distanceText(f.properties.dmeDistance));
 }
 
-void DrawWindArrow(const FaceDrawing& f)
+void drawWindArrow(const FaceDrawing& f)
 {
-    if (!f.properties.WINDoverlay)
+    if (!f.properties.windOverlay)
         return;
     const int headingDeg = f.properties.headingDeg;
     const auto v = placeShape(f, f.layout.centre(), headingDeg, WindArrowShape);
@@ -164,72 +164,72 @@ void DrawWindArrow(const FaceDrawing& f)
     // Over the arrow, each digit ringed in black one pixel wide: the arrow pointing up runs
     // through the readout, and would otherwise join its strokes into other digits.
     const std::string readout
-        = std::to_string((360 - headingDeg) % 360) + " / " + std::to_string(f.properties.WINDspeed);
+        = std::to_string((360 - headingDeg) % 360) + " / " + std::to_string(f.properties.windSpeed);
     f.face.setBrushStyle(BrushStyle::Clear);
     f.face.setFontColor(clBlack);
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             if (dx != 0 || dy != 0)
-                f.face.TextOut(5 + dx, 5 + dy, readout);
+                f.face.textOut(5 + dx, 5 + dy, readout);
     f.face.setFontColor(clLime);
-    f.face.TextOut(5, 5, readout);
+    f.face.textOut(5, 5, readout);
     f.face.setFontColor(clWhite);
     f.face.setBrushStyle(BrushStyle::Solid);
 }
 
-void DrawAircraftCross(const FaceDrawing& f)
+void drawAircraftCross(const FaceDrawing& f)
 {
     const int s = f.layout.faceSize;
     const int cx = f.layout.centreX;
     const int cy = f.layout.centreY;
     const int u = s / 15;
-    f.face.setPenColor(f.properties.AircraftColor);
+    f.face.setPenColor(f.properties.aircraftColor);
     f.face.setPenWidth(3);
-    f.face.MoveTo(cx, cy - static_cast<int>(u / 1.5));
-    f.face.LineTo(cx, static_cast<int>(cy + 1.9 * u));
-    f.face.MoveTo(cx - u, cy);
-    f.face.LineTo(cx + u, cy);
+    f.face.moveTo(cx, cy - static_cast<int>(u / 1.5));
+    f.face.lineTo(cx, static_cast<int>(cy + 1.9 * u));
+    f.face.moveTo(cx - u, cy);
+    f.face.lineTo(cx + u, cy);
     const int tailY = cy + static_cast<int>(1.5 * u);
-    f.face.MoveTo(cx - 5, tailY);
-    f.face.LineTo(cx + 5, tailY);
+    f.face.moveTo(cx - 5, tailY);
+    f.face.lineTo(cx + 5, tailY);
     drawIndexMarks(f.face, f.layout, f.tables);
 }
 
-void DrawLubberLine(const FaceDrawing& f)
+void drawLubberLine(const FaceDrawing& f)
 {
     const int s = f.layout.faceSize;
     const CanvasPoint nose = f.layout.outlinePoints.back();
-    f.face.setPenColor(f.properties.AircraftColor);
-    f.face.setBrushColor(f.properties.AircraftColor);
+    f.face.setPenColor(f.properties.aircraftColor);
+    f.face.setBrushColor(f.properties.aircraftColor);
     f.face.setPenWidth(2);
-    f.face.MoveTo(nose.x, nose.y);
-    f.face.LineTo(f.layout.centreX, f.layout.centreY - (s / 4 + 6) - 8);
+    f.face.moveTo(nose.x, nose.y);
+    f.face.lineTo(f.layout.centreX, f.layout.centreY - (s / 4 + 6) - 8);
     f.face.setPenWidth(1);
 }
 
-void DrawHeadingDigits(const FaceDrawing& f)
+void drawHeadingDigits(const FaceDrawing& f)
 {
     const std::string text = std::to_string(f.properties.headingDeg);
-    const int w = f.control.TextWidth(text) / 2;
-    const int h = f.control.TextHeight(text);
+    const int w = f.control.textWidth(text) / 2;
+    const int h = f.control.textHeight(text);
     f.face.setBrushStyle(BrushStyle::Clear);
-    f.face.TextOut(f.layout.centreX - w + 2, f.layout.centreY - 24 + h, text);
+    f.face.textOut(f.layout.centreX - w + 2, f.layout.centreY - 24 + h, text);
 }
 
-void DrawFlag(const FaceDrawing& f)
+void drawFlag(const FaceDrawing& f)
 {
     const int cx = f.layout.centreX;
     const int cy = f.layout.centreY;
     const int r = f.layout.labelRadius;
-    const NavFlag flag = f.properties.InstrumentFlag;
-    switch (f.properties.Instrument) {
+    const NavFlag flag = f.properties.instrumentFlag;
+    switch (f.properties.instrument) {
     case InstrumentKind::Adf:
     case InstrumentKind::Rmi:
         if (flag == NavFlag::Off) {
-            if (f.properties.Instrument == InstrumentKind::Rmi)
+            if (f.properties.instrument == InstrumentKind::Rmi)
                 f.face.setBrushStyle(BrushStyle::Clear);
             f.face.setFontColor(clRed);
-            f.face.TextOut(cx + r / 5, cy - r / 5, "OFF");
+            f.face.textOut(cx + r / 5, cy - r / 5, "OFF");
         }
         break;
     case InstrumentKind::Hsi:
@@ -237,20 +237,20 @@ void DrawFlag(const FaceDrawing& f)
         if (flag == NavFlag::Off || flag == NavFlag::Nav) {
             f.face.setBrushStyle(BrushStyle::Clear);
             f.face.setFontColor(clRed);
-            f.face.TextOut(cx + r / 5, cy - r / 3, flag == NavFlag::Off ? "OFF" : "NAV");
+            f.face.textOut(cx + r / 5, cy - r / 3, flag == NavFlag::Off ? "OFF" : "NAV");
         }
         break;
     case InstrumentKind::Test:
         if (flag == NavFlag::Off) {
             f.face.setFontColor(clRed);
-            f.face.TextOut(cx + r / 4, cy - r / 2 - r / 8, "OFF");
+            f.face.textOut(cx + r / 4, cy - r / 2 - r / 8, "OFF");
         }
         break;
     case InstrumentKind::Vor: {
         // navON shows nothing and leaves the font colour as it is.
         const auto show = [&](Color colour, std::string_view text) {
             f.face.setFontColor(colour);
-            f.face.TextOut(cx + r / 5, cy - r / 3, text);
+            f.face.textOut(cx + r / 5, cy - r / 3, text);
         };
         switch (flag) {
         case NavFlag::Off:

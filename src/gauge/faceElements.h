@@ -22,27 +22,27 @@ struct FaceDrawing {
 
 // The moving and fixed elements a face is built from. Each leaves the canvas as its callers
 // expect: the font colour back to white except after a flag, the wind arrow's pen at width 2.
-void DrawCardLabels(const FaceDrawing& f);
-void DrawBugTriangle(const FaceDrawing& f);
-void DrawBugOutline(const FaceDrawing& f);
-void DrawADFNeedle(const FaceDrawing& f);
+void drawCardLabels(const FaceDrawing& f);
+void drawBugTriangle(const FaceDrawing& f);
+void drawBugOutline(const FaceDrawing& f);
+void drawAdfNeedle(const FaceDrawing& f);
 // The ADF needle to the station on a card turning with the heading; parked at 90 when off.
-void DrawRmiNeedle(const FaceDrawing& f);
-void DrawVORNeedle(const FaceDrawing& f);
-void DrawDMEReadout(const FaceDrawing& f);
-void DrawWindArrow(const FaceDrawing& f);
-void DrawAircraftCross(const FaceDrawing& f);
-void DrawLubberLine(const FaceDrawing& f);
-void DrawHeadingDigits(const FaceDrawing& f);
-void DrawFlag(const FaceDrawing& f);
+void drawRmiNeedle(const FaceDrawing& f);
+void drawVorNeedle(const FaceDrawing& f);
+void drawDmeReadout(const FaceDrawing& f);
+void drawWindArrow(const FaceDrawing& f);
+void drawAircraftCross(const FaceDrawing& f);
+void drawLubberLine(const FaceDrawing& f);
+void drawHeadingDigits(const FaceDrawing& f);
+void drawFlag(const FaceDrawing& f);
 
 inline void drawLine(Canvas& canvas, CanvasPoint from, CanvasPoint to)
 {
-    canvas.MoveTo(from.x, from.y);
-    canvas.LineTo(to.x, to.y);
+    canvas.moveTo(from.x, from.y);
+    canvas.lineTo(to.x, to.y);
 }
 
 // n in decimal with zeros in front up to three characters: 5 gives "005", 350 stays "350".
 std::string ThreeDigitText(int n);
 // One decimal, at least three characters: 5 gives "5.0", 12.34 gives "12.3".
-std::string DistanceText(float nauticalMiles);
+std::string distanceText(float nauticalMiles);

@@ -47,8 +47,8 @@ void drawTicks(Canvas& canvas, int k, const FaceLayout& layout, const TrigTables
     const auto tick = [&](int angle, int outer) {
         const CanvasPoint from = polarPoint(tables, layout.centre(), angle, layout.tickBaseRadius);
         const CanvasPoint to = polarPoint(tables, layout.centre(), angle, outer);
-        canvas.MoveTo(from.x, from.y);
-        canvas.LineTo(to.x, to.y);
+        canvas.moveTo(from.x, from.y);
+        canvas.lineTo(to.x, to.y);
     };
     for (int j = 0; j < 360; j += 10) {
         tick((j + k) % 360, layout.longTickRadius);
@@ -65,7 +65,7 @@ void drawIndexTriangles(Canvas& canvas, const FaceLayout& layout, const TrigTabl
         for (size_t i = 0; i < vertices.size(); ++i)
             vertices[i]
                 = polarPoint(tables, anchor, (j + IndexTriangleShape[i].angle) % 360, IndexTriangleShape[i].radius);
-        canvas.Polygon(vertices);
+        canvas.polygon(vertices);
     }
 }
 
@@ -78,14 +78,14 @@ void drawDeviationDots(Canvas& canvas, const FaceLayout& layout)
     const int t = s / 40;
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setPenWidth(2);
-    canvas.Ellipse(x0 - t, y0 - t, x0 + t, y0 + t);
+    canvas.ellipse(x0 - t, y0 - t, x0 + t, y0 + t);
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.setPenWidth(1);
     const int d = s / 80;
     const int e = s / 19;
     for (int m = -5; m <= 5; ++m) {
         if (m != 0)
-            canvas.Ellipse(x0 + m * e - d, y0 - d, x0 + m * e + d, y0 + d);
+            canvas.ellipse(x0 + m * e - d, y0 - d, x0 + m * e + d, y0 + d);
     }
 }
 
@@ -98,7 +98,7 @@ void drawLubberMark(Canvas& canvas, const FaceLayout& layout, const TrigTables& 
     const int half = s / 35;
     const std::array<CanvasPoint, 3> corners{tip, CanvasPoint{static_cast<int16_t>(base.x - half), base.y},
                                              CanvasPoint{static_cast<int16_t>(base.x + half), base.y}};
-    canvas.Polygon(corners);
+    canvas.polygon(corners);
 }
 
 } // namespace
@@ -109,13 +109,13 @@ void drawIndexMarks(Canvas& canvas, const FaceLayout& layout, const TrigTables& 
         canvas.setPenWidth(j % 90 == 0 ? 3 : 2);
         const CanvasPoint from = polarPoint(tables, layout.centre(), j, layout.shortTickRadius + 8);
         const CanvasPoint to = polarPoint(tables, layout.centre(), j, layout.shortTickRadius + 2);
-        canvas.MoveTo(from.x, from.y);
-        canvas.LineTo(to.x, to.y);
+        canvas.moveTo(from.x, from.y);
+        canvas.lineTo(to.x, to.y);
     }
     canvas.setPenWidth(1);
 }
 
-void PrepareLayout(FaceLayout& layout, const TrigTables& tables, InstrumentKind kind, int width, int height,
+void prepareLayout(FaceLayout& layout, const TrigTables& tables, InstrumentKind kind, int width, int height,
                    Canvas& face)
 {
     layout.centreY = static_cast<int16_t>(height / 2);
@@ -177,31 +177,31 @@ void drawCard(Canvas& canvas, int k, const FaceLayout& layout, const TrigTables&
               const InstrumentProperties& properties, int width, int height)
 {
     canvas.setBrushColor(clBlack);
-    canvas.FillRect(0, 0, width, height);
+    canvas.fillRect(0, 0, width, height);
 
-    canvas.setBrushColor(properties.CornerColor);
-    canvas.setPenColor(clBtnFace);
+    canvas.setBrushColor(properties.cornerColor);
+    canvas.setPenColor(panelColor);
     for (const auto& triangle : layout.cornerTriangles)
-        canvas.Polygon(triangle);
+        canvas.polygon(triangle);
 
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clWhite);
     canvas.setPenWidth(1);
     drawTicks(canvas, k, layout, tables);
 
-    if (properties.Instrument == InstrumentKind::HeadingIndicator) {
-        canvas.setPenColor(properties.AircraftColor);
+    if (properties.instrument == InstrumentKind::HeadingIndicator) {
+        canvas.setPenColor(properties.aircraftColor);
         canvas.setPenWidth(2);
-        canvas.Polyline(layout.outlinePoints);
+        canvas.polyline(layout.outlinePoints);
         canvas.setPenWidth(1);
-        canvas.setBrushColor(properties.AircraftColor);
+        canvas.setBrushColor(properties.aircraftColor);
         drawIndexTriangles(canvas, layout, tables);
-    } else if (properties.Instrument == InstrumentKind::Vor) {
+    } else if (properties.instrument == InstrumentKind::Vor) {
         drawDeviationDots(canvas, layout);
-    } else if (properties.Instrument == InstrumentKind::Hsi || properties.Instrument == InstrumentKind::Rmi) {
+    } else if (properties.instrument == InstrumentKind::Hsi || properties.instrument == InstrumentKind::Rmi) {
         // Fixed on the face, so drawn once with the card rather than on every redraw.
-        canvas.setPenColor(properties.AircraftColor);
-        canvas.setBrushColor(properties.AircraftColor);
+        canvas.setPenColor(properties.aircraftColor);
+        canvas.setBrushColor(properties.aircraftColor);
         drawIndexMarks(canvas, layout, tables);
         drawLubberMark(canvas, layout, tables);
     }

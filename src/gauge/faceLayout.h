@@ -9,7 +9,7 @@
 
 // Everything about a face that depends on the control's size, in pixels of the control.
 struct FaceLayout {
-    int16_t faceSize = 0; // the smaller side as of the last resize seen by Paint; 0 before that
+    int16_t faceSize = 0; // the smaller side as of the last resize seen by paint; 0 before that
     int16_t centreX = 0;  // Width div 2
     int16_t centreY = 0;  // Height div 2
     // Card radii: on DI the ticks point inward and the labels sit inside them, on ADF, VOR, HSI and
@@ -27,7 +27,7 @@ struct FaceLayout {
 
 // Centre, aircraft outline, corner triangles for the control's size and faceSize, and the face
 // font for the kind.
-void PrepareLayout(FaceLayout& layout, const TrigTables& tables, InstrumentKind kind, int width, int height,
+void prepareLayout(FaceLayout& layout, const TrigTables& tables, InstrumentKind kind, int width, int height,
                    Canvas& face);
 
 // The smaller side.

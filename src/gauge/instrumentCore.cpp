@@ -13,14 +13,14 @@ InstrumentCore::InstrumentCore(FaceSurface& surface)
         card->setWidth(100);
         card->setHeight(100);
     }
-    properties_.Instrument = InstrumentKind::HeadingIndicator;
+    properties_.instrument = InstrumentKind::HeadingIndicator;
     surface_.resizeControl(100, 100);
     faceBitmap_->setHeight(0);
     faceBitmap_->setWidth(0);
     prepareFaceCanvas(faceBitmap_->canvas());
     // faceSize is still 0: this first layout is degenerate until the first paint.
-    PrepareLayout();
-    BuildCardCache();
+    prepareLayout();
+    buildCardCache();
 }
 
 InstrumentCore::~InstrumentCore()
@@ -30,68 +30,68 @@ InstrumentCore::~InstrumentCore()
         card.reset();
 }
 
-void InstrumentCore::SetADFbearing(float value) { redrawIf(properties_.SetADFbearing(value)); }
-void InstrumentCore::SetHeading(float value) { redrawIf(properties_.SetHeading(value)); }
-void InstrumentCore::SetHeadingBug(int16_t value) { redrawIf(properties_.SetHeadingBug(value)); }
-void InstrumentCore::SetInstrumentFlag(NavFlag value) { redrawIf(properties_.SetInstrumentFlag(value)); }
-void InstrumentCore::SetVORdelta(float value) { redrawIf(properties_.SetVORdelta(value)); }
-void InstrumentCore::SetDMEdistance(float value) { redrawIf(properties_.SetDMEdistance(value)); }
-void InstrumentCore::SetWINDspeed(int16_t value) { redrawIf(properties_.SetWINDspeed(value)); }
-void InstrumentCore::SetCourse(float value) { redrawIf(properties_.SetCourse(value)); }
-void InstrumentCore::SetDMEspeed(float value) { redrawIf(properties_.SetDMEspeed(value)); }
-void InstrumentCore::SetDMEtime(float value) { redrawIf(properties_.SetDMEtime(value)); }
+void InstrumentCore::setAdfBearing(float value) { redrawIf(properties_.setAdfBearing(value)); }
+void InstrumentCore::setHeading(float value) { redrawIf(properties_.setHeading(value)); }
+void InstrumentCore::setHeadingBug(int16_t value) { redrawIf(properties_.setHeadingBug(value)); }
+void InstrumentCore::setInstrumentFlag(NavFlag value) { redrawIf(properties_.setInstrumentFlag(value)); }
+void InstrumentCore::setVorDeviation(float value) { redrawIf(properties_.setVorDeviation(value)); }
+void InstrumentCore::setDmeDistance(float value) { redrawIf(properties_.setDmeDistance(value)); }
+void InstrumentCore::setWindSpeed(int16_t value) { redrawIf(properties_.setWindSpeed(value)); }
+void InstrumentCore::setCourse(float value) { redrawIf(properties_.setCourse(value)); }
+void InstrumentCore::setDmeSpeed(float value) { redrawIf(properties_.setDmeSpeed(value)); }
+void InstrumentCore::setDmeTime(float value) { redrawIf(properties_.setDmeTime(value)); }
 
-void InstrumentCore::SetADFoverlay(bool value)
+void InstrumentCore::setAdfOverlay(bool value)
 {
-    properties_.ADFoverlay = value;
+    properties_.adfOverlay = value;
     redraw();
 }
 
-void InstrumentCore::SetHeadingBugVisible(bool value)
+void InstrumentCore::setHeadingBugVisible(bool value)
 {
-    properties_.HeadingBugVisible = value;
+    properties_.headingBugVisible = value;
     redraw();
 }
 
-void InstrumentCore::SetVORoverlay(bool value)
+void InstrumentCore::setVorOverlay(bool value)
 {
-    properties_.VORoverlay = value;
+    properties_.vorOverlay = value;
     redraw();
 }
 
-void InstrumentCore::SetDMEoverlay(bool value)
+void InstrumentCore::setDmeOverlay(bool value)
 {
-    properties_.DMEoverlay = value;
+    properties_.dmeOverlay = value;
     redraw();
 }
 
-void InstrumentCore::SetWINDoverlay(bool value)
+void InstrumentCore::setWindOverlay(bool value)
 {
-    properties_.WINDoverlay = value;
+    properties_.windOverlay = value;
     redraw();
 }
 
 // The aircraft outline and the index marks in the cards depend on the kind and its colour.
-void InstrumentCore::SetInstrument(InstrumentKind value)
+void InstrumentCore::setInstrument(InstrumentKind value)
 {
-    properties_.Instrument = value;
+    properties_.instrument = value;
     rebuildAndRedraw();
 }
 
-void InstrumentCore::SetAircraftColor(Color value)
+void InstrumentCore::setAircraftColor(Color value)
 {
-    properties_.AircraftColor = value;
+    properties_.aircraftColor = value;
     rebuildAndRedraw();
 }
 
-void InstrumentCore::Paint()
+void InstrumentCore::paint()
 {
-    LayoutIfResized();
+    layoutIfResized();
     if (drawing_ == Drawing::EveryWrite)
         surface_.showFace();
 }
 
-void InstrumentCore::LayoutIfResized()
+void InstrumentCore::layoutIfResized()
 {
     const int width = surface_.controlWidth();
     const int height = surface_.controlHeight();
@@ -100,32 +100,32 @@ void InstrumentCore::LayoutIfResized()
     faceBitmap_->setWidth(width);
     faceBitmap_->setHeight(height);
     layout_.faceSize = faceSizeFor(width, height);
-    PrepareLayout();
-    BuildCardCache();
-    RedrawFace();
+    prepareLayout();
+    buildCardCache();
+    redrawFace();
 }
 
-void InstrumentCore::PressButton(GaugeButton button) { drag_.press(button); }
-void InstrumentCore::ReleaseButton(GaugeButton button) { drag_.release(button); }
+void InstrumentCore::pressButton(GaugeButton button) { drag_.press(button); }
+void InstrumentCore::releaseButton(GaugeButton button) { drag_.release(button); }
 
-void InstrumentCore::DragTo(int x, int y)
+void InstrumentCore::dragTo(int x, int y)
 {
     if (!drag_.dragging())
         return;
     const float p = pointerBearing(layout_.centreX, layout_.centreY, x, y);
-    const MouseOptions options{properties_.mouseLmovesBug, properties_.mouseRmovesHeading};
-    const MouseAction action = mouseAction(properties_.Instrument, options, drag_, properties_.headingDeg, p);
+    const MouseOptions options{properties_.mouseLeftMovesBug, properties_.mouseRightMovesHeading};
+    const MouseAction action = mouseAction(properties_.instrument, options, drag_, properties_.headingDeg, p);
     switch (action.target) {
     case MouseAction::Target::None:
         break;
     case MouseAction::Target::HeadingBug:
-        SetHeadingBug(static_cast<int16_t>(action.value));
+        setHeadingBug(static_cast<int16_t>(action.value));
         break;
     case MouseAction::Target::Heading:
-        SetHeading(static_cast<float>(action.value));
+        setHeading(static_cast<float>(action.value));
         break;
     case MouseAction::Target::Course:
-        SetCourse(static_cast<float>(action.value));
+        setCourse(static_cast<float>(action.value));
         break;
     }
 }
@@ -146,21 +146,21 @@ void InstrumentCore::endBatch()
         redraw();
 }
 
-void InstrumentCore::ComposeFace(Canvas& target)
+void InstrumentCore::composeFace(Canvas& target)
 {
-    ::RedrawFace(FaceDrawing{properties_, layout_, tables_, card(properties_.headingDeg % 10), target,
+    ::redrawFace(FaceDrawing{properties_, layout_, tables_, card(properties_.headingDeg % 10), target,
                              controlCanvas_.canvas(), surface_.controlWidth(), surface_.controlHeight()});
 }
 
-void InstrumentCore::PrepareLayout()
+void InstrumentCore::prepareLayout()
 {
-    ::PrepareLayout(layout_, tables_, properties_.Instrument, surface_.controlWidth(), surface_.controlHeight(),
+    ::prepareLayout(layout_, tables_, properties_.instrument, surface_.controlWidth(), surface_.controlHeight(),
                     faceBitmap_->canvas());
 }
 
-void InstrumentCore::BuildCardCache()
+void InstrumentCore::buildCardCache()
 {
-    if (setCardRadii(layout_, properties_.Instrument) == CardKind::None)
+    if (setCardRadii(layout_, properties_.instrument) == CardKind::None)
         return;
     cardSource_ = {layout_, properties_, surface_.controlWidth(), surface_.controlHeight()};
     cardsToDraw_.set();
@@ -180,26 +180,26 @@ const Bitmap& InstrumentCore::card(int k) const
     return image;
 }
 
-void InstrumentCore::RedrawFace()
+void InstrumentCore::redrawFace()
 {
     if (drawing_ == Drawing::Batched) {
         facePending_ = true;
         return;
     }
     composed_ = Composed::Yes;
-    ComposeFace(faceBitmap_->canvas());
+    composeFace(faceBitmap_->canvas());
 }
 
 void InstrumentCore::redraw()
 {
-    RedrawFace();
-    Paint();
+    redrawFace();
+    paint();
 }
 
 void InstrumentCore::rebuildAndRedraw()
 {
-    PrepareLayout();
-    BuildCardCache();
+    prepareLayout();
+    buildCardCache();
     redraw();
 }
 

@@ -34,60 +34,60 @@ public:
     InstrumentCore(const InstrumentCore&) = delete;
     InstrumentCore& operator=(const InstrumentCore&) = delete;
 
-    float ADFbearing() const { return properties_.ADFbearing; }
-    Color CornerColor() const { return properties_.CornerColor; }
-    bool ADFoverlay() const { return properties_.ADFoverlay; }
-    float Heading() const { return properties_.Heading; }
-    int16_t HeadingBug() const { return properties_.HeadingBug; }
-    bool HeadingBugVisible() const { return properties_.HeadingBugVisible; }
-    InstrumentKind Instrument() const { return properties_.Instrument; }
-    NavFlag InstrumentFlag() const { return properties_.InstrumentFlag; }
-    Color AircraftColor() const { return properties_.AircraftColor; }
-    float VORdelta() const { return properties_.VORdelta; }
-    bool VORoverlay() const { return properties_.VORoverlay; }
-    float DMEdistance() const { return properties_.DMEdistance; }
-    bool DMEoverlay() const { return properties_.DMEoverlay; }
-    bool WINDoverlay() const { return properties_.WINDoverlay; }
-    int16_t WINDspeed() const { return properties_.WINDspeed; }
-    bool mouseLmovesBug() const { return properties_.mouseLmovesBug; }
-    bool mouseRmovesHeading() const { return properties_.mouseRmovesHeading; }
-    float Course() const { return properties_.Course; }
-    float DMEspeed() const { return properties_.DMEspeed; }
-    float DMEtime() const { return properties_.DMEtime; }
+    float adfBearing() const { return properties_.adfBearing; }
+    Color cornerColor() const { return properties_.cornerColor; }
+    bool adfOverlay() const { return properties_.adfOverlay; }
+    float heading() const { return properties_.heading; }
+    int16_t headingBug() const { return properties_.headingBug; }
+    bool headingBugVisible() const { return properties_.headingBugVisible; }
+    InstrumentKind instrument() const { return properties_.instrument; }
+    NavFlag instrumentFlag() const { return properties_.instrumentFlag; }
+    Color aircraftColor() const { return properties_.aircraftColor; }
+    float vorDeviation() const { return properties_.vorDeviation; }
+    bool vorOverlay() const { return properties_.vorOverlay; }
+    float dmeDistance() const { return properties_.dmeDistance; }
+    bool dmeOverlay() const { return properties_.dmeOverlay; }
+    bool windOverlay() const { return properties_.windOverlay; }
+    int16_t windSpeed() const { return properties_.windSpeed; }
+    bool mouseLeftMovesBug() const { return properties_.mouseLeftMovesBug; }
+    bool mouseRightMovesHeading() const { return properties_.mouseRightMovesHeading; }
+    float course() const { return properties_.course; }
+    float dmeSpeed() const { return properties_.dmeSpeed; }
+    float dmeTime() const { return properties_.dmeTime; }
 
-    void SetADFbearing(float value);
-    void SetADFoverlay(bool value);
-    void SetHeading(float value);
-    void SetHeadingBug(int16_t value);
-    void SetHeadingBugVisible(bool value);
-    void SetInstrument(InstrumentKind value);
-    void SetInstrumentFlag(NavFlag value);
-    void SetAircraftColor(Color value);
-    void SetVORdelta(float value);
-    void SetVORoverlay(bool value);
-    void SetDMEdistance(float value);
-    void SetDMEoverlay(bool value);
-    void SetWINDoverlay(bool value);
-    void SetWINDspeed(int16_t value);
-    void SetCourse(float value);
-    void SetDMEspeed(float value);
-    void SetDMEtime(float value);
+    void setAdfBearing(float value);
+    void setAdfOverlay(bool value);
+    void setHeading(float value);
+    void setHeadingBug(int16_t value);
+    void setHeadingBugVisible(bool value);
+    void setInstrument(InstrumentKind value);
+    void setInstrumentFlag(NavFlag value);
+    void setAircraftColor(Color value);
+    void setVorDeviation(float value);
+    void setVorOverlay(bool value);
+    void setDmeDistance(float value);
+    void setDmeOverlay(bool value);
+    void setWindOverlay(bool value);
+    void setWindSpeed(int16_t value);
+    void setCourse(float value);
+    void setDmeSpeed(float value);
+    void setDmeTime(float value);
     // Plain fields: neither redraws nor rebuilds; a new corner colour shows at the next rebuild.
-    void SetCornerColor(Color value) { properties_.CornerColor = value; }
-    void SetmouseLmovesBug(bool value) { properties_.mouseLmovesBug = value; }
-    void SetmouseRmovesHeading(bool value) { properties_.mouseRmovesHeading = value; }
+    void setCornerColor(Color value) { properties_.cornerColor = value; }
+    void setMouseLeftMovesBug(bool value) { properties_.mouseLeftMovesBug = value; }
+    void setMouseRightMovesHeading(bool value) { properties_.mouseRightMovesHeading = value; }
 
     // Follows a size change of the control, which takes effect only here, then shows the face.
-    void Paint();
-    // The part of Paint that runs whenever the control is painted: a new control size relays the
+    void paint();
+    // The part of paint that runs whenever the control is painted: a new control size relays the
     // face out, rebuilds the cards and redraws.
-    void LayoutIfResized();
+    void layoutIfResized();
 
-    void PressButton(GaugeButton button);
-    void ReleaseButton(GaugeButton button);
-    bool Dragging() const { return drag_.dragging(); }
+    void pressButton(GaugeButton button);
+    void releaseButton(GaugeButton button);
+    bool dragging() const { return drag_.dragging(); }
     // While a button drags, turns the card or moves the bug to the pointer (control pixels).
-    void DragTo(int x, int y);
+    void dragTo(int x, int y);
 
     // Between these two, a gauge that has composed no face yet lays itself out and keeps what its
     // cards are drawn from at every accepted write as usual, but composes and shows its face only
@@ -96,8 +96,8 @@ public:
     void beginBatch();
     void endBatch();
 
-    // The drawing RedrawFace does, onto any canvas; texts are measured on the control canvas.
-    void ComposeFace(Canvas& target);
+    // The drawing redrawFace does, onto any canvas; texts are measured on the control canvas.
+    void composeFace(Canvas& target);
 
     const InstrumentProperties& properties() const { return properties_; }
     const FaceLayout& layout() const { return layout_; }
@@ -107,9 +107,9 @@ public:
     const Bitmap& card(int k) const;
 
 private:
-    void PrepareLayout();
-    void BuildCardCache();
-    void RedrawFace();
+    void prepareLayout();
+    void buildCardCache();
+    void redrawFace();
     void redraw();
     void rebuildAndRedraw();
     void redrawIf(PropertyChange change);

@@ -4,73 +4,69 @@
 
 namespace {
 
-void copyCard(const FaceDrawing& f)
-{
-    f.face.setCopyMode(CopyMode::SrcCopy);
-    f.face.Draw(0, 0, f.card);
-}
+void copyCard(const FaceDrawing& f) { f.face.draw(0, 0, f.card); }
 
 } // namespace
 
-void RedrawFace(const FaceDrawing& f)
+void redrawFace(const FaceDrawing& f)
 {
     f.face.setBrushColor(clBlack);
-    switch (f.properties.Instrument) {
+    switch (f.properties.instrument) {
     case InstrumentKind::HeadingIndicator:
         copyCard(f);
-        DrawCardLabels(f);
-        DrawADFNeedle(f);
-        DrawHeadingDigits(f);
-        DrawBugTriangle(f);
-        DrawVORNeedle(f);
-        DrawLubberLine(f);
+        drawCardLabels(f);
+        drawAdfNeedle(f);
+        drawHeadingDigits(f);
+        drawBugTriangle(f);
+        drawVorNeedle(f);
+        drawLubberLine(f);
         break;
     case InstrumentKind::Adf:
         copyCard(f);
-        DrawFlag(f);
-        DrawCardLabels(f);
-        DrawBugTriangle(f);
-        DrawADFNeedle(f);
-        DrawVORNeedle(f);
-        DrawAircraftCross(f);
+        drawFlag(f);
+        drawCardLabels(f);
+        drawBugTriangle(f);
+        drawAdfNeedle(f);
+        drawVorNeedle(f);
+        drawAircraftCross(f);
         break;
     case InstrumentKind::Vor:
         copyCard(f);
-        DrawCardLabels(f);
-        DrawFlag(f);
-        DrawBugTriangle(f);
-        DrawADFNeedle(f);
-        DrawVORNeedle(f);
-        DrawDMEReadout(f);
+        drawCardLabels(f);
+        drawFlag(f);
+        drawBugTriangle(f);
+        drawAdfNeedle(f);
+        drawVorNeedle(f);
+        drawDmeReadout(f);
         break;
     case InstrumentKind::Wind:
-        f.face.FillRect(0, 0, f.width, f.height);
-        DrawWindArrow(f);
+        f.face.fillRect(0, 0, f.width, f.height);
+        drawWindArrow(f);
         break;
     case InstrumentKind::Test:
         copyCard(f);
-        DrawFlag(f);
-        DrawCardLabels(f);
-        DrawBugOutline(f);
-        DrawADFNeedle(f);
-        DrawVORNeedle(f);
+        drawFlag(f);
+        drawCardLabels(f);
+        drawBugOutline(f);
+        drawAdfNeedle(f);
+        drawVorNeedle(f);
         break;
     case InstrumentKind::Hsi:
         copyCard(f);
-        DrawCardLabels(f);
-        DrawBugTriangle(f);
-        DrawCoursePointer(f);
-        DrawCentreAircraft(f);
-        DrawFlag(f);
-        DrawCourseReadout(f);
-        DrawDMEPanel(f);
+        drawCardLabels(f);
+        drawBugTriangle(f);
+        drawCoursePointer(f);
+        drawCentreAircraft(f);
+        drawFlag(f);
+        drawCourseReadout(f);
+        drawDmePanel(f);
         break;
     case InstrumentKind::Rmi:
         copyCard(f);
-        DrawCardLabels(f);
-        DrawBugTriangle(f);
-        DrawFlag(f);
-        DrawRmiNeedle(f);
+        drawCardLabels(f);
+        drawBugTriangle(f);
+        drawFlag(f);
+        drawRmiNeedle(f);
         break;
     }
 }

@@ -53,7 +53,7 @@ MouseAction cardNorthUnderPointer(float p)
 
 MouseAction mouseAction(InstrumentKind kind, MouseOptions options, DragState drag, int headingDeg, float p)
 {
-    if (options.mouseLmovesBug && drag.leftDragging) {
+    if (options.mouseLeftMovesBug && drag.leftDragging) {
         switch (kind) {
         case InstrumentKind::HeadingIndicator:
         case InstrumentKind::Adf:
@@ -69,7 +69,7 @@ MouseAction mouseAction(InstrumentKind kind, MouseOptions options, DragState dra
             return {};
         }
     }
-    if (options.mouseRmovesHeading && drag.rightDragging) {
+    if (options.mouseRightMovesHeading && drag.rightDragging) {
         switch (kind) {
         case InstrumentKind::Adf:
             return cardNorthUnderPointer(p);

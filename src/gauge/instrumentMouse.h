@@ -29,8 +29,8 @@ struct MouseAction {
 };
 
 struct MouseOptions {
-    bool mouseLmovesBug = false;
-    bool mouseRmovesHeading = false;
+    bool mouseLeftMovesBug = false;
+    bool mouseRightMovesHeading = false;
 };
 
 // The left-button rule is tried before the right-button one; p is the pointer bearing.

@@ -12,12 +12,12 @@ QImage gaugePicture(const InstrumentProperties& properties, int width, int heigh
     layout.faceSize = faceSizeFor(width, height);
     Bitmap face(width, height);
     prepareFaceCanvas(face.canvas());
-    PrepareLayout(layout, tables, properties.Instrument, width, height, face.canvas());
+    prepareLayout(layout, tables, properties.instrument, width, height, face.canvas());
     Bitmap card(width, height);
-    if (setCardRadii(layout, properties.Instrument) == CardKind::Card)
+    if (setCardRadii(layout, properties.instrument) == CardKind::Card)
         drawCard(card.canvas(), properties.headingDeg % 10, layout, tables, properties, width, height);
     // Like the control's canvas, whose font the gauge never sets.
     Bitmap control;
-    RedrawFace(FaceDrawing{properties, layout, tables, card, face.canvas(), control.canvas(), width, height});
+    redrawFace(FaceDrawing{properties, layout, tables, card, face.canvas(), control.canvas(), width, height});
     return face.image().copy();
 }

@@ -26,11 +26,11 @@ PropertyChange setInWholeDegrees(float value, int16_t whole, float& property, in
 
 } // namespace
 
-PropertyChange InstrumentProperties::SetHeading(float value)
+PropertyChange InstrumentProperties::setHeading(float value)
 {
     float stored = value;
     int16_t whole = 0;
-    switch (Instrument) {
+    switch (instrument) {
     case InstrumentKind::Test:
         return PropertyChange::Refused;
     case InstrumentKind::Wind:
@@ -47,22 +47,22 @@ PropertyChange InstrumentProperties::SetHeading(float value)
         whole = roundedWholeDegrees(stored);
         break;
     }
-    return setInWholeDegrees(stored, whole, Heading, headingDeg);
+    return setInWholeDegrees(stored, whole, heading, headingDeg);
 }
 
-PropertyChange InstrumentProperties::SetHeadingBug(int16_t value)
+PropertyChange InstrumentProperties::setHeadingBug(int16_t value)
 {
     const int folded = value < 0 ? value + 360 : value;
     const auto whole = static_cast<int16_t>(std::abs(folded) % 360);
-    if (whole == HeadingBug)
+    if (whole == headingBug)
         return PropertyChange::Refused;
-    HeadingBug = whole;
+    headingBug = whole;
     return PropertyChange::Accepted;
 }
 
-PropertyChange InstrumentProperties::SetADFbearing(float value)
+PropertyChange InstrumentProperties::setAdfBearing(float value)
 {
-    return setInWholeDegrees(value, roundedWholeDegrees(value), ADFbearing, adfDeg);
+    return setInWholeDegrees(value, roundedWholeDegrees(value), adfBearing, adfDeg);
 }
 
 namespace {
@@ -80,46 +80,49 @@ PropertyChange setInTenths(float value, float& property, double& shownTenths)
 
 } // namespace
 
-PropertyChange InstrumentProperties::SetVORdelta(float value) { return setInTenths(value, VORdelta, vorDeltaTenths); }
-
-PropertyChange InstrumentProperties::SetDMEdistance(float value) { return setInTenths(value, DMEdistance, dmeTenths); }
-
-PropertyChange InstrumentProperties::SetInstrumentFlag(NavFlag value)
+PropertyChange InstrumentProperties::setVorDeviation(float value)
 {
-    if (value == InstrumentFlag)
+    return setInTenths(value, vorDeviation, vorDeviationTenths);
+}
+
+PropertyChange InstrumentProperties::setDmeDistance(float value) { return setInTenths(value, dmeDistance, dmeTenths); }
+
+PropertyChange InstrumentProperties::setInstrumentFlag(NavFlag value)
+{
+    if (value == instrumentFlag)
         return PropertyChange::Refused;
-    InstrumentFlag = value;
+    instrumentFlag = value;
     return PropertyChange::Accepted;
 }
 
-PropertyChange InstrumentProperties::SetWINDspeed(int16_t value)
+PropertyChange InstrumentProperties::setWindSpeed(int16_t value)
 {
     // -32768 has no 16-bit magnitude; the nearest one stands in for it.
     const auto magnitude = static_cast<int16_t>(std::min(std::abs(static_cast<int>(value)), 32767));
-    if (magnitude == WINDspeed)
+    if (magnitude == windSpeed)
         return PropertyChange::Refused;
-    WINDspeed = magnitude;
+    windSpeed = magnitude;
     return PropertyChange::Accepted;
 }
 
-PropertyChange InstrumentProperties::SetCourse(float value)
+PropertyChange InstrumentProperties::setCourse(float value)
 {
     const float stored = value < 0 ? value + 360 : value;
-    return setInWholeDegrees(stored, roundedWholeDegrees(stored), Course, courseDeg);
+    return setInWholeDegrees(stored, roundedWholeDegrees(stored), course, courseDeg);
 }
 
-PropertyChange InstrumentProperties::SetDMEspeed(float value)
+PropertyChange InstrumentProperties::setDmeSpeed(float value)
 {
     constexpr double limit = 99999;
     const double knots = std::isnan(value) ? 0 : std::clamp(std::nearbyint(double{value}), -limit, limit);
     if (knots == dmeKnots)
         return PropertyChange::Refused;
-    DMEspeed = value;
+    dmeSpeed = value;
     dmeKnots = static_cast<int32_t>(knots);
     return PropertyChange::Accepted;
 }
 
-PropertyChange InstrumentProperties::SetDMEtime(float value)
+PropertyChange InstrumentProperties::setDmeTime(float value)
 {
     // Beyond a day the readout shows no time; so does an opening distance.
     constexpr double day = 86400;
@@ -127,7 +130,7 @@ PropertyChange InstrumentProperties::SetDMEtime(float value)
     const auto whole = static_cast<int32_t>(seconds >= 0 && seconds < day ? seconds : -1);
     if (whole == dmeSeconds)
         return PropertyChange::Refused;
-    DMEtime = value;
+    dmeTime = value;
     dmeSeconds = whole;
     return PropertyChange::Accepted;
 }

@@ -42,44 +42,44 @@ int compassDegrees(int wholeDegrees) { return wholeDegrees == 0 ? 360 : wholeDeg
 
 std::string instrumentReading(const InstrumentProperties& p)
 {
-    switch (p.Instrument) {
+    switch (p.instrument) {
     case InstrumentKind::HeadingIndicator: {
-        std::string reading = "heading " + ThreeDigitText(p.headingDeg) + ", bug " + std::to_string(p.HeadingBug);
-        if (p.ADFoverlay)
+        std::string reading = "heading " + ThreeDigitText(p.headingDeg) + ", bug " + std::to_string(p.headingBug);
+        if (p.adfOverlay)
             reading += ", ADF bearing " + std::to_string(p.adfDeg);
         return reading;
     }
     case InstrumentKind::Vor: {
         std::string reading = "course " + ThreeDigitText(p.headingDeg);
-        if (p.InstrumentFlag != NavFlag::On)
-            reading += ", " + flagWord(p.InstrumentFlag);
-        reading += ", " + needleWords(p.VORdelta);
-        if (p.DMEoverlay)
-            reading += ", DME " + DistanceText(p.DMEdistance);
+        if (p.instrumentFlag != NavFlag::On)
+            reading += ", " + flagWord(p.instrumentFlag);
+        reading += ", " + needleWords(p.vorDeviation);
+        if (p.dmeOverlay)
+            reading += ", DME " + distanceText(p.dmeDistance);
         return reading;
     }
     case InstrumentKind::Adf:
-        if (p.InstrumentFlag == NavFlag::Off)
+        if (p.instrumentFlag == NavFlag::Off)
             return "OFF";
         return "bearing " + std::to_string(p.adfDeg);
     case InstrumentKind::Wind:
-        return "wind " + std::to_string(compassDegrees(roundedWholeDegrees(p.Heading))) + " at "
-            + std::to_string(p.WINDspeed);
+        return "wind " + std::to_string(compassDegrees(roundedWholeDegrees(p.heading))) + " at "
+            + std::to_string(p.windSpeed);
     case InstrumentKind::Hsi: {
         std::string reading = "heading " + ThreeDigitText(p.headingDeg) + ", course " + ThreeDigitText(p.courseDeg);
-        if (p.InstrumentFlag != NavFlag::On)
-            reading += ", " + flagWord(p.InstrumentFlag);
-        if (p.InstrumentFlag != NavFlag::Off)
-            reading += ", " + needleWords(p.VORdelta);
-        if (p.DMEoverlay) {
-            reading += ", DME " + DistanceText(p.DMEdistance) + ", groundspeed " + std::to_string(std::abs(p.dmeKnots));
+        if (p.instrumentFlag != NavFlag::On)
+            reading += ", " + flagWord(p.instrumentFlag);
+        if (p.instrumentFlag != NavFlag::Off)
+            reading += ", " + needleWords(p.vorDeviation);
+        if (p.dmeOverlay) {
+            reading += ", DME " + distanceText(p.dmeDistance) + ", groundspeed " + std::to_string(std::abs(p.dmeKnots));
             if (p.dmeSeconds >= 0)
                 reading += ", " + timeToStationText(p.dmeSeconds) + " to the station";
         }
         return reading;
     }
     case InstrumentKind::Rmi:
-        if (p.InstrumentFlag == NavFlag::Off)
+        if (p.instrumentFlag == NavFlag::Off)
             return "heading " + ThreeDigitText(p.headingDeg) + ", OFF";
         return "heading " + ThreeDigitText(p.headingDeg) + ", bearing to the station "
             + ThreeDigitText((p.headingDeg + p.adfDeg) % 360);

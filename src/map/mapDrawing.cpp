@@ -77,7 +77,7 @@ struct MapDrawing {
 
     void label(Place topLeft, const std::string& text) const
     {
-        canvas.TextOut(mapPixelIndex(topLeft.x), mapPixelIndex(topLeft.y), text);
+        canvas.textOut(mapPixelIndex(topLeft.x), mapPixelIndex(topLeft.y), text);
     }
 
     // The box a text takes in the font set, with its top-left or its middle at a place.
@@ -85,17 +85,17 @@ struct MapDrawing {
     {
         const int left = mapPixelIndex(topLeft.x);
         const int top = mapPixelIndex(topLeft.y);
-        return {left, top, left + canvas.TextWidth(text), top + canvas.TextHeight(text)};
+        return {left, top, left + canvas.textWidth(text), top + canvas.textHeight(text)};
     }
     PixelBox centredBox(Place centre, const std::string& text) const
     {
-        const int width = canvas.TextWidth(text);
-        const int height = canvas.TextHeight(text);
+        const int width = canvas.textWidth(text);
+        const int height = canvas.textHeight(text);
         const int left = mapPixelIndex(centre.x) - width / 2;
         const int top = mapPixelIndex(centre.y) - height / 2;
         return {left, top, left + width, top + height};
     }
-    void boxedLabel(const PixelBox& box, const std::string& text) const { canvas.TextOut(box.left, box.top, text); }
+    void boxedLabel(const PixelBox& box, const std::string& text) const { canvas.textOut(box.left, box.top, text); }
     void centredLabel(Place centre, const std::string& text) const { boxedLabel(centredBox(centre, text), text); }
 
     // Pixels from a place to the nearest and the farthest point of the image.
@@ -137,7 +137,7 @@ void drawCircle(const MapDrawing& d, Place centre, float radius)
 void drawGround(const MapDrawing& d)
 {
     d.canvas.setBrushColor(clBlack);
-    d.canvas.FillRect(0, 0, d.projection.width, d.projection.height);
+    d.canvas.fillRect(0, 0, d.projection.width, d.projection.height);
 }
 
 void drawGrid(const MapDrawing& d)
@@ -244,8 +244,8 @@ void drawCourseLabels(const MapDrawing& d, LabelPlacement& labels)
     const float course = d.situation.obsCourse;
     d.useFont(courseColour);
     const auto labelSide = [&](float side, const std::string& text) {
-        const auto width = static_cast<float>(d.canvas.TextWidth(text));
-        const auto height = static_cast<float>(d.canvas.TextHeight(text));
+        const auto width = static_cast<float>(d.canvas.textWidth(text));
+        const auto height = static_cast<float>(d.canvas.textHeight(text));
         const float across = 0.5f * (width * std::fabs(cosDeg(side)) + height * std::fabs(sinDeg(side))) + d.pixels(4);
         std::vector<PixelBox> candidates;
         for (const float along : {56.0f, 80.0f, 32.0f, 104.0f})
@@ -320,8 +320,8 @@ void drawStationNames(const MapDrawing& d, LabelPlacement& labels)
             continue;
         const std::string name = stationName(station);
         d.useFont(stationColourOf(d, station));
-        const auto width = static_cast<float>(d.canvas.TextWidth(name));
-        const auto height = static_cast<float>(d.canvas.TextHeight(name));
+        const auto width = static_cast<float>(d.canvas.textWidth(name));
+        const auto height = static_cast<float>(d.canvas.textHeight(name));
         std::vector<PixelBox> candidates;
         for (const float gap : {d.pixels(12), d.pixels(24)}) {
             const float right = at.x + gap;
@@ -360,7 +360,7 @@ void drawStations(const MapDrawing& d)
         const int dot = std::max(1, static_cast<int>(d.pixels(1)));
         const PathPoint centre = pixelAt(at);
         d.canvas.setBrushColor(colour);
-        d.canvas.FillRect(centre.x - dot, centre.y - dot, centre.x + dot + 1, centre.y + dot + 1);
+        d.canvas.fillRect(centre.x - dot, centre.y - dot, centre.x + dot + 1, centre.y + dot + 1);
     }
 }
 
@@ -406,10 +406,10 @@ WindPanel windPanel(const MapDrawing& d)
         std::snprintf(text, sizeof text, "wind %03d\u00b0 / %d kt", panel.direction, panel.speed);
     panel.text = text;
     d.useFont(clWhite);
-    panel.textWidth = static_cast<float>(d.canvas.TextWidth(text));
+    panel.textWidth = static_cast<float>(d.canvas.textWidth(text));
     panel.textLeft = d.width() - d.pixels(8) - panel.textWidth;
     panel.box = {mapPixelIndex(panel.textLeft - d.pixels(4)), 0, mapPixelIndex(d.width() - d.pixels(4)),
-                 mapPixelIndex(d.pixels(47)) + d.canvas.TextHeight(text)};
+                 mapPixelIndex(d.pixels(47)) + d.canvas.textHeight(text)};
     return panel;
 }
 
@@ -419,7 +419,7 @@ void drawWind(const MapDrawing& d)
     const WindPanel panel = windPanel(d);
     const PixelBox& box = panel.box;
     // On a panel of the ground's colour, so that rings and their labels do not run through it.
-    d.canvas.FillRect(box.left, box.top, box.right, box.bottom);
+    d.canvas.fillRect(box.left, box.top, box.right, box.bottom);
     d.label({panel.textLeft, d.pixels(44)}, panel.text);
     if (panel.speed == 0)
         return;

@@ -105,7 +105,7 @@ void handAircraftToCamera(WorldView& world, const FrameSituation& situation)
 void clearWorldView(const WorldView& world, Canvas& canvas)
 {
     canvas.setBrushColor(clBlack);
-    canvas.FillRect(0, 0, deviceImageWidth(world), deviceImageHeight(world));
+    canvas.fillRect(0, 0, deviceImageWidth(world), deviceImageHeight(world));
 }
 
 void drawGrid(WorldView& world, Canvas& canvas)

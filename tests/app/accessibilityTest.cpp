@@ -88,7 +88,7 @@ TEST_F(Accessibility, InstrumentsReadWhatTheyShow)
     control<QScrollBar>("obsBar")->setValue(275);
     control<QScrollBar>("windSpeedBar")->setValue(-15);
     control<QScrollBar>("windDirectionBar")->setValue(270);
-    control<InstrumentGauge>("headingIndicator")->SetHeadingBug(90);
+    control<InstrumentGauge>("headingIndicator")->setHeadingBug(90);
     tick();
     EXPECT_EQ(valueOf("headingIndicator"), "heading 224, bug 90");
     EXPECT_EQ(valueOf("vorIndicator"), "course 275, TO, needle 5 degrees left, DME 1.4");

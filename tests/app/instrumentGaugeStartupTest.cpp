@@ -24,59 +24,59 @@ void expectSameGauge(const InstrumentCore& actual, const InstrumentCore& expecte
 TEST(InstrumentGaugeStartup, DesignSettingsDrawInOnePassWhatEveryWriteWouldHave)
 {
     const InstrumentSettings cases[] = {
-        {.Width = 175,
-         .Height = 175,
-         .Instrument = InstrumentKind::HeadingIndicator,
-         .AircraftColor = clOrange,
-         .mouseLmovesBug = true},
-        {.Width = 175,
-         .Height = 175,
-         .HeadingBugVisible = false,
-         .Instrument = InstrumentKind::Vor,
-         .InstrumentFlag = NavFlag::To,
-         .AircraftColor = clGreen,
-         .VORdelta = 4.5f,
-         .VORoverlay = true,
-         .DMEdistance = 12.3f,
-         .DMEoverlay = true},
-        {.Width = 175,
-         .Height = 175,
-         .ADFbearing = 211.0f,
-         .ADFoverlay = true,
-         .Heading = 33.0f,
-         .HeadingBugVisible = false,
-         .Instrument = InstrumentKind::Adf,
-         .InstrumentFlag = NavFlag::On,
-         .AircraftColor = clOrange},
-        {.Width = 120,
-         .Height = 90,
-         .CornerColor = clBlue,
-         .ADFoverlay = true,
-         .Heading = 47.0f,
-         .HeadingBug = 300,
-         .Instrument = InstrumentKind::HeadingIndicator},
-        {.Width = 0, .Height = 0, .Instrument = InstrumentKind::Vor},
-        {.Width = 100, .Height = 55, .Instrument = InstrumentKind::Wind, .WINDoverlay = true, .WINDspeed = 25},
-        {.Width = 150,
-         .Height = 150,
-         .Heading = 20.0f,
-         .Instrument = InstrumentKind::Test,
-         .InstrumentFlag = NavFlag::Off},
+        {.width = 175,
+         .height = 175,
+         .instrument = InstrumentKind::HeadingIndicator,
+         .aircraftColor = clOrange,
+         .mouseLeftMovesBug = true},
+        {.width = 175,
+         .height = 175,
+         .headingBugVisible = false,
+         .instrument = InstrumentKind::Vor,
+         .instrumentFlag = NavFlag::To,
+         .aircraftColor = clGreen,
+         .vorDeviation = 4.5f,
+         .vorOverlay = true,
+         .dmeDistance = 12.3f,
+         .dmeOverlay = true},
+        {.width = 175,
+         .height = 175,
+         .adfBearing = 211.0f,
+         .adfOverlay = true,
+         .heading = 33.0f,
+         .headingBugVisible = false,
+         .instrument = InstrumentKind::Adf,
+         .instrumentFlag = NavFlag::On,
+         .aircraftColor = clOrange},
+        {.width = 120,
+         .height = 90,
+         .cornerColor = clBlue,
+         .adfOverlay = true,
+         .heading = 47.0f,
+         .headingBug = 300,
+         .instrument = InstrumentKind::HeadingIndicator},
+        {.width = 0, .height = 0, .instrument = InstrumentKind::Vor},
+        {.width = 100, .height = 55, .instrument = InstrumentKind::Wind, .windOverlay = true, .windSpeed = 25},
+        {.width = 150,
+         .height = 150,
+         .heading = 20.0f,
+         .instrument = InstrumentKind::Test,
+         .instrumentFlag = NavFlag::Off},
     };
     for (const InstrumentSettings& settings : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(settings.Instrument)) + " at " + std::to_string(settings.Width)
-                     + " x " + std::to_string(settings.Height));
+        SCOPED_TRACE(std::to_string(static_cast<int>(settings.instrument)) + " at " + std::to_string(settings.width)
+                     + " x " + std::to_string(settings.height));
         InstrumentGauge fresh;
         fresh.applyDesignSettings(settings);
         InstrumentGauge drawnBefore;
         // A gauge that has drawn a face already goes through every write.
-        drawnBefore.SetHeadingBugVisible(true);
+        drawnBefore.setHeadingBugVisible(true);
         drawnBefore.applyDesignSettings(settings);
         expectSameGauge(fresh.core(), drawnBefore.core());
 
         // The face canvas is left alike too.
-        fresh.SetHeading(123);
-        drawnBefore.SetHeading(123);
+        fresh.setHeading(123);
+        drawnBefore.setHeading(123);
         EXPECT_TRUE(fresh.faceImage() == drawnBefore.faceImage()) << "after a later write";
     }
 }

@@ -28,7 +28,7 @@ protected:
 struct ShownGauge {
     explicit ShownGauge(InstrumentKind kind)
     {
-        gauge.applyDesignSettings({.Width = 175, .Height = 175, .Instrument = kind, .mouseLmovesBug = true});
+        gauge.applyDesignSettings({.width = 175, .height = 175, .instrument = kind, .mouseLeftMovesBug = true});
         gauge.show();
         QCoreApplication::processEvents();
         gauge.installEventFilter(&counter);
@@ -66,12 +66,12 @@ TEST(InstrumentGauge, AnAcceptedWriteRepaintsBeforeItReturns)
     ShownGauge shown(InstrumentKind::HeadingIndicator);
     ASSERT_TRUE(shown.gauge.isVisible());
     const QImage before = shown.gauge.faceImage();
-    shown.gauge.SetHeading(90);
+    shown.gauge.setHeading(90);
     EXPECT_EQ(shown.counter.paints, 1);
     EXPECT_NE(shown.gauge.faceImage(), before);
 
-    shown.gauge.SetHeading(90.4f);
-    shown.gauge.SetCornerColor(clRed);
+    shown.gauge.setHeading(90.4f);
+    shown.gauge.setCornerColor(clRed);
     EXPECT_EQ(shown.counter.paints, 1);
     // What the widget paints is the face image.
     EXPECT_EQ(shown.gauge.grab().toImage().convertToFormat(QImage::Format_RGB32), shown.gauge.faceImage());
@@ -81,26 +81,26 @@ TEST(InstrumentGauge, APressSetsTheBugAndFiresMoveBeforeDown)
 {
     ShownGauge shown(InstrumentKind::HeadingIndicator);
     shown.press(Qt::LeftButton, {150, 87});
-    EXPECT_EQ(shown.gauge.HeadingBug(), 90);
+    EXPECT_EQ(shown.gauge.headingBug(), 90);
     EXPECT_EQ(shown.events, (Events{"move 150,87", "down 150,87"}));
 
     // Moves keep arriving while the button is held, also outside the gauge.
     shown.drag(Qt::LeftButton, {87, 400});
-    EXPECT_EQ(shown.gauge.HeadingBug(), 180);
+    EXPECT_EQ(shown.gauge.headingBug(), 180);
     shown.release(Qt::LeftButton, {87, 400});
     shown.drag(Qt::NoButton, {20, 87});
-    EXPECT_EQ(shown.gauge.HeadingBug(), 180);
+    EXPECT_EQ(shown.gauge.headingBug(), 180);
     EXPECT_EQ(shown.events, (Events{"move 150,87", "down 150,87", "move 87,400", "up 87,400", "move 20,87"}));
 }
 
 TEST(InstrumentGauge, ButtonsThatMoveNothingStillFireTheirEvents)
 {
     ShownGauge shown(InstrumentKind::HeadingIndicator);
-    shown.gauge.SetHeading(30);
+    shown.gauge.setHeading(30);
     shown.press(Qt::RightButton, {150, 87});
     shown.release(Qt::RightButton, {150, 87});
-    EXPECT_EQ(shown.gauge.HeadingBug(), 0);
-    EXPECT_FLOAT_EQ(shown.gauge.Heading(), 30);
+    EXPECT_EQ(shown.gauge.headingBug(), 0);
+    EXPECT_FLOAT_EQ(shown.gauge.heading(), 30);
     EXPECT_EQ(shown.events, (Events{"move 150,87", "down 150,87", "up 150,87"}));
 
     // A middle press ends a left drag and fires only its own event.
@@ -108,48 +108,48 @@ TEST(InstrumentGauge, ButtonsThatMoveNothingStillFireTheirEvents)
     shown.press(Qt::LeftButton, {150, 87});
     shown.press(Qt::MiddleButton, {20, 87});
     shown.drag(Qt::LeftButton | Qt::MiddleButton, {87, 150});
-    EXPECT_EQ(shown.gauge.HeadingBug(), 120);
+    EXPECT_EQ(shown.gauge.headingBug(), 120);
     EXPECT_EQ(shown.events, (Events{"move 150,87", "down 150,87", "down 20,87", "move 87,150"}));
 }
 
 TEST(InstrumentGauge, TheRightButtonTurnsTheAdfCard)
 {
     ShownGauge shown(InstrumentKind::Adf);
-    shown.gauge.SetmouseRmovesHeading(true);
+    shown.gauge.setMouseRightMovesHeading(true);
     shown.press(Qt::RightButton, {150, 87});
-    EXPECT_FLOAT_EQ(shown.gauge.Heading(), 270);
+    EXPECT_FLOAT_EQ(shown.gauge.heading(), 270);
     shown.release(Qt::RightButton, {150, 87});
     shown.drag(Qt::NoButton, {87, 150});
-    EXPECT_FLOAT_EQ(shown.gauge.Heading(), 270);
+    EXPECT_FLOAT_EQ(shown.gauge.heading(), 270);
 }
 
 TEST(InstrumentGauge, DesignSettingsApplyInPropertyOrder)
 {
     InstrumentGauge gauge;
-    // Heading comes before Instrument, so it is folded by the heading-indicator rule.
-    gauge.applyDesignSettings({.Left = 15,
-                               .Top = 123,
-                               .Width = 100,
-                               .Height = 55,
-                               .Hint = "Left mouse - wind direction",
-                               .Heading = 270.0f,
-                               .HeadingBugVisible = false,
-                               .Instrument = InstrumentKind::Wind,
-                               .InstrumentFlag = NavFlag::To,
-                               .WINDoverlay = true,
-                               .WINDspeed = -15,
-                               .mouseLmovesBug = true});
+    // heading comes before instrument, so it is folded by the heading-indicator rule.
+    gauge.applyDesignSettings({.left = 15,
+                               .top = 123,
+                               .width = 100,
+                               .height = 55,
+                               .hint = "Left mouse - wind direction",
+                               .heading = 270.0f,
+                               .headingBugVisible = false,
+                               .instrument = InstrumentKind::Wind,
+                               .instrumentFlag = NavFlag::To,
+                               .windOverlay = true,
+                               .windSpeed = -15,
+                               .mouseLeftMovesBug = true});
     EXPECT_EQ(gauge.geometry(), QRect(15, 123, 100, 55));
-    EXPECT_EQ(gauge.Hint(), "Left mouse - wind direction");
+    EXPECT_EQ(gauge.hint(), "Left mouse - wind direction");
     EXPECT_EQ(gauge.core().properties().headingDeg, 270);
-    EXPECT_FLOAT_EQ(gauge.Heading(), 270);
-    EXPECT_EQ(gauge.Instrument(), InstrumentKind::Wind);
-    EXPECT_EQ(gauge.InstrumentFlag(), NavFlag::To);
-    EXPECT_FALSE(gauge.HeadingBugVisible());
-    EXPECT_TRUE(gauge.WINDoverlay());
-    EXPECT_EQ(gauge.WINDspeed(), 15);
-    EXPECT_TRUE(gauge.mouseLmovesBug());
-    EXPECT_FALSE(gauge.mouseRmovesHeading());
+    EXPECT_FLOAT_EQ(gauge.heading(), 270);
+    EXPECT_EQ(gauge.instrument(), InstrumentKind::Wind);
+    EXPECT_EQ(gauge.instrumentFlag(), NavFlag::To);
+    EXPECT_FALSE(gauge.headingBugVisible());
+    EXPECT_TRUE(gauge.windOverlay());
+    EXPECT_EQ(gauge.windSpeed(), 15);
+    EXPECT_TRUE(gauge.mouseLeftMovesBug());
+    EXPECT_FALSE(gauge.mouseRightMovesHeading());
     // The accepted writes have already laid the face out at the control's size.
     EXPECT_EQ(gauge.faceImage().size(), QSize(100, 55));
     EXPECT_EQ(gauge.core().layout().faceSize, 55);

@@ -91,17 +91,17 @@ std::vector<Dial> dials()
          [gauge](KeyboardOnly& t) {
              // The bar's handler turns the card and sets the course.
              EXPECT_EQ(std::lround(t.state().obsCourse), t.control<QScrollBar>("obsBar")->value());
-             EXPECT_EQ(std::lround(gauge(t, "vorIndicator")->Heading()), t.control<QScrollBar>("obsBar")->value());
+             EXPECT_EQ(std::lround(gauge(t, "vorIndicator")->heading()), t.control<QScrollBar>("obsBar")->value());
              return t.control<QScrollBar>("obsBar")->value();
          }},
         {"heading bug", Qt::Key_B, Qt::Key_N,
          [gauge](KeyboardOnly& t, int value) {
-             gauge(t, "headingIndicator")->SetHeadingBug(static_cast<int16_t>(value));
+             gauge(t, "headingIndicator")->setHeadingBug(static_cast<int16_t>(value));
          },
-         [gauge](KeyboardOnly& t) { return int{gauge(t, "headingIndicator")->HeadingBug()}; }},
+         [gauge](KeyboardOnly& t) { return int{gauge(t, "headingIndicator")->headingBug()}; }},
         {"ADF card", Qt::Key_A, Qt::Key_S,
-         [gauge](KeyboardOnly& t, int value) { gauge(t, "adfIndicator")->SetHeading(static_cast<float>(value)); },
-         [gauge](KeyboardOnly& t) { return static_cast<int>(std::lround(gauge(t, "adfIndicator")->Heading())); }},
+         [gauge](KeyboardOnly& t, int value) { gauge(t, "adfIndicator")->setHeading(static_cast<float>(value)); },
+         [gauge](KeyboardOnly& t) { return static_cast<int>(std::lround(gauge(t, "adfIndicator")->heading())); }},
         {"wind direction", Qt::Key_W, Qt::Key_E,
          [](KeyboardOnly& t, int value) { t.control<QScrollBar>("windDirectionBar")->setValue(value); },
          [](KeyboardOnly& t) {
@@ -158,7 +158,7 @@ TEST_F(KeyboardOnly, WindSpeedStepsOneOrTenKnotsWithinTheBar)
         press(step.key, step.modifiers);
         EXPECT_EQ(-bar->value(), step.to);
         EXPECT_EQ(std::lround(state().windSpeed), step.to);
-        EXPECT_EQ(control<InstrumentGauge>("windIndicator")->WINDspeed(), step.to);
+        EXPECT_EQ(control<InstrumentGauge>("windIndicator")->windSpeed(), step.to);
     }
 }
 
@@ -170,15 +170,15 @@ TEST_F(KeyboardOnly, TheKeysReachTheHsiAndTheRmi)
     control<QAction>("rmiFaceItem")->trigger();
     control<QScrollBar>("obsBar")->setValue(90);
     press(Qt::Key_V, Qt::ShiftModifier);
-    EXPECT_FLOAT_EQ(control<InstrumentGauge>("hsiIndicator")->Course(), 100);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("hsiIndicator")->course(), 100);
     press(Qt::Key_N);
-    EXPECT_EQ(control<InstrumentGauge>("hsiIndicator")->HeadingBug(), 1);
-    EXPECT_EQ(control<InstrumentGauge>("rmiIndicator")->HeadingBug(), 1);
-    const float rmiCard = control<InstrumentGauge>("rmiIndicator")->Heading();
-    const float adfCard = control<InstrumentGauge>("adfIndicator")->Heading();
+    EXPECT_EQ(control<InstrumentGauge>("hsiIndicator")->headingBug(), 1);
+    EXPECT_EQ(control<InstrumentGauge>("rmiIndicator")->headingBug(), 1);
+    const float rmiCard = control<InstrumentGauge>("rmiIndicator")->heading();
+    const float adfCard = control<InstrumentGauge>("adfIndicator")->heading();
     press(Qt::Key_S);
-    EXPECT_FLOAT_EQ(control<InstrumentGauge>("rmiIndicator")->Heading(), rmiCard);
-    EXPECT_FLOAT_EQ(control<InstrumentGauge>("adfIndicator")->Heading(), adfCard);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("rmiIndicator")->heading(), rmiCard);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("adfIndicator")->heading(), adfCard);
 }
 
 TEST_F(KeyboardOnly, TabAndShiftTabMoveTheFocusThroughTheWindowsControls)

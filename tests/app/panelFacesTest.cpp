@@ -38,14 +38,14 @@ TEST_F(PanelFaces, TheHsiTakesTheVorsPlaceKeepingTheCourseAndTheSwitches)
     ASSERT_TRUE(gauge("hsiIndicator")->isVisible());
     EXPECT_FALSE(gauge("vorIndicator")->isVisible());
     EXPECT_EQ(gauge("hsiIndicator")->geometry(), gauge("vorIndicator")->geometry());
-    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->Course(), 20);
-    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->Heading(), 30);
-    EXPECT_EQ(gauge("hsiIndicator")->InstrumentFlag(), NavFlag::To);
-    EXPECT_NEAR(gauge("hsiIndicator")->VORdelta(), state().vorDeviation, 1e-4);
-    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->DMEdistance(), 2);
+    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->course(), 20);
+    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->heading(), 30);
+    EXPECT_EQ(gauge("hsiIndicator")->instrumentFlag(), NavFlag::To);
+    EXPECT_NEAR(gauge("hsiIndicator")->vorDeviation(), state().vorDeviation, 1e-4);
+    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->dmeDistance(), 2);
 
     control<QScrollBar>("obsBar")->setValue(45);
-    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->Course(), 45);
+    EXPECT_FLOAT_EQ(gauge("hsiIndicator")->course(), 45);
     // With heading 30 a left click at the right of the face sets 120.
     const QRect face = gauge("hsiIndicator")->rect();
     pressAt(gauge("hsiIndicator"), Qt::LeftButton, {face.right() - 5, face.center().y()});
@@ -54,18 +54,18 @@ TEST_F(PanelFaces, TheHsiTakesTheVorsPlaceKeepingTheCourseAndTheSwitches)
     EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 120);
 
     control<QCheckBox>("vorOnCheck")->setChecked(false);
-    EXPECT_EQ(gauge("hsiIndicator")->InstrumentFlag(), NavFlag::Off);
+    EXPECT_EQ(gauge("hsiIndicator")->instrumentFlag(), NavFlag::Off);
     control<QCheckBox>("dmeCheck")->setChecked(false);
-    EXPECT_FALSE(gauge("hsiIndicator")->DMEoverlay());
+    EXPECT_FALSE(gauge("hsiIndicator")->dmeOverlay());
     tick();
-    EXPECT_EQ(gauge("hsiIndicator")->InstrumentFlag(), NavFlag::Off);
+    EXPECT_EQ(gauge("hsiIndicator")->instrumentFlag(), NavFlag::Off);
 
     choose("vorFaceItem");
     EXPECT_TRUE(gauge("vorIndicator")->isVisible());
     EXPECT_FALSE(gauge("hsiIndicator")->isVisible());
-    EXPECT_FLOAT_EQ(gauge("vorIndicator")->Heading(), 120);
-    EXPECT_EQ(gauge("vorIndicator")->InstrumentFlag(), NavFlag::Off);
-    EXPECT_FALSE(gauge("vorIndicator")->DMEoverlay());
+    EXPECT_FLOAT_EQ(gauge("vorIndicator")->heading(), 120);
+    EXPECT_EQ(gauge("vorIndicator")->instrumentFlag(), NavFlag::Off);
+    EXPECT_FALSE(gauge("vorIndicator")->dmeOverlay());
     tick();
     EXPECT_FLOAT_EQ(state().obsCourse, 120);
 }
@@ -79,8 +79,8 @@ TEST_F(PanelFaces, TheHsiShowsTheDmeGroundspeedAndTimeToTheStation)
     control<QScrollBar>("speedBar")->setValue(-120);
     for (int i = 0; i < 100; ++i)
         tick();
-    EXPECT_NEAR(gauge("hsiIndicator")->DMEspeed(), 120, 1);
-    EXPECT_NEAR(gauge("hsiIndicator")->DMEtime(), state().stationDistance / state().speedScale / 120 * 3600, 2);
+    EXPECT_NEAR(gauge("hsiIndicator")->dmeSpeed(), 120, 1);
+    EXPECT_NEAR(gauge("hsiIndicator")->dmeTime(), state().stationDistance / state().speedScale / 120 * 3600, 2);
 }
 
 TEST_F(PanelFaces, DistancesKeepTheirDecimalPointUnderAGermanLocale)
@@ -114,26 +114,26 @@ TEST_F(PanelFaces, TheRmiTakesTheAdfsPlaceAndTheBugIsTheHeadingIndicators)
     tick();
     ASSERT_TRUE(gauge("rmiIndicator")->isVisible());
     EXPECT_FALSE(gauge("adfIndicator")->isVisible());
-    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->Heading(), 90);
-    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->ADFbearing(), 270);
+    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->heading(), 90);
+    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->adfBearing(), 270);
 
     // With heading 90 a left click at the top of the face sets the bug to 090 on both.
     const QRect face = gauge("rmiIndicator")->rect();
     pressAt(gauge("rmiIndicator"), Qt::LeftButton, {face.center().x(), face.top() + 5});
     tick();
-    EXPECT_EQ(gauge("headingIndicator")->HeadingBug(), 90);
+    EXPECT_EQ(gauge("headingIndicator")->headingBug(), 90);
     control<QPushButton>("headingBugResetButton")->click();
     tick();
-    EXPECT_EQ(gauge("rmiIndicator")->HeadingBug(), 0);
+    EXPECT_EQ(gauge("rmiIndicator")->headingBug(), 0);
 
     control<QCheckBox>("adfOnCheck")->setChecked(false);
     tick();
-    EXPECT_EQ(gauge("rmiIndicator")->InstrumentFlag(), NavFlag::Off);
-    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->ADFbearing(), 0);
+    EXPECT_EQ(gauge("rmiIndicator")->instrumentFlag(), NavFlag::Off);
+    EXPECT_FLOAT_EQ(gauge("rmiIndicator")->adfBearing(), 0);
 
     choose("adfFaceItem");
     EXPECT_TRUE(gauge("adfIndicator")->isVisible());
-    EXPECT_EQ(gauge("adfIndicator")->InstrumentFlag(), NavFlag::Off);
+    EXPECT_EQ(gauge("adfIndicator")->instrumentFlag(), NavFlag::Off);
 }
 
 } // namespace

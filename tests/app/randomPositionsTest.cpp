@@ -11,7 +11,7 @@ TEST_F(RandomPositions, KnownSeedGivesAKnownSituation)
     control<QAction>("randomWithWindItem")->trigger();
     EXPECT_FLOAT_EQ(state().obsCourse, 2);
     EXPECT_EQ(control<QScrollBar>("obsBar")->value(), 2);
-    EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->Heading(), 2);
+    EXPECT_FLOAT_EQ(control<InstrumentGauge>("vorIndicator")->heading(), 2);
     EXPECT_FLOAT_EQ(state().heading, 12);
     EXPECT_FLOAT_EQ(state().aircraftX, 688);
     EXPECT_FLOAT_EQ(state().aircraftY, 162);
@@ -51,7 +51,7 @@ TEST_F(RandomPositions, DrawsStayInTheirRanges)
         } else {
             ASSERT_FLOAT_EQ(s.windSpeed, 0);
             ASSERT_FLOAT_EQ(s.windDirection, 360);
-            ASSERT_EQ(control<InstrumentGauge>("windIndicator")->WINDspeed(), 0);
+            ASSERT_EQ(control<InstrumentGauge>("windIndicator")->windSpeed(), 0);
         }
     }
     // The speed bar follows the stop; the wind bars keep their places, and moving one re-applies

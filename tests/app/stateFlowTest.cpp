@@ -39,8 +39,8 @@ TEST_F(StateFlow, TheGaugePushLeavesTheStateAsItWasAndTheTickTakesTheTurnedCards
     control<QScrollBar>("obsBar")->setValue(100);
     for (int i = 0; i < 10; ++i)
         tick();
-    control<InstrumentGauge>("vorIndicator")->SetHeading(124); // as the mouse does
-    control<InstrumentGauge>("windIndicator")->SetHeading(250);
+    control<InstrumentGauge>("vorIndicator")->setHeading(124); // as the mouse does
+    control<InstrumentGauge>("windIndicator")->setHeading(250);
 
     const auto stateBefore = bytesOf(state());
     const auto timeBefore = bytesOf(time());

@@ -107,7 +107,7 @@ TEST_F(InstrumentsOverAtspi, EachIsADialReadingWhatItShows)
     control<QScrollBar>("obsBar")->setValue(275);
     control<QScrollBar>("windSpeedBar")->setValue(-15);
     control<QScrollBar>("windDirectionBar")->setValue(270);
-    control<InstrumentGauge>("headingIndicator")->SetHeadingBug(90);
+    control<InstrumentGauge>("headingIndicator")->setHeadingBug(90);
     tick();
     const struct {
         const char* objectName;

@@ -1,4 +1,4 @@
-// A run of lines or a path in one call must do exactly what the pen colour, MoveTo and LineTo
+// A run of lines or a path in one call must do exactly what the pen colour, moveTo and lineTo
 // calls it stands for do, on both canvases.
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ void drawOneByOne(Canvas& canvas, const std::vector<CanvasLine>& lines)
 {
     for (const CanvasLine& line : lines) {
         canvas.setPenColor(line.color);
-        canvas.MoveTo(line.x1, line.y1);
-        canvas.LineTo(line.x2, line.y2);
+        canvas.moveTo(line.x1, line.y1);
+        canvas.lineTo(line.x2, line.y2);
     }
 }
 
@@ -100,9 +100,9 @@ TEST(CanvasPath, SamePixelsAndPenPositionAsMoveToAndLineTo)
             bitmap->canvas().setPenStyle(style);
             bitmap->canvas().setPenColor(clRed);
         }
-        one.canvas().MoveTo(path.front().x, path.front().y);
+        one.canvas().moveTo(path.front().x, path.front().y);
         for (const PathPoint& point : path)
-            one.canvas().LineTo(point.x, point.y);
+            one.canvas().lineTo(point.x, point.y);
         whole.canvas().drawPath(path);
         auto& oneCanvas = static_cast<ImageCanvas&>(one.canvas());
         auto& wholeCanvas = static_cast<ImageCanvas&>(whole.canvas());

@@ -174,8 +174,8 @@ std::set<Pixel> drawThinLine(int width, int height, const LineCase& c, PenStyle 
     QImage image = blankImage(width, height);
     ImageCanvas canvas(image);
     canvas.setPenStyle(style);
-    canvas.MoveTo(c.x0, c.y0);
-    canvas.LineTo(c.x1, c.y1);
+    canvas.moveTo(c.x0, c.y0);
+    canvas.lineTo(c.x1, c.y1);
     canvas.endPainting();
     return pixelsNot(image, white);
 }
@@ -230,11 +230,11 @@ TEST(ImageCanvasLine, DottedPenIsThreeOnThreeOffFromEachLineToStart)
     QImage image = blankImage(16, 16);
     ImageCanvas canvas(image);
     canvas.setPenStyle(PenStyle::Dot);
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(14, 0);
-    canvas.LineTo(14, 10); // starts its own pattern at (14, 0)
-    canvas.MoveTo(-4, 5);  // pattern counted from the unclipped start
-    canvas.LineTo(10, 5);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(14, 0);
+    canvas.lineTo(14, 10); // starts its own pattern at (14, 0)
+    canvas.moveTo(-4, 5);  // pattern counted from the unclipped start
+    canvas.lineTo(10, 5);
     canvas.endPainting();
     const std::set<Pixel> expected = {
         {0, 0},  {1, 0},  {2, 0},  {6, 0},  {7, 0}, {8, 0}, {12, 0}, {13, 0}, {14, 0}, {14, 1},
@@ -280,20 +280,20 @@ TEST(ImageCanvasLine, WidePensAreCentredWithFlatEnds)
     QImage image = blankImage(12, 12);
     ImageCanvas canvas(image);
     canvas.setPenWidth(3);
-    canvas.MoveTo(5, 2);
-    canvas.LineTo(5, 9);
+    canvas.moveTo(5, 2);
+    canvas.lineTo(5, 9);
     EXPECT_EQ(boundsOf(pixelsOf(image, black)), (std::vector<int>{4, 2, 7, 9}));
 
     image.fill(white);
     canvas.setPenWidth(2);
-    canvas.MoveTo(1, 6);
-    canvas.LineTo(10, 6);
+    canvas.moveTo(1, 6);
+    canvas.lineTo(10, 6);
     EXPECT_EQ(boundsOf(pixelsOf(image, black)), (std::vector<int>{1, 5, 10, 7}));
 
     image.fill(white);
     canvas.setPenWidth(3);
-    canvas.MoveTo(INT_MIN, 6);
-    canvas.LineTo(INT_MAX, 6);
+    canvas.moveTo(INT_MIN, 6);
+    canvas.lineTo(INT_MAX, 6);
     EXPECT_EQ(boundsOf(pixelsOf(image, black)), (std::vector<int>{0, 5, 12, 8}));
     EXPECT_EQ(pixelsOf(image, black).size(), 36u);
 }
@@ -313,25 +313,25 @@ TEST(ImageCanvasShapes, RightAndBottomLieOutside)
         ImageCanvas canvas(image);
         canvas.setBrushColor(clRed);
 
-        canvas.Rectangle(b.left, b.top, b.right, b.bottom);
+        canvas.rectangle(b.left, b.top, b.right, b.bottom);
         EXPECT_EQ(boundsOf(pixelsNot(image, white)), expected) << "Rectangle";
         EXPECT_EQ(boundsOf(pixelsOf(image, red)), (std::vector<int>{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}))
             << "Rectangle fill inside its outline";
 
         image.fill(white);
-        canvas.Ellipse(b.left, b.top, b.right, b.bottom);
+        canvas.ellipse(b.left, b.top, b.right, b.bottom);
         EXPECT_EQ(boundsOf(pixelsNot(image, white)), expected) << "Ellipse";
         EXPECT_FALSE(pixelsOf(image, red).empty()) << "Ellipse filled";
 
         image.fill(white);
-        canvas.FillRect(b.left, b.top, b.right, b.bottom);
+        canvas.fillRect(b.left, b.top, b.right, b.bottom);
         EXPECT_EQ(pixelsNot(image, white).size(), static_cast<size_t>((b.right - b.left) * (b.bottom - b.top)));
-        EXPECT_EQ(boundsOf(pixelsOf(image, red)), expected) << "FillRect";
+        EXPECT_EQ(boundsOf(pixelsOf(image, red)), expected) << "fillRect";
 
         image.fill(white);
         canvas.setBrushStyle(BrushStyle::Clear);
-        canvas.Rectangle(b.left, b.top, b.right, b.bottom);
-        canvas.Ellipse(b.left, b.top, b.right, b.bottom);
+        canvas.rectangle(b.left, b.top, b.right, b.bottom);
+        canvas.ellipse(b.left, b.top, b.right, b.bottom);
         EXPECT_TRUE(pixelsOf(image, red).empty()) << "a clear brush fills nothing";
     }
 }
@@ -349,7 +349,7 @@ TEST(ImageCanvasShapes, FillRectSetsExactlyItsClippedPixelsAtAnyWidth)
         QImage image = blankImage(width, height);
         ImageCanvas canvas(image);
         canvas.setBrushColor(clRed);
-        canvas.FillRect(b.left, b.top, b.right, b.bottom);
+        canvas.fillRect(b.left, b.top, b.right, b.bottom);
         canvas.endPainting();
         QImage expected = blankImage(width, height);
         for (int y = std::max(b.top, 0); y < std::min(b.bottom, height); ++y)
@@ -364,16 +364,16 @@ TEST(ImageCanvasShapes, HugeCoordinatesAreSafe)
     QImage image = blankImage(10, 8);
     ImageCanvas canvas(image);
     canvas.setBrushColor(clRed);
-    canvas.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    canvas.rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
     EXPECT_EQ(pixelsOf(image, red).size(), 80u) << "outline outside, fill everywhere";
     canvas.setBrushColor(clBlue);
-    canvas.FillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    canvas.fillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
     EXPECT_EQ(pixelsOf(image, blue).size(), 80u);
-    canvas.FillRect(INT_MAX - 1, 0, INT_MAX, 5);
-    canvas.Rectangle(INT_MAX - 5, INT_MIN, INT_MAX, INT_MIN + 5);
-    canvas.Ellipse(INT_MIN, INT_MIN, INT_MIN + 5, INT_MIN + 5);
-    canvas.TextOut(INT_MAX, INT_MAX, "N");
-    canvas.TextOut(INT_MIN, 0, "N");
+    canvas.fillRect(INT_MAX - 1, 0, INT_MAX, 5);
+    canvas.rectangle(INT_MAX - 5, INT_MIN, INT_MAX, INT_MIN + 5);
+    canvas.ellipse(INT_MIN, INT_MIN, INT_MIN + 5, INT_MIN + 5);
+    canvas.textOut(INT_MAX, INT_MAX, "N");
+    canvas.textOut(INT_MIN, 0, "N");
     EXPECT_EQ(pixelsOf(image, blue).size(), 80u) << "shapes entirely outside draw nothing";
 }
 
@@ -400,12 +400,12 @@ TEST(ImageCanvasShapes, SmallTrianglesAreFilledInsideTheirOutline)
         ImageCanvas canvas(image);
         canvas.setPenColor(clBlue);
         canvas.setBrushColor(clRed);
-        canvas.Polygon(c.points);
+        canvas.polygon(c.points);
         EXPECT_EQ(picture(image, {{white, '.'}, {blue, 'b'}, {red, 'r'}}), c.picture);
 
         image.fill(white);
         canvas.setBrushStyle(BrushStyle::Clear);
-        canvas.Polygon(c.points);
+        canvas.polygon(c.points);
         std::set<Pixel> outline;
         for (size_t i = 0; i < c.points.size(); ++i) {
             const CanvasPoint a = c.points[i];
@@ -421,8 +421,8 @@ TEST(ImageCanvasShapes, PolylineLeavesOutItsLastPointAndKeepsThePenPosition)
     const CanvasPoint points[] = {{1, 1}, {6, 1}, {6, 5}};
     QImage image = blankImage(8, 8);
     ImageCanvas canvas(image);
-    canvas.MoveTo(3, 7);
-    canvas.Polyline(points);
+    canvas.moveTo(3, 7);
+    canvas.polyline(points);
     std::set<Pixel> expected = walkedLine(1, 1, 6, 1, 8, 8);
     expected.merge(walkedLine(6, 1, 6, 5, 8, 8));
     EXPECT_EQ(pixelsNot(image, white), expected);
@@ -436,7 +436,7 @@ TEST(ImageCanvasState, SettingABrushColourMakesTheBrushSolid)
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setBrushColor(clRed);
     EXPECT_EQ(canvas.state().brush.style, BrushStyle::Solid);
-    canvas.Rectangle(1, 1, 7, 7);
+    canvas.rectangle(1, 1, 7, 7);
     EXPECT_EQ(pixelsOf(image, red).size(), 16u);
 }
 
@@ -451,17 +451,17 @@ TEST(ImageCanvasState, ColoursAreConvertedFromBlueGreenRed)
         {clLime, 0xFF00FF00},
         {clOrange, 0xFFFF8000},
         {0x00336699, 0xFF996633},
-        {clBtnFace, QGuiApplication::palette().color(QPalette::Button).rgb()},
+        {panelColor, QGuiApplication::palette().color(QPalette::Button).rgb()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.color);
         QImage image = blankImage(4, 4);
         ImageCanvas canvas(image);
         canvas.setBrushColor(c.color);
-        canvas.FillRect(0, 0, 2, 2);
+        canvas.fillRect(0, 0, 2, 2);
         canvas.setPenColor(c.color);
-        canvas.MoveTo(3, 0);
-        canvas.LineTo(3, 4);
+        canvas.moveTo(3, 0);
+        canvas.lineTo(3, 4);
         EXPECT_EQ(pixelsOf(image, c.pixel).size(), 8u);
     }
 }
@@ -470,13 +470,13 @@ TEST(ImageCanvasText, CellTopLeftAtThePointWithOpaqueOrClearBackground)
 {
     QImage image = blankImage(30, 20);
     ImageCanvas canvas(image);
-    const int width = canvas.TextWidth("E_g");
-    const int height = canvas.TextHeight("E_g");
+    const int width = canvas.textWidth("E_g");
+    const int height = canvas.textHeight("E_g");
     const QFontMetrics metrics(qtFont(FontSettings{}));
 
     canvas.setBrushColor(clRed);
     canvas.setFontColor(clBlue);
-    canvas.TextOut(2, 3, "E_g");
+    canvas.textOut(2, 3, "E_g");
     const std::set<Pixel> glyphs = pixelsOf(image, blue);
     ASSERT_FALSE(glyphs.empty());
     EXPECT_EQ(pixelsNot(image, white).size(), static_cast<size_t>(width * height));
@@ -484,13 +484,13 @@ TEST(ImageCanvasText, CellTopLeftAtThePointWithOpaqueOrClearBackground)
     EXPECT_EQ(pixelsOf(image, red).size() + glyphs.size(), static_cast<size_t>(width * height)) << "two colours only";
     int eBottom = 0;
     for (const auto& [x, y] : glyphs)
-        if (x < 2 + canvas.TextWidth("E"))
+        if (x < 2 + canvas.textWidth("E"))
             eBottom = std::max(eBottom, y);
     EXPECT_EQ(eBottom, 3 + metrics.ascent() - 1) << "E stands on the baseline";
 
     image.fill(white);
     canvas.setBrushStyle(BrushStyle::Clear);
-    canvas.TextOut(2, 3, "E_g");
+    canvas.textOut(2, 3, "E_g");
     EXPECT_EQ(pixelsNot(image, white), glyphs) << "a clear brush keeps the background";
 }
 
@@ -524,11 +524,11 @@ TEST(ImageCanvasText, DefaultFontIsSansSerifEightPointsRegularBlack)
     const QFontMetrics bold(qtFont({"Liberation Sans", 8, true, clBlack}));
     const char* text = "mmmmmmmm rrrr";
     ASSERT_NE(regular.horizontalAdvance(text), bold.horizontalAdvance(text));
-    EXPECT_EQ(canvas.TextWidth(text), regular.horizontalAdvance(text));
-    EXPECT_EQ(canvas.TextHeight(text), regular.height());
+    EXPECT_EQ(canvas.textWidth(text), regular.horizontalAdvance(text));
+    EXPECT_EQ(canvas.textHeight(text), regular.height());
     EXPECT_EQ(QFontInfo(qtFont(canvas.state().font)).pixelSize(), 11);
     canvas.setBrushStyle(BrushStyle::Clear);
-    canvas.TextOut(0, 0, "N");
+    canvas.textOut(0, 0, "N");
     EXPECT_FALSE(pixelsOf(image, black).empty());
 }
 
@@ -538,7 +538,7 @@ void paintPattern(Bitmap& bitmap)
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x) {
             bitmap.canvas().setBrushColor(0x010101 * (10 * y + x + 1));
-            bitmap.canvas().FillRect(x, y, x + 1, y + 1);
+            bitmap.canvas().fillRect(x, y, x + 1, y + 1);
         }
 }
 
@@ -560,7 +560,7 @@ TEST(ImageCanvasDraw, CopiesTheBitmapClipped)
         SCOPED_TRACE(c.name);
         QImage image = blankImage(8, 7);
         ImageCanvas canvas(image);
-        canvas.Draw(c.x, c.y, source);
+        canvas.draw(c.x, c.y, source);
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 8; ++x) {
                 const int64_t sx = int64_t{x} - c.x;
@@ -579,7 +579,7 @@ TEST(ImageCanvasDraw, OntoItselfShiftedReadsEveryPixelBeforeOverwritingIt)
         Bitmap bitmap(5, 5);
         paintPattern(bitmap);
         const QImage before = bitmap.image().copy();
-        bitmap.canvas().Draw(dx, dy, bitmap);
+        bitmap.canvas().draw(dx, dy, bitmap);
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 5; ++x) {
                 const int sx = x - dx;
@@ -602,40 +602,40 @@ TEST(ImageCanvasPainting, ScanlineWritesAndPainterDrawingKeepTheirOrder)
         QRgb pixel;
         std::function<void()> draw;
     } steps[] = {
-        {"FillRect", red,
+        {"fillRect", red,
          [&] {
              canvas.setBrushColor(clRed);
-             canvas.FillRect(0, 0, 9, 9);
+             canvas.fillRect(0, 0, 9, 9);
          }},
         {"Rectangle", blue,
          [&] {
              canvas.setBrushColor(clBlue);
-             canvas.Rectangle(1, 1, 8, 8);
+             canvas.rectangle(1, 1, 8, 8);
          }},
-        {"LineTo", black,
+        {"lineTo", black,
          [&] {
-             canvas.MoveTo(0, 4);
-             canvas.LineTo(9, 4);
+             canvas.moveTo(0, 4);
+             canvas.lineTo(9, 4);
          }},
         {"Polygon", 0xFF00FF00,
          [&] {
              canvas.setBrushColor(clLime);
-             canvas.Polygon(square);
+             canvas.polygon(square);
          }},
         {"Draw", white,
          [&] {
              const Bitmap blank(9, 9);
-             canvas.Draw(0, 0, blank);
+             canvas.draw(0, 0, blank);
          }},
         {"Ellipse", red,
          [&] {
              canvas.setBrushColor(clRed);
-             canvas.Ellipse(0, 0, 9, 9);
+             canvas.ellipse(0, 0, 9, 9);
          }},
-        {"one-pixel FillRect", blue,
+        {"one-pixel fillRect", blue,
          [&] {
              canvas.setBrushColor(clBlue);
-             canvas.FillRect(4, 4, 5, 5);
+             canvas.fillRect(4, 4, 5, 5);
          }},
     };
     for (const auto& step : steps) {
@@ -648,11 +648,11 @@ TEST(ImageCanvasPainting, CopiesOfTheImageDoNotSeeLaterDrawing)
 {
     Bitmap bitmap(6, 6);
     const QImage untouched = bitmap.image(); // taken before anything was drawn
-    bitmap.canvas().MoveTo(0, 0);
-    bitmap.canvas().LineTo(6, 0);
+    bitmap.canvas().moveTo(0, 0);
+    bitmap.canvas().lineTo(6, 0);
     const QImage afterLine = bitmap.image(); // taken while the canvas paints
-    bitmap.canvas().MoveTo(0, 3);
-    bitmap.canvas().LineTo(6, 3);
+    bitmap.canvas().moveTo(0, 3);
+    bitmap.canvas().lineTo(6, 3);
     EXPECT_TRUE(pixelsNot(untouched, white).empty());
     EXPECT_EQ(pixelsNot(afterLine, white).size(), 6u);
     EXPECT_EQ(pixelsNot(bitmap.image(), white).size(), 12u);
@@ -664,22 +664,22 @@ TEST(Bitmap, EmptyBitmapIsValidAndDrawsNothing)
     const Bitmap other(4, 4);
     const CanvasPoint points[] = {{0, 0}, {3, 0}, {0, 3}};
     Canvas& canvas = bitmap.canvas();
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(5, 5);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(5, 5);
     canvas.setPenWidth(3);
-    canvas.LineTo(0, 9);
-    canvas.Polygon(points);
-    canvas.Polyline(points);
-    canvas.Ellipse(0, 0, 4, 4);
-    canvas.Rectangle(0, 0, 4, 4);
-    canvas.FillRect(0, 0, 4, 4);
-    canvas.TextOut(0, 0, "N");
-    canvas.Draw(0, 0, other);
-    EXPECT_GT(canvas.TextWidth("N"), 0);
+    canvas.lineTo(0, 9);
+    canvas.polygon(points);
+    canvas.polyline(points);
+    canvas.ellipse(0, 0, 4, 4);
+    canvas.rectangle(0, 0, 4, 4);
+    canvas.fillRect(0, 0, 4, 4);
+    canvas.textOut(0, 0, "N");
+    canvas.draw(0, 0, other);
+    EXPECT_GT(canvas.textWidth("N"), 0);
     EXPECT_TRUE(bitmap.image().isNull());
 
     Bitmap target(4, 4);
-    target.canvas().Draw(0, 0, bitmap);
+    target.canvas().draw(0, 0, bitmap);
     EXPECT_EQ(pixelsOf(target.image(), white).size(), 16u);
 }
 
@@ -709,18 +709,18 @@ TEST(Bitmap, ResizingKeepsTheCanvasStateAndPaintsTheNewImage)
     canvas.setFontName("Arial");
     canvas.setFontSize(9);
     canvas.setFontBold(true);
-    canvas.Rectangle(0, 0, 4, 4); // opens the painter on the 4 × 4 image
-    const int textWidth = canvas.TextWidth("360");
+    canvas.rectangle(0, 0, 4, 4); // opens the painter on the 4 × 4 image
+    const int textWidth = canvas.textWidth("360");
 
     bitmap.setWidth(10);
     bitmap.setHeight(8);
     EXPECT_TRUE(pixelsNot(bitmap.image(), white).empty()) << "a new size starts white";
-    canvas.Rectangle(1, 1, 9, 7);
-    canvas.MoveTo(0, 7);
-    canvas.LineTo(10, 7);
+    canvas.rectangle(1, 1, 9, 7);
+    canvas.moveTo(0, 7);
+    canvas.lineTo(10, 7);
     EXPECT_EQ(pixelsOf(bitmap.image(), blue).size(), 6u * 4u);
     EXPECT_EQ(pixelsOf(bitmap.image(), red).size(), 2u * 8u + 2u * 4u + 10u);
-    EXPECT_EQ(canvas.TextWidth("360"), textWidth);
+    EXPECT_EQ(canvas.textWidth("360"), textWidth);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST(KeptText, DrawsWhatQtDrawsForAnyFontTextAndPlace)
                     // Through Qt, then kept, then from what was kept.
                     for (int pass = 0; pass < 3; ++pass) {
                         image.fill(background);
-                        canvas.TextOut(at.x(), at.y(), text);
+                        canvas.textOut(at.x(), at.y(), text);
                         canvas.endPainting();
                         ASSERT_TRUE(image == drawnByQt(font, at.x(), at.y(), text, brush)) << "pass " << pass;
                     }
@@ -89,13 +89,13 @@ TEST(KeptText, StaysRightWhenTheFontChangesAndWhenOldTextsAreDropped)
         useFont(canvas, font, BrushStyle::Clear);
         for (int pass = 0; pass < 3; ++pass) {
             image.fill(background);
-            canvas.TextOut(10, 10, text);
+            canvas.textOut(10, 10, text);
             canvas.endPainting();
             EXPECT_TRUE(image == drawnByQt(font, 10, 10, text, BrushStyle::Clear)) << text << " pass " << pass;
         }
         const QFontMetrics metrics(qtFont(font));
-        EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(canvasText(text))) << text;
-        EXPECT_EQ(canvas.TextHeight(text), metrics.height()) << text;
+        EXPECT_EQ(canvas.textWidth(text), metrics.horizontalAdvance(canvasText(text))) << text;
+        EXPECT_EQ(canvas.textHeight(text), metrics.height()) << text;
     };
     for (int round = 0; round < 2; ++round) {
         expectLikeQt(small, "30");
@@ -103,7 +103,7 @@ TEST(KeptText, StaysRightWhenTheFontChangesAndWhenOldTextsAreDropped)
     }
     // Enough other texts to push both out.
     for (size_t n = 0; n < CanvasFont::keptTexts; ++n)
-        canvas.TextWidth(std::to_string(1000 + n));
+        canvas.textWidth(std::to_string(1000 + n));
     expectLikeQt(large, "30");
     expectLikeQt(small, "30");
 }

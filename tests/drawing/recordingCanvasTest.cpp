@@ -18,25 +18,23 @@ TEST(RecordingCanvas, RecordsEveryCallInOrderWithItsValues)
     canvas.setPenColor(clYellow);
     canvas.setPenWidth(2);
     canvas.setPenStyle(PenStyle::Dot);
-    canvas.setPenMode(PenMode::Copy);
     canvas.setBrushColor(clRed);
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setFontName("arial");
     canvas.setFontSize(9);
     canvas.setFontBold(true);
     canvas.setFontColor(clLime);
-    canvas.setCopyMode(CopyMode::SrcCopy);
-    canvas.MoveTo(87, 44);
-    canvas.LineTo(87, 30);
-    canvas.Polygon(triangle);
-    canvas.Polyline(triangle);
-    canvas.Ellipse(84, 83, 92, 91);
-    canvas.Rectangle(0, 0, 175, 175);
-    canvas.FillRect(-1, -2, 854, 460);
-    canvas.TextOut(132, 0, "OBS");
-    canvas.TextWidth("005");
-    canvas.TextHeight("005");
-    canvas.Draw(5, 6, card);
+    canvas.moveTo(87, 44);
+    canvas.lineTo(87, 30);
+    canvas.polygon(triangle);
+    canvas.polyline(triangle);
+    canvas.ellipse(84, 83, 92, 91);
+    canvas.rectangle(0, 0, 175, 175);
+    canvas.fillRect(-1, -2, 854, 460);
+    canvas.textOut(132, 0, "OBS");
+    canvas.textWidth("005");
+    canvas.textHeight("005");
+    canvas.draw(5, 6, card);
 
     const std::vector<CanvasPoint> points(std::begin(triangle), std::end(triangle));
     const struct {
@@ -48,14 +46,12 @@ TEST(RecordingCanvas, RecordsEveryCallInOrderWithItsValues)
         {CanvasOp::SetPenColor, {clYellow}, {}, ""},
         {CanvasOp::SetPenWidth, {2}, {}, ""},
         {CanvasOp::SetPenStyle, {int(PenStyle::Dot)}, {}, ""},
-        {CanvasOp::SetPenMode, {int(PenMode::Copy)}, {}, ""},
         {CanvasOp::SetBrushColor, {clRed}, {}, ""},
         {CanvasOp::SetBrushStyle, {int(BrushStyle::Clear)}, {}, ""},
         {CanvasOp::SetFontName, {}, {}, "arial"},
         {CanvasOp::SetFontSize, {9}, {}, ""},
         {CanvasOp::SetFontBold, {1}, {}, ""},
         {CanvasOp::SetFontColor, {clLime}, {}, ""},
-        {CanvasOp::SetCopyMode, {int(CopyMode::SrcCopy)}, {}, ""},
         {CanvasOp::MoveTo, {87, 44}, {}, ""},
         {CanvasOp::LineTo, {87, 30}, {}, ""},
         {CanvasOp::Polygon, {}, points, ""},
@@ -85,13 +81,13 @@ TEST(RecordingCanvas, EachCallCarriesTheStateItWasMadeIn)
     RecordingCanvas canvas;
     EXPECT_EQ(canvas.state().font, (FontSettings{"MS Sans Serif", 8, false, clBlack}));
     canvas.setPenColor(clRed);
-    canvas.MoveTo(1, 2);
+    canvas.moveTo(1, 2);
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setFontName("arial");
     canvas.setFontColor(clWhite);
-    canvas.TextOut(3, 4, "N");
+    canvas.textOut(3, 4, "N");
     canvas.setBrushColor(clYellow); // makes the brush solid again, as on any canvas
-    canvas.Polygon({});
+    canvas.polygon({});
 
     const CanvasCall text = canvas.callsOf(CanvasOp::TextOut).at(0);
     EXPECT_EQ(text.before.pen.color, clRed);
@@ -107,15 +103,15 @@ TEST(RecordingCanvas, EachCallCarriesTheStateItWasMadeIn)
 TEST(RecordingCanvas, LinesJoinEachLineToWithItsStartAndPen)
 {
     RecordingCanvas canvas;
-    canvas.MoveTo(10, 20);
-    canvas.LineTo(30, 40);
-    canvas.LineTo(50, 60); // continues from the previous end
+    canvas.moveTo(10, 20);
+    canvas.lineTo(30, 40);
+    canvas.lineTo(50, 60); // continues from the previous end
     canvas.setPenStyle(PenStyle::Dot);
     canvas.setPenColor(clRed);
-    canvas.MoveTo(-5, -6);
-    canvas.LineTo(7, 8);
+    canvas.moveTo(-5, -6);
+    canvas.lineTo(7, 8);
     const PenSettings solid{};
-    const PenSettings dottedRed{clRed, 1, PenStyle::Dot, PenMode::Copy};
+    const PenSettings dottedRed{clRed, 1, PenStyle::Dot};
     const std::vector<RecordedLine> expected = {
         {{10, 20}, {30, 40}, solid},
         {{30, 40}, {50, 60}, solid},
@@ -150,8 +146,8 @@ TEST(RecordingCanvas, MeasuresTextExactlyAsTheImageCanvas)
             canvas->setFontBold(font.bold);
         }
         for (const char* text : texts) {
-            EXPECT_EQ(recording.TextWidth(text), drawing.TextWidth(text)) << text;
-            EXPECT_EQ(recording.TextHeight(text), drawing.TextHeight(text)) << text;
+            EXPECT_EQ(recording.textWidth(text), drawing.textWidth(text)) << text;
+            EXPECT_EQ(recording.textHeight(text), drawing.textHeight(text)) << text;
         }
     }
 }

@@ -19,7 +19,7 @@ constexpr double centre = 87;
 RecordingCanvas compose(GaugeAt& gauge)
 {
     RecordingCanvas canvas;
-    gauge.core.ComposeFace(canvas);
+    gauge.core.composeFace(canvas);
     return canvas;
 }
 
@@ -59,10 +59,10 @@ struct Hsi : GaugeAt {
     Hsi(float heading, float course, NavFlag flag, float delta)
         : GaugeAt(InstrumentKind::Hsi, side, side)
     {
-        core.SetHeading(heading);
-        core.SetCourse(course);
-        core.SetInstrumentFlag(flag);
-        core.SetVORdelta(delta);
+        core.setHeading(heading);
+        core.setCourse(course);
+        core.setInstrumentFlag(flag);
+        core.setVorDeviation(delta);
     }
 };
 
@@ -141,10 +141,10 @@ TEST(HsiFace, TheTriangleShowsToOrFromAndOffShowsTheFlagWithoutABar)
 TEST(HsiFace, ReadoutsOfCourseDistanceGroundspeedAndTime)
 {
     Hsi gauge(0, 270, NavFlag::To, 0);
-    gauge.core.SetDMEoverlay(true);
-    gauge.core.SetDMEdistance(4.62f);
-    gauge.core.SetDMEspeed(-126);
-    gauge.core.SetDMEtime(141);
+    gauge.core.setDmeOverlay(true);
+    gauge.core.setDmeDistance(4.62f);
+    gauge.core.setDmeSpeed(-126);
+    gauge.core.setDmeTime(141);
     std::vector<std::string> texts;
     for (const CanvasCall& call : compose(gauge).callsOf(CanvasOp::TextOut))
         texts.push_back(call.text);
@@ -193,10 +193,10 @@ TEST(RmiFace, TheNeedleHeadShowsTheBearingToTheStationAndTheTailTheRadial)
                          Case{30, 300, NavFlag::Off, 90}}) {
         SCOPED_TRACE(testing::Message() << "heading " << c.heading << ", relative bearing " << c.relativeBearing);
         GaugeAt gauge(InstrumentKind::Rmi, side, side);
-        gauge.core.SetADFoverlay(true);
-        gauge.core.SetHeading(c.heading);
-        gauge.core.SetInstrumentFlag(c.flag);
-        gauge.core.SetADFbearing(c.relativeBearing);
+        gauge.core.setAdfOverlay(true);
+        gauge.core.setHeading(c.heading);
+        gauge.core.setInstrumentFlag(c.flag);
+        gauge.core.setAdfBearing(c.relativeBearing);
         const RecordingCanvas face = compose(gauge);
         const auto heads = polygonsFilled(face, clYellow);
         ASSERT_EQ(heads.size(), 2u); // the bug, then the needle's head

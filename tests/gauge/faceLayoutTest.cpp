@@ -57,7 +57,7 @@ TEST(FaceLayout, CardRadiiByKind)
     // A TEST gauge keeps the radii and the cards of the kind it was before.
     GaugeAt gauge(InstrumentKind::Vor, 175, 175);
     const QImage vorCard = gauge.core.card(0).image();
-    gauge.core.SetInstrument(InstrumentKind::Test);
+    gauge.core.setInstrument(InstrumentKind::Test);
     expectRadii(gauge.core.layout(), {58, 62, 67, 74}, "TEST after VOR");
     EXPECT_EQ(gauge.core.card(0).image(), vorCard);
 }
@@ -79,7 +79,7 @@ TEST(FaceLayout, FaceFontByKind)
         FaceLayout layout;
         layout.faceSize = static_cast<int16_t>(c.faceSize);
         RecordingCanvas face;
-        PrepareLayout(layout, tables, c.kind, c.faceSize, c.faceSize, face);
+        prepareLayout(layout, tables, c.kind, c.faceSize, c.faceSize, face);
         std::vector<int> sizes;
         for (const CanvasCall& call : face.callsOf(CanvasOp::SetFontSize))
             sizes.push_back(call.ints[0]);
@@ -128,8 +128,8 @@ TEST(FaceLayout, HeadingIndicatorCardMarks)
     const std::vector<CanvasPoint> north{{87, 15}, {85, 9}, {89, 9}};
     EXPECT_EQ(polygons[4].points, north);
     EXPECT_EQ(polygons[4].before.brush.color, clRed);
-    EXPECT_EQ(polygons[0].before.brush.color, clBtnFace);
-    EXPECT_EQ(polygons[0].before.pen.color, clBtnFace);
+    EXPECT_EQ(polygons[0].before.brush.color, panelColor);
+    EXPECT_EQ(polygons[0].before.pen.color, panelColor);
 
     const auto outline = card.callsOf(CanvasOp::Polyline);
     ASSERT_EQ(outline.size(), 1u);

@@ -24,7 +24,7 @@ struct GaugeAt {
     GaugeAt(InstrumentKind kind, int width, int height)
     {
         surface.resizeControl(width, height);
-        core.SetInstrument(kind);
+        core.setInstrument(kind);
     }
 
     FixedSurface surface;

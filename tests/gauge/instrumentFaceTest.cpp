@@ -18,7 +18,7 @@ namespace {
 RecordingCanvas compose(GaugeAt& gauge)
 {
     RecordingCanvas canvas;
-    gauge.core.ComposeFace(canvas);
+    gauge.core.composeFace(canvas);
     return canvas;
 }
 
@@ -41,14 +41,14 @@ std::vector<RecordedLine> linesOfWidth(const RecordingCanvas& canvas, int width)
 // Text sizes come from a canvas with the platform's default font, as the gauge measures them.
 struct DefaultFont {
     RecordingCanvas canvas;
-    int width(std::string_view text) { return canvas.TextWidth(text); }
-    int height() { return canvas.TextHeight("0"); }
+    int width(std::string_view text) { return canvas.textWidth(text); }
+    int height() { return canvas.textHeight("0"); }
 };
 
 TEST(InstrumentFace, HeadingIndicatorDigitsLabelsAndLubberLine)
 {
     GaugeAt gauge(InstrumentKind::HeadingIndicator, 175, 175);
-    gauge.core.SetAircraftColor(clOrange);
+    gauge.core.setAircraftColor(clOrange);
     const RecordingCanvas face = compose(gauge);
     DefaultFont font;
 
@@ -78,7 +78,7 @@ TEST(InstrumentFace, HeadingIndicatorDigitsLabelsAndLubberLine)
 TEST(InstrumentFace, BugStandsOnTheShortTickRadiusPointingInward)
 {
     GaugeAt gauge(InstrumentKind::HeadingIndicator, 175, 175);
-    gauge.core.SetHeadingBug(90);
+    gauge.core.setHeadingBug(90);
     const auto polygons = compose(gauge).callsOf(CanvasOp::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
     const std::vector<CanvasPoint> bug{{150, 87}, {157, 81}, {157, 93}, {150, 87}};
@@ -88,18 +88,18 @@ TEST(InstrumentFace, BugStandsOnTheShortTickRadiusPointingInward)
     EXPECT_EQ(polygons[0].before.pen.color, clYellow);
 
     // The bug turns with the card: heading 90 brings bug 90 to the top.
-    gauge.core.SetHeading(90);
+    gauge.core.setHeading(90);
     EXPECT_EQ(compose(gauge).callsOf(CanvasOp::Polygon)[0].points[0], (CanvasPoint{87, 24}));
-    gauge.core.SetHeadingBugVisible(false);
+    gauge.core.setHeadingBugVisible(false);
     EXPECT_TRUE(compose(gauge).callsOf(CanvasOp::Polygon).empty());
 }
 
 TEST(InstrumentFace, AdfNeedleAndOffFlag)
 {
     GaugeAt gauge(InstrumentKind::Adf, 175, 175);
-    gauge.core.SetHeadingBugVisible(false);
-    gauge.core.SetADFoverlay(true);
-    gauge.core.SetADFbearing(90);
+    gauge.core.setHeadingBugVisible(false);
+    gauge.core.setAdfOverlay(true);
+    gauge.core.setAdfBearing(90);
     RecordingCanvas face = compose(gauge);
 
     const auto polygons = face.callsOf(CanvasOp::Polygon);
@@ -123,7 +123,7 @@ TEST(InstrumentFace, AdfNeedleAndOffFlag)
     EXPECT_EQ(wide[0].to, (PenPosition{87, 107}));
     EXPECT_EQ(wide[2].from, (PenPosition{82, 103}));
 
-    gauge.core.SetInstrumentFlag(NavFlag::On);
+    gauge.core.setInstrumentFlag(NavFlag::On);
     EXPECT_FALSE(textOut(compose(gauge), "OFF"));
 }
 
@@ -139,15 +139,15 @@ TEST(InstrumentFace, VorFlags)
                           {NavFlag::From, "FRM", clWhite},
                           {NavFlag::Nav, "NAV", clRed}};
     GaugeAt gauge(InstrumentKind::Vor, 175, 175);
-    gauge.core.SetHeadingBugVisible(false);
+    gauge.core.setHeadingBugVisible(false);
     for (const Case& c : cases) {
-        gauge.core.SetInstrumentFlag(c.flag);
+        gauge.core.setInstrumentFlag(c.flag);
         const auto flag = textOut(compose(gauge), c.text);
         ASSERT_TRUE(flag) << c.text;
         EXPECT_EQ(flag->ints, (std::vector<int>{101, 63})) << c.text;
         EXPECT_EQ(flag->before.font.color, c.colour) << c.text;
     }
-    gauge.core.SetInstrumentFlag(NavFlag::On);
+    gauge.core.setInstrumentFlag(NavFlag::On);
     const RecordingCanvas face = compose(gauge);
     // The card labels are the only texts left.
     EXPECT_EQ(face.callsOf(CanvasOp::TextOut).size(), 12u);
@@ -167,9 +167,9 @@ TEST(InstrumentFace, VorNeedleSlidesAndStopsAtItsLimit)
     const Case cases[]
         = {{0, 87, 35, 139}, {10, 42, 61, 113}, {-10, 132, 61, 113}, {20, 39, 70, 104}, {-1e9f, 135, 70, 104}};
     GaugeAt gauge(InstrumentKind::Vor, 175, 175);
-    gauge.core.SetVORoverlay(true);
+    gauge.core.setVorOverlay(true);
     for (const Case& c : cases) {
-        gauge.core.SetVORdelta(c.delta);
+        gauge.core.setVorDeviation(c.delta);
         const auto needle = linesOfWidth(compose(gauge), 3);
         ASSERT_EQ(needle.size(), 1u) << c.delta;
         EXPECT_EQ(needle[0].from, (PenPosition{c.x, c.bottom})) << c.delta;
@@ -181,9 +181,9 @@ TEST(InstrumentFace, VorNeedleSlidesAndStopsAtItsLimit)
 TEST(InstrumentFace, ObsAndDmeReadouts)
 {
     GaugeAt gauge(InstrumentKind::Vor, 175, 175);
-    gauge.core.SetVORoverlay(true);
-    gauge.core.SetDMEoverlay(true);
-    gauge.core.SetHeading(5);
+    gauge.core.setVorOverlay(true);
+    gauge.core.setDmeOverlay(true);
+    gauge.core.setHeading(5);
     RecordingCanvas face = compose(gauge);
     DefaultFont font;
 
@@ -199,7 +199,7 @@ TEST(InstrumentFace, ObsAndDmeReadouts)
     ASSERT_TRUE(dme);
     EXPECT_EQ(dme->ints, (std::vector<int>{21, 0}));
     EXPECT_TRUE(textOut(face, "0.0"));
-    gauge.core.SetDMEdistance(12.34f);
+    gauge.core.setDmeDistance(12.34f);
     const auto distance = textOut(compose(gauge), "12.3");
     ASSERT_TRUE(distance);
     EXPECT_EQ(distance->ints, (std::vector<int>{21, font.height() - 5}));
@@ -212,18 +212,18 @@ TEST(InstrumentFace, ReadoutTexts)
     EXPECT_EQ(ThreeDigitText(5), "005");
     EXPECT_EQ(ThreeDigitText(45), "045");
     EXPECT_EQ(ThreeDigitText(350), "350");
-    EXPECT_EQ(DistanceText(5), "5.0");
-    EXPECT_EQ(DistanceText(12.34f), "12.3");
-    EXPECT_EQ(DistanceText(0), "0.0");
-    EXPECT_EQ(DistanceText(1e9f), "1000000000.0");
+    EXPECT_EQ(distanceText(5), "5.0");
+    EXPECT_EQ(distanceText(12.34f), "12.3");
+    EXPECT_EQ(distanceText(0), "0.0");
+    EXPECT_EQ(distanceText(1e9f), "1000000000.0");
 }
 
 TEST(InstrumentFace, WindArrowPointsDownwind)
 {
     GaugeAt gauge(InstrumentKind::Wind, 100, 55);
-    gauge.core.SetWINDoverlay(true);
-    gauge.core.SetHeading(270);
-    gauge.core.SetWINDspeed(15);
+    gauge.core.setWindOverlay(true);
+    gauge.core.setHeading(270);
+    gauge.core.setWindSpeed(15);
     const RecordingCanvas face = compose(gauge);
 
     const auto texts = face.callsOf(CanvasOp::TextOut);
@@ -249,11 +249,11 @@ QImage windReadoutAlone(const std::string& text)
     prepareFaceCanvas(canvas);
     FaceLayout layout;
     layout.faceSize = faceSizeFor(100, 55);
-    PrepareLayout(layout, TrigTables{}, InstrumentKind::Wind, 100, 55, canvas);
+    prepareLayout(layout, TrigTables{}, InstrumentKind::Wind, 100, 55, canvas);
     canvas.setBrushColor(clBlack);
-    canvas.FillRect(0, 0, 100, 55);
+    canvas.fillRect(0, 0, 100, 55);
     canvas.setFontColor(clLime);
-    canvas.TextOut(5, 5, text);
+    canvas.textOut(5, 5, text);
     return image.image().copy();
 }
 
@@ -263,12 +263,12 @@ QImage windArrowAlone(const RecordingCanvas& face)
     Bitmap image(100, 55);
     Canvas& canvas = image.canvas();
     canvas.setBrushColor(clBlack);
-    canvas.FillRect(0, 0, 100, 55);
+    canvas.fillRect(0, 0, 100, 55);
     for (const RecordedLine& line : face.lines()) {
         canvas.setPenColor(line.pen.color);
         canvas.setPenWidth(line.pen.width);
-        canvas.MoveTo(line.from.x, line.from.y);
-        canvas.LineTo(line.to.x, line.to.y);
+        canvas.moveTo(line.from.x, line.from.y);
+        canvas.lineTo(line.to.x, line.to.y);
     }
     return image.image().copy();
 }
@@ -297,9 +297,9 @@ TEST(InstrumentFace, WindReadoutStaysWholeOverTheArrow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.readout);
         GaugeAt gauge(InstrumentKind::Wind, 100, 55);
-        gauge.core.SetWINDoverlay(true);
-        gauge.core.SetHeading(c.direction);
-        gauge.core.SetWINDspeed(c.speed);
+        gauge.core.setWindOverlay(true);
+        gauge.core.setHeading(c.direction);
+        gauge.core.setWindSpeed(c.speed);
         const QImage face = gauge.core.faceBitmap().image().copy();
         const QImage digits = windReadoutAlone(c.readout);
         const QImage arrow = windArrowAlone(compose(gauge));
@@ -327,7 +327,7 @@ TEST(InstrumentFace, WindReadoutStaysWholeOverTheArrow)
 TEST(InstrumentFace, TestFaceDrawsTheOpenBugAndItsOwnOffPlace)
 {
     GaugeAt gauge(InstrumentKind::Vor, 175, 175);
-    gauge.core.SetInstrument(InstrumentKind::Test);
+    gauge.core.setInstrument(InstrumentKind::Test);
     const RecordingCanvas face = compose(gauge);
     const auto off = textOut(face, "OFF");
     ASSERT_TRUE(off);
@@ -342,8 +342,8 @@ TEST(InstrumentFace, TestFaceDrawsTheOpenBugAndItsOwnOffPlace)
 TEST(InstrumentFace, RenderedLubberLineAndFilledBug)
 {
     GaugeAt gauge(InstrumentKind::HeadingIndicator, 175, 175);
-    gauge.core.SetAircraftColor(clOrange);
-    gauge.core.SetHeadingBug(90);
+    gauge.core.setAircraftColor(clOrange);
+    gauge.core.setHeadingBug(90);
     const QImage& image = gauge.core.faceBitmap().image();
     ASSERT_EQ(image.size(), QSize(175, 175));
     EXPECT_EQ(image.pixel(87, 40), rgb(clOrange));  // over the "N" drawn before it

@@ -29,17 +29,17 @@ TEST(InstrumentPicture, IsTheFaceOfALaidOutGauge)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " heading " + std::to_string(c.heading));
         GaugeAt gauge(c.kind, c.width, c.height);
-        gauge.core.SetAircraftColor(c.aircraft);
-        gauge.core.SetHeading(c.heading);
-        gauge.core.SetHeadingBug(c.bug);
-        gauge.core.SetInstrumentFlag(c.flag);
-        gauge.core.SetADFoverlay(c.overlays);
-        gauge.core.SetADFbearing(c.heading + 90);
-        gauge.core.SetVORoverlay(c.overlays);
-        gauge.core.SetVORdelta(-3);
-        gauge.core.SetDMEoverlay(c.overlays);
-        gauge.core.SetDMEdistance(8.5f);
-        gauge.core.Paint();
+        gauge.core.setAircraftColor(c.aircraft);
+        gauge.core.setHeading(c.heading);
+        gauge.core.setHeadingBug(c.bug);
+        gauge.core.setInstrumentFlag(c.flag);
+        gauge.core.setAdfOverlay(c.overlays);
+        gauge.core.setAdfBearing(c.heading + 90);
+        gauge.core.setVorOverlay(c.overlays);
+        gauge.core.setVorDeviation(-3);
+        gauge.core.setDmeOverlay(c.overlays);
+        gauge.core.setDmeDistance(8.5f);
+        gauge.core.paint();
         EXPECT_TRUE(gaugePicture(gauge.core.properties(), c.width, c.height) == gauge.core.faceBitmap().image());
     }
 }

@@ -29,10 +29,10 @@ TEST_P(HeadingFolding, StoresTheFoldedValueAndRefusesTheSameWholeDegree)
 {
     const HeadingCase& c = GetParam();
     InstrumentProperties properties;
-    properties.Instrument = c.kind;
+    properties.instrument = c.kind;
     for (const Write& write : c.writes)
-        EXPECT_EQ(properties.SetHeading(write.value), write.expected) << "writing " << write.value;
-    EXPECT_FLOAT_EQ(properties.Heading, c.heading);
+        EXPECT_EQ(properties.setHeading(write.value), write.expected) << "writing " << write.value;
+    EXPECT_FLOAT_EQ(properties.heading, c.heading);
     EXPECT_EQ(properties.headingDeg, c.headingDeg);
 }
 
@@ -67,9 +67,9 @@ TEST(InstrumentProperties, NonFiniteAndExtremeHeadingsStayInRange)
                             std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     for (const InstrumentKind kind : {InstrumentKind::HeadingIndicator, InstrumentKind::Wind}) {
         InstrumentProperties properties;
-        properties.Instrument = kind;
+        properties.instrument = kind;
         for (const float value : values) {
-            properties.SetHeading(value);
+            properties.setHeading(value);
             EXPECT_GE(properties.headingDeg, 0) << value;
             EXPECT_LT(properties.headingDeg, 360) << value;
         }
@@ -85,84 +85,84 @@ TEST(InstrumentProperties, HeadingBugFoldsIntoOneCircle)
     const Case cases[] = {{-90, 270}, {400, 40}, {360, 0}, {-360, 0}, {-32768, 8}, {32767, 7}};
     for (const Case& c : cases) {
         InstrumentProperties properties;
-        properties.HeadingBug = 123;
-        EXPECT_EQ(properties.SetHeadingBug(c.value), PropertyChange::Accepted) << c.value;
-        EXPECT_EQ(properties.HeadingBug, c.stored) << c.value;
+        properties.headingBug = 123;
+        EXPECT_EQ(properties.setHeadingBug(c.value), PropertyChange::Accepted) << c.value;
+        EXPECT_EQ(properties.headingBug, c.stored) << c.value;
     }
     InstrumentProperties properties;
-    EXPECT_EQ(properties.SetHeadingBug(360), PropertyChange::Refused);
+    EXPECT_EQ(properties.setHeadingBug(360), PropertyChange::Refused);
 }
 
 TEST(InstrumentProperties, AdfBearingTakesTheMagnitudeAndKeepsTheWrittenValue)
 {
     InstrumentProperties properties;
-    EXPECT_EQ(properties.SetADFbearing(-90), PropertyChange::Accepted);
+    EXPECT_EQ(properties.setAdfBearing(-90), PropertyChange::Accepted);
     EXPECT_EQ(properties.adfDeg, 90);
-    EXPECT_FLOAT_EQ(properties.ADFbearing, -90);
-    EXPECT_EQ(properties.SetADFbearing(90.4f), PropertyChange::Refused);
-    EXPECT_FLOAT_EQ(properties.ADFbearing, -90);
-    EXPECT_EQ(properties.SetADFbearing(449.6f), PropertyChange::Refused);
-    EXPECT_EQ(properties.SetADFbearing(450.6f), PropertyChange::Accepted);
+    EXPECT_FLOAT_EQ(properties.adfBearing, -90);
+    EXPECT_EQ(properties.setAdfBearing(90.4f), PropertyChange::Refused);
+    EXPECT_FLOAT_EQ(properties.adfBearing, -90);
+    EXPECT_EQ(properties.setAdfBearing(449.6f), PropertyChange::Refused);
+    EXPECT_EQ(properties.setAdfBearing(450.6f), PropertyChange::Accepted);
     EXPECT_EQ(properties.adfDeg, 91);
 }
 
 TEST(InstrumentProperties, DeltaAndDistanceChangeByTenths)
 {
     InstrumentProperties properties;
-    EXPECT_EQ(properties.SetVORdelta(1.21f), PropertyChange::Accepted);
-    EXPECT_EQ(properties.SetVORdelta(1.23f), PropertyChange::Refused);
-    EXPECT_FLOAT_EQ(properties.VORdelta, 1.21f);
-    EXPECT_EQ(properties.SetVORdelta(0.04f), PropertyChange::Accepted);
-    EXPECT_EQ(properties.SetVORdelta(0), PropertyChange::Refused);
+    EXPECT_EQ(properties.setVorDeviation(1.21f), PropertyChange::Accepted);
+    EXPECT_EQ(properties.setVorDeviation(1.23f), PropertyChange::Refused);
+    EXPECT_FLOAT_EQ(properties.vorDeviation, 1.21f);
+    EXPECT_EQ(properties.setVorDeviation(0.04f), PropertyChange::Accepted);
+    EXPECT_EQ(properties.setVorDeviation(0), PropertyChange::Refused);
 
-    EXPECT_EQ(properties.SetDMEdistance(0.04f), PropertyChange::Refused);
-    EXPECT_FLOAT_EQ(properties.DMEdistance, 0);
-    EXPECT_EQ(properties.SetDMEdistance(12.34f), PropertyChange::Accepted);
-    EXPECT_EQ(properties.SetDMEdistance(12.26f), PropertyChange::Refused);
-    EXPECT_FLOAT_EQ(properties.DMEdistance, 12.34f);
+    EXPECT_EQ(properties.setDmeDistance(0.04f), PropertyChange::Refused);
+    EXPECT_FLOAT_EQ(properties.dmeDistance, 0);
+    EXPECT_EQ(properties.setDmeDistance(12.34f), PropertyChange::Accepted);
+    EXPECT_EQ(properties.setDmeDistance(12.26f), PropertyChange::Refused);
+    EXPECT_FLOAT_EQ(properties.dmeDistance, 12.34f);
     // Ten times the largest float is beyond any integer type.
-    EXPECT_EQ(properties.SetDMEdistance(std::numeric_limits<float>::max()), PropertyChange::Accepted);
-    EXPECT_EQ(properties.SetDMEdistance(std::numeric_limits<float>::max()), PropertyChange::Refused);
+    EXPECT_EQ(properties.setDmeDistance(std::numeric_limits<float>::max()), PropertyChange::Accepted);
+    EXPECT_EQ(properties.setDmeDistance(std::numeric_limits<float>::max()), PropertyChange::Refused);
 }
 
 TEST(InstrumentProperties, WindSpeedAndFlagCompareExactly)
 {
     InstrumentProperties properties;
-    EXPECT_EQ(properties.SetWINDspeed(-15), PropertyChange::Accepted);
-    EXPECT_EQ(properties.WINDspeed, 15);
-    EXPECT_EQ(properties.SetWINDspeed(15), PropertyChange::Refused);
-    EXPECT_EQ(properties.SetWINDspeed(-32768), PropertyChange::Accepted);
-    EXPECT_EQ(properties.WINDspeed, 32767);
+    EXPECT_EQ(properties.setWindSpeed(-15), PropertyChange::Accepted);
+    EXPECT_EQ(properties.windSpeed, 15);
+    EXPECT_EQ(properties.setWindSpeed(15), PropertyChange::Refused);
+    EXPECT_EQ(properties.setWindSpeed(-32768), PropertyChange::Accepted);
+    EXPECT_EQ(properties.windSpeed, 32767);
 
-    EXPECT_EQ(properties.SetInstrumentFlag(NavFlag::Off), PropertyChange::Refused);
-    EXPECT_EQ(properties.SetInstrumentFlag(NavFlag::To), PropertyChange::Accepted);
-    EXPECT_EQ(properties.InstrumentFlag, NavFlag::To);
+    EXPECT_EQ(properties.setInstrumentFlag(NavFlag::Off), PropertyChange::Refused);
+    EXPECT_EQ(properties.setInstrumentFlag(NavFlag::To), PropertyChange::Accepted);
+    EXPECT_EQ(properties.instrumentFlag, NavFlag::To);
 }
 
 TEST(InstrumentProperties, CourseAndDmeRateChangeByWholeDegreesKnotsAndSeconds)
 {
     InstrumentProperties p;
-    EXPECT_EQ(p.SetCourse(-90), PropertyChange::Accepted);
+    EXPECT_EQ(p.setCourse(-90), PropertyChange::Accepted);
     EXPECT_EQ(p.courseDeg, 270);
-    EXPECT_FLOAT_EQ(p.Course, 270);
-    EXPECT_EQ(p.SetCourse(270.4f), PropertyChange::Refused);
-    EXPECT_EQ(p.SetCourse(719.6f), PropertyChange::Accepted);
+    EXPECT_FLOAT_EQ(p.course, 270);
+    EXPECT_EQ(p.setCourse(270.4f), PropertyChange::Refused);
+    EXPECT_EQ(p.setCourse(719.6f), PropertyChange::Accepted);
     EXPECT_EQ(p.courseDeg, 0);
 
-    EXPECT_EQ(p.SetDMEspeed(119.6f), PropertyChange::Accepted);
+    EXPECT_EQ(p.setDmeSpeed(119.6f), PropertyChange::Accepted);
     EXPECT_EQ(p.dmeKnots, 120);
-    EXPECT_EQ(p.SetDMEspeed(120.4f), PropertyChange::Refused);
-    EXPECT_EQ(p.SetDMEspeed(-1e30f), PropertyChange::Accepted);
+    EXPECT_EQ(p.setDmeSpeed(120.4f), PropertyChange::Refused);
+    EXPECT_EQ(p.setDmeSpeed(-1e30f), PropertyChange::Accepted);
     EXPECT_EQ(p.dmeKnots, -99999);
-    EXPECT_EQ(p.SetDMEspeed(std::nanf("")), PropertyChange::Accepted);
+    EXPECT_EQ(p.setDmeSpeed(std::nanf("")), PropertyChange::Accepted);
     EXPECT_EQ(p.dmeKnots, 0);
 
     EXPECT_EQ(p.dmeSeconds, -1);
-    EXPECT_EQ(p.SetDMEtime(141.4f), PropertyChange::Accepted);
+    EXPECT_EQ(p.setDmeTime(141.4f), PropertyChange::Accepted);
     EXPECT_EQ(p.dmeSeconds, 141);
-    EXPECT_EQ(p.SetDMEtime(140.6f), PropertyChange::Refused);
+    EXPECT_EQ(p.setDmeTime(140.6f), PropertyChange::Refused);
     for (const float none : {-5.0f, 1e9f, std::nanf("")}) {
-        p.SetDMEtime(none);
+        p.setDmeTime(none);
         EXPECT_EQ(p.dmeSeconds, -1) << none;
     }
 }

@@ -69,7 +69,7 @@ PixelBox textBox(const CanvasCall& text)
     measure.setFontBold(text.before.font.bold);
     const int x = text.ints[0];
     const int y = text.ints[1];
-    return {x, y, x + measure.TextWidth(text.text), y + measure.TextHeight(text.text)};
+    return {x, y, x + measure.textWidth(text.text), y + measure.textHeight(text.text)};
 }
 
 TEST(MapDrawing, TheCourseIsSolidOnTheToSideAndDashedOnTheFromSide)
@@ -254,7 +254,7 @@ QImage rendered(const CrowdedCase& c, const std::function<void(Canvas&)>& draw)
 {
     Bitmap image(c.projection.width, c.projection.height);
     image.canvas().setBrushColor(clBlack);
-    image.canvas().FillRect(0, 0, c.projection.width, c.projection.height);
+    image.canvas().fillRect(0, 0, c.projection.width, c.projection.height);
     draw(image.canvas());
     return image.image().copy();
 }
@@ -274,8 +274,8 @@ TEST(MapDrawing, TheLinesShowUpToTheSelectedStation)
                     continue;
                 canvas.setPenColor(line.pen.color);
                 canvas.setPenStyle(line.pen.style);
-                canvas.MoveTo(line.from.x, line.from.y);
-                canvas.LineTo(line.to.x, line.to.y);
+                canvas.moveTo(line.from.x, line.from.y);
+                canvas.lineTo(line.to.x, line.to.y);
             }
         });
         std::vector<std::pair<PathPoint, float>> symbols;
@@ -366,8 +366,8 @@ void drawEverySegment(Canvas& canvas, const MapProjection& projection, const Seg
         canvas.setPenColor(node->colour);
         const PathPoint start = projection.pixelOf(node->worldX1, node->worldZ1);
         const PathPoint end = projection.pixelOf(node->worldX2, node->worldZ2);
-        canvas.MoveTo(start.x, start.y);
-        canvas.LineTo(end.x, end.y);
+        canvas.moveTo(start.x, start.y);
+        canvas.lineTo(end.x, end.y);
     }
 }
 

@@ -316,7 +316,7 @@ TEST_F(Frame, SkipsOnlySegmentsTheClipWouldRejectAndKeepsTheExactFields)
 }
 
 // A real image: in Spot mode over station 1 the focus is the tower's apex, so the four edges meet
-// at the screen centre (427, 410); LineTo leaves the apex pixel itself out.
+// at the screen centre (427, 410); lineTo leaves the apex pixel itself out.
 TEST(RenderedFrame, TowerApexOverTheFocusMeetsAtTheScreenCentre)
 {
     WorldView world;

@@ -8,7 +8,6 @@ struct PenSettings {
     Color color = clBlack;
     int width = 1; // pixels; 1 or less draws the thin, exact lines
     PenStyle style = PenStyle::Solid;
-    PenMode mode = PenMode::Copy;
     friend bool operator==(const PenSettings&, const PenSettings&) = default;
 };
 
@@ -37,7 +36,6 @@ struct CanvasState {
     PenSettings pen;
     BrushSettings brush;
     FontSettings font;
-    CopyMode copyMode = CopyMode::SrcCopy;
     PenPosition penPosition;
 
     // Setting the brush colour turns a clear brush solid; the gauge faces rely

@@ -12,7 +12,7 @@ namespace {
 
 uint32_t pixelFor(Color color)
 {
-    if (color == clBtnFace)
+    if (color == panelColor)
         return QGuiApplication::palette().color(QPalette::Button).rgb();
     if (color < 0)
         return 0xFF000000; // no other system colour is used
@@ -76,7 +76,6 @@ void ImageCanvas::setPenColor(Color color)
 
 void ImageCanvas::setPenWidth(int width) { state_.pen.width = width; }
 void ImageCanvas::setPenStyle(PenStyle style) { state_.pen.style = style; }
-void ImageCanvas::setPenMode(PenMode mode) { state_.pen.mode = mode; }
 
 void ImageCanvas::setBrushColor(Color color)
 {
@@ -94,8 +93,6 @@ void ImageCanvas::setFontColor(Color color)
     state_.font.color = color;
     fontPixel_ = pixelFor(color);
 }
-
-void ImageCanvas::setCopyMode(CopyMode mode) { state_.copyMode = mode; }
 
 bool ImageCanvas::beginPainting()
 {
@@ -199,9 +196,9 @@ void ImageCanvas::wideLine(int x0, int y0, int x1, int y1)
     painter_.drawLine(QLineF(a, b));
 }
 
-void ImageCanvas::MoveTo(int x, int y) { state_.penPosition = {x, y}; }
+void ImageCanvas::moveTo(int x, int y) { state_.penPosition = {x, y}; }
 
-void ImageCanvas::LineTo(int x, int y)
+void ImageCanvas::lineTo(int x, int y)
 {
     const PenPosition from = state_.penPosition;
     state_.penPosition = {x, y};
@@ -211,7 +208,7 @@ void ImageCanvas::LineTo(int x, int y)
         wideLine(from.x, from.y, x, y);
 }
 
-void ImageCanvas::Polygon(std::span<const CanvasPoint> points)
+void ImageCanvas::polygon(std::span<const CanvasPoint> points)
 {
     if (points.empty() || !painting())
         return;
@@ -241,7 +238,7 @@ void ImageCanvas::Polygon(std::span<const CanvasPoint> points)
     painter_.drawPolygon(outline);
 }
 
-void ImageCanvas::Polyline(std::span<const CanvasPoint> points)
+void ImageCanvas::polyline(std::span<const CanvasPoint> points)
 {
     if (points.size() < 2 || !painting())
         return;
@@ -257,7 +254,7 @@ void ImageCanvas::Polyline(std::span<const CanvasPoint> points)
     painter_.drawPolyline(line);
 }
 
-void ImageCanvas::Ellipse(int left, int top, int right, int bottom)
+void ImageCanvas::ellipse(int left, int top, int right, int bottom)
 {
     if (!painting() || offImage(left, top, right, bottom, std::max(state_.pen.width, 1)))
         return;
@@ -270,7 +267,7 @@ void ImageCanvas::Ellipse(int left, int top, int right, int bottom)
         QRectF(left, top, static_cast<double>(right) - left - 1, static_cast<double>(bottom) - top - 1));
 }
 
-void ImageCanvas::Rectangle(int left, int top, int right, int bottom)
+void ImageCanvas::rectangle(int left, int top, int right, int bottom)
 {
     const int64_t margin = std::max(state_.pen.width, 1) + 2;
     if (!painting() || offImage(left, top, right, bottom, margin))
@@ -291,13 +288,13 @@ void ImageCanvas::Rectangle(int left, int top, int right, int bottom)
     painter_.drawRect(QRect(l, t, r - l - 1, b - t - 1));
 }
 
-void ImageCanvas::FillRect(int left, int top, int right, int bottom)
+void ImageCanvas::fillRect(int left, int top, int right, int bottom)
 {
     if (painting())
         fillPixels(left, top, right, bottom, brushPixel_);
 }
 
-void ImageCanvas::TextOut(int x, int y, std::string_view text)
+void ImageCanvas::textOut(int x, int y, std::string_view text)
 {
     if (text.empty() || !painting())
         return;
@@ -318,10 +315,10 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
     painter_.drawText(QPoint(x, y + font_.metrics(state_.font).ascent()), canvasText(text));
 }
 
-int ImageCanvas::TextWidth(std::string_view text) { return font_.textWidth(state_.font, text); }
-int ImageCanvas::TextHeight(std::string_view) { return font_.textHeight(state_.font); }
+int ImageCanvas::textWidth(std::string_view text) { return font_.textWidth(state_.font, text); }
+int ImageCanvas::textHeight(std::string_view) { return font_.textHeight(state_.font); }
 
-void ImageCanvas::Draw(int x, int y, const Bitmap& source)
+void ImageCanvas::draw(int x, int y, const Bitmap& source)
 {
     const QImage& from = source.image();
     if (from.isNull() || !painting())

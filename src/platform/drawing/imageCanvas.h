@@ -24,26 +24,24 @@ public:
     void setPenColor(Color color) override;
     void setPenWidth(int width) override;
     void setPenStyle(PenStyle style) override;
-    void setPenMode(PenMode mode) override;
     void setBrushColor(Color color) override;
     void setBrushStyle(BrushStyle style) override;
     void setFontName(std::string_view name) override;
     void setFontSize(int points) override;
     void setFontBold(bool bold) override;
     void setFontColor(Color color) override;
-    void setCopyMode(CopyMode mode) override;
 
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void Polygon(std::span<const CanvasPoint> points) override;
-    void Polyline(std::span<const CanvasPoint> points) override;
-    void Ellipse(int left, int top, int right, int bottom) override;
-    void Rectangle(int left, int top, int right, int bottom) override;
-    void FillRect(int left, int top, int right, int bottom) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    int TextWidth(std::string_view text) override;
-    int TextHeight(std::string_view text) override;
-    void Draw(int x, int y, const Bitmap& source) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void polygon(std::span<const CanvasPoint> points) override;
+    void polyline(std::span<const CanvasPoint> points) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void fillRect(int left, int top, int right, int bottom) override;
+    void textOut(int x, int y, std::string_view text) override;
+    int textWidth(std::string_view text) override;
+    int textHeight(std::string_view text) override;
+    void draw(int x, int y, const Bitmap& source) override;
     void drawLines(std::span<const CanvasLine> lines) override;
     void drawPath(std::span<const PathPoint> points) override;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-// The same as setPenColor, MoveTo and LineTo for each line, without their virtual calls, with the
+// The same as setPenColor, moveTo and lineTo for each line, without their virtual calls, with the
 // colour converted only where it changes along the run and, for the thin pen, the raster inlined.
 void ImageCanvas::drawLines(std::span<const CanvasLine> lines)
 {
@@ -13,8 +13,8 @@ void ImageCanvas::drawLines(std::span<const CanvasLine> lines)
             const CanvasLine& line = lines[i];
             if (i == 0 || line.color != lines[i - 1].color)
                 setPenColor(line.color);
-            MoveTo(line.x1, line.y1);
-            LineTo(line.x2, line.y2);
+            moveTo(line.x1, line.y1);
+            lineTo(line.x2, line.y2);
         }
         return;
     }
@@ -34,9 +34,9 @@ void ImageCanvas::drawPath(std::span<const PathPoint> points)
     if (points.empty())
         return;
     if (!thinPen() || !painting()) {
-        MoveTo(points.front().x, points.front().y);
+        moveTo(points.front().x, points.front().y);
         for (const PathPoint& point : points.subspan(1))
-            LineTo(point.x, point.y);
+            lineTo(point.x, point.y);
         return;
     }
     const LinePattern pattern = linePattern();

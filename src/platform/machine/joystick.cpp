@@ -13,7 +13,7 @@ struct SdlJoystick::Session {
         if (sdl == nullptr)
             return;
         // Left to itself SDL would catch Ctrl-C and the window would never hear of it.
-        sdl->SetHint(sdl::noSignalHandlersHint, "1");
+        sdl->setHint(sdl::noSignalHandlersHint, "1");
         started = sdl->Init(sdl::initJoystick) == 0;
     }
 

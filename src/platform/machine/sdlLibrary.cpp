@@ -16,7 +16,7 @@ const SdlLibrary* load()
     if (library == nullptr)
         return nullptr;
     static SdlLibrary functions;
-    const bool complete = resolve(library, "SDL_SetHint", functions.SetHint)
+    const bool complete = resolve(library, "SDL_SetHint", functions.setHint)
         && resolve(library, "SDL_Init", functions.Init) && resolve(library, "SDL_Quit", functions.Quit)
         && resolve(library, "SDL_PollEvent", functions.PollEvent)
         && resolve(library, "SDL_NumJoysticks", functions.NumJoysticks)

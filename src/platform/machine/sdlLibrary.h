@@ -35,7 +35,7 @@ union Event {
 // SDL's joystick functions, loaded on first use: a run that never ticks "joystick" never maps SDL
 // and the audio and video libraries it pulls in.
 struct SdlLibrary {
-    int (*SetHint)(const char* name, const char* value) = nullptr; // returns an SDL_bool
+    int (*setHint)(const char* name, const char* value) = nullptr; // returns an SDL_bool
     int (*Init)(uint32_t flags) = nullptr;
     void (*Quit)() = nullptr;
     int (*PollEvent)(sdl::Event* event) = nullptr;

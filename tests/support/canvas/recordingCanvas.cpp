@@ -25,12 +25,6 @@ void RecordingCanvas::setPenStyle(PenStyle style)
     state_.pen.style = style;
 }
 
-void RecordingCanvas::setPenMode(PenMode mode)
-{
-    record(CanvasOp::SetPenMode, {static_cast<int>(mode)});
-    state_.pen.mode = mode;
-}
-
 void RecordingCanvas::setBrushColor(Color color)
 {
     record(CanvasOp::SetBrushColor, {color});
@@ -67,71 +61,65 @@ void RecordingCanvas::setFontColor(Color color)
     state_.font.color = color;
 }
 
-void RecordingCanvas::setCopyMode(CopyMode mode)
-{
-    record(CanvasOp::SetCopyMode, {static_cast<int>(mode)});
-    state_.copyMode = mode;
-}
-
-void RecordingCanvas::MoveTo(int x, int y)
+void RecordingCanvas::moveTo(int x, int y)
 {
     record(CanvasOp::MoveTo, {x, y});
     state_.penPosition = {x, y};
 }
 
-void RecordingCanvas::LineTo(int x, int y)
+void RecordingCanvas::lineTo(int x, int y)
 {
     record(CanvasOp::LineTo, {x, y});
     state_.penPosition = {x, y};
 }
 
-void RecordingCanvas::Polygon(std::span<const CanvasPoint> points)
+void RecordingCanvas::polygon(std::span<const CanvasPoint> points)
 {
     record(CanvasOp::Polygon, {}).points.assign(points.begin(), points.end());
 }
 
-void RecordingCanvas::Polyline(std::span<const CanvasPoint> points)
+void RecordingCanvas::polyline(std::span<const CanvasPoint> points)
 {
     record(CanvasOp::Polyline, {}).points.assign(points.begin(), points.end());
 }
 
-void RecordingCanvas::Ellipse(int left, int top, int right, int bottom)
+void RecordingCanvas::ellipse(int left, int top, int right, int bottom)
 {
     record(CanvasOp::Ellipse, {left, top, right, bottom});
 }
 
-void RecordingCanvas::Rectangle(int left, int top, int right, int bottom)
+void RecordingCanvas::rectangle(int left, int top, int right, int bottom)
 {
     record(CanvasOp::Rectangle, {left, top, right, bottom});
 }
 
-void RecordingCanvas::FillRect(int left, int top, int right, int bottom)
+void RecordingCanvas::fillRect(int left, int top, int right, int bottom)
 {
     record(CanvasOp::FillRect, {left, top, right, bottom});
 }
 
-void RecordingCanvas::TextOut(int x, int y, std::string_view text) { record(CanvasOp::TextOut, {x, y}).text = text; }
+void RecordingCanvas::textOut(int x, int y, std::string_view text) { record(CanvasOp::TextOut, {x, y}).text = text; }
 
-int RecordingCanvas::TextWidth(std::string_view text)
+int RecordingCanvas::textWidth(std::string_view text)
 {
     record(CanvasOp::TextWidth, {}).text = text;
     return font_.textWidth(state_.font, text);
 }
 
-int RecordingCanvas::TextHeight(std::string_view text)
+int RecordingCanvas::textHeight(std::string_view text)
 {
     record(CanvasOp::TextHeight, {}).text = text;
     return font_.textHeight(state_.font);
 }
 
-void RecordingCanvas::Draw(int x, int y, const Bitmap& source) { record(CanvasOp::Draw, {x, y}).bitmap = &source; }
+void RecordingCanvas::draw(int x, int y, const Bitmap& source) { record(CanvasOp::Draw, {x, y}).bitmap = &source; }
 
 void RecordingCanvas::drawLines(std::span<const CanvasLine> lines)
 {
     for (const CanvasLine& line : lines) {
         setPenColor(line.color);
-        MoveTo(line.x1, line.y1);
-        LineTo(line.x2, line.y2);
+        moveTo(line.x1, line.y1);
+        lineTo(line.x2, line.y2);
     }
 }
 
@@ -139,9 +127,9 @@ void RecordingCanvas::drawPath(std::span<const PathPoint> points)
 {
     if (points.empty())
         return;
-    MoveTo(points.front().x, points.front().y);
+    moveTo(points.front().x, points.front().y);
     for (const PathPoint& point : points.subspan(1))
-        LineTo(point.x, point.y);
+        lineTo(point.x, point.y);
 }
 
 std::vector<CanvasCall> RecordingCanvas::callsOf(CanvasOp op) const

@@ -11,14 +11,12 @@ enum class CanvasOp : uint8_t {
     SetPenColor,
     SetPenWidth,
     SetPenStyle,
-    SetPenMode,
     SetBrushColor,
     SetBrushStyle,
     SetFontName,
     SetFontSize,
     SetFontBold,
     SetFontColor,
-    SetCopyMode,
     MoveTo,
     LineTo,
     Polygon,
@@ -37,13 +35,13 @@ struct CanvasCall {
     // The call's numbers in argument order: a setter's value (colours as Color, enums by their
     // value, bold as 0 or 1) or the coordinates.
     std::vector<int> ints;
-    std::vector<CanvasPoint> points; // Polygon, Polyline
-    std::string text;                // TextOut, TextWidth, TextHeight, SetFontName
-    const Bitmap* bitmap = nullptr;  // Draw
+    std::vector<CanvasPoint> points; // polygon, polyline
+    std::string text;                // textOut, textWidth, textHeight, setFontName
+    const Bitmap* bitmap = nullptr;  // draw
     CanvasState before;              // pen, brush, font and pen position in force at the call
 };
 
-// One LineTo with the pen that drew it.
+// One lineTo with the pen that drew it.
 struct RecordedLine {
     PenPosition from;
     PenPosition to;
@@ -59,29 +57,27 @@ public:
     void setPenColor(Color color) override;
     void setPenWidth(int width) override;
     void setPenStyle(PenStyle style) override;
-    void setPenMode(PenMode mode) override;
     void setBrushColor(Color color) override;
     void setBrushStyle(BrushStyle style) override;
     void setFontName(std::string_view name) override;
     void setFontSize(int points) override;
     void setFontBold(bool bold) override;
     void setFontColor(Color color) override;
-    void setCopyMode(CopyMode mode) override;
 
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void Polygon(std::span<const CanvasPoint> points) override;
-    void Polyline(std::span<const CanvasPoint> points) override;
-    void Ellipse(int left, int top, int right, int bottom) override;
-    void Rectangle(int left, int top, int right, int bottom) override;
-    void FillRect(int left, int top, int right, int bottom) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    int TextWidth(std::string_view text) override;
-    int TextHeight(std::string_view text) override;
-    void Draw(int x, int y, const Bitmap& source) override;
-    // Recorded as the pen colour, MoveTo and LineTo calls it stands for.
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void polygon(std::span<const CanvasPoint> points) override;
+    void polyline(std::span<const CanvasPoint> points) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void fillRect(int left, int top, int right, int bottom) override;
+    void textOut(int x, int y, std::string_view text) override;
+    int textWidth(std::string_view text) override;
+    int textHeight(std::string_view text) override;
+    void draw(int x, int y, const Bitmap& source) override;
+    // Recorded as the pen colour, moveTo and lineTo calls it stands for.
     void drawLines(std::span<const CanvasLine> lines) override;
-    // Recorded as the MoveTo and LineTo calls it stands for.
+    // Recorded as the moveTo and lineTo calls it stands for.
     void drawPath(std::span<const PathPoint> points) override;
 
     const std::vector<CanvasCall>& calls() const { return calls_; }
