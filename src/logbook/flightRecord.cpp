@@ -35,7 +35,8 @@ uint64_t bits(float value) { return std::bit_cast<uint32_t>(value); }
 Values valuesOf(const RecordedTick& tick)
 {
     const InstrumentSwitches& s = tick.switches;
-    const uint64_t switches = (s.vorOn ? 1u : 0u) | (s.dmeOn ? 2u : 0u) | (s.adfOn ? 4u : 0u) | (s.adfOverlay ? 8u : 0u);
+    const uint64_t switches
+        = (s.vorOn ? 1u : 0u) | (s.dmeOn ? 2u : 0u) | (s.adfOn ? 4u : 0u) | (s.adfOverlay ? 8u : 0u);
     return {std::bit_cast<uint64_t>(tick.seconds),
             bits(tick.aircraftX),
             bits(tick.aircraftY),

@@ -1,8 +1,10 @@
 #include "logbook.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 #include "logbookSchema.h"
 #include "sqliteDatabase.h"
@@ -31,11 +33,18 @@ FileKind inspect(SqliteDatabase& database)
         throw Refused("it is not a logbook");
     if (version > currentSchemaVersion())
         return FileKind::NewerLogbook;
-    for (const char* check : {"PRAGMA quick_check(pilots)", "PRAGMA quick_check(flights)", "PRAGMA quick_check(criteria)"}) {
+    for (const char* check :
+         {"PRAGMA quick_check(pilots)", "PRAGMA quick_check(flights)", "PRAGMA quick_check(criteria)"}) {
         SqliteStatement statement = database.prepare(check);
-        while (statement.step())
-            if (statement.text(0) != "ok")
-                throw Refused("it is damaged (" + statement.text(0) + ")");
+        // The first finding is enough to say so; SQLite spreads its findings over lines.
+        if (statement.step() && statement.text(0) != "ok") {
+            std::string finding = statement.text(0);
+            std::replace(finding.begin(), finding.end(), '\n', ' ');
+            constexpr std::string_view heading = "*** in database main *** ";
+            if (finding.starts_with(heading))
+                finding.erase(0, heading.size());
+            throw Refused("it is damaged (" + finding + ")");
+        }
     }
     return FileKind::Logbook;
 }
@@ -65,8 +74,7 @@ std::string newFlightId()
 
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
-template <typename T>
-T known(std::optional<T> value, const char* what)
+template <typename T> T known(std::optional<T> value, const char* what)
 {
     if (!value)
         throw Refused(std::string("it holds an unknown ") + what);
@@ -191,8 +199,8 @@ Outcome<std::unique_ptr<Logbook>> Logbook::open(const std::filesystem::path& pat
                 std::string notice = "The logbook " + quoted(path)
                     + " was written by a newer version of the trainer: it is only read, and no flight is "
                       "written to it.";
-                return std::unique_ptr<Logbook>(new Logbook(path, std::move(reader), Access::ReadOnly,
-                                                            std::move(notice), version));
+                return std::unique_ptr<Logbook>(
+                    new Logbook(path, std::move(reader), Access::ReadOnly, std::move(notice), version));
             }
         } else if (error) {
             return failure(error.message());
@@ -241,8 +249,8 @@ Outcome<std::string> Logbook::saveFlight(const std::string& pilot, const Exercis
         transaction.commit();
         return id;
     } catch (const SqliteError& error) {
-        return Outcome<std::string>::failure(std::string(what) + " the logbook " + quoted(path_) + ": "
-                                             + error.what() + ".");
+        return Outcome<std::string>::failure(std::string(what) + " the logbook " + quoted(path_) + ": " + error.what()
+                                             + ".");
     }
 }
 

@@ -5,8 +5,7 @@
 #include <utility>
 
 // A value, or the one sentence that says why there is none.
-template <typename T>
-class Outcome {
+template <typename T> class Outcome {
 public:
     Outcome(T value)
         : value_(std::move(value))

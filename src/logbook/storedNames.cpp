@@ -6,8 +6,7 @@
 
 namespace {
 
-template <typename T>
-using Names = std::array<std::pair<T, const char*>, 5>;
+template <typename T> using Names = std::array<std::pair<T, const char*>, 5>;
 
 constexpr Names<ExerciseKind> kindNames{{
     {ExerciseKind::RadialOutbound, "radial outbound"},
@@ -42,8 +41,7 @@ constexpr Names<Bound> boundNames{{
     {Bound::Equals, "equals"},
 }};
 
-template <typename Table, typename T>
-std::string nameIn(const Table& table, T value)
+template <typename Table, typename T> std::string nameIn(const Table& table, T value)
 {
     return std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == value; })->second;
 }

@@ -55,11 +55,11 @@ std::vector<EncodingCase> encodingCases()
         {"zero", {{zero, zero, zero}}},
         {"negative and negative zero", {{negative, zero, negative}}},
         {"heading wraps 359 to 0 and back",
-         {{tickAt(0, 0, 0, 359.85f), tickAt(0.05, 0, 0, 359.99997f), tickAt(0.1, 0, 0, 0.15f),
-           tickAt(0.15, 0, 0, 0.0f), tickAt(0.2, 0, 0, 359.85f)}}},
+         {{tickAt(0, 0, 0, 359.85f), tickAt(0.05, 0, 0, 359.99997f), tickAt(0.1, 0, 0, 0.15f), tickAt(0.15, 0, 0, 0.0f),
+           tickAt(0.2, 0, 0, 359.85f)}}},
         {"big jumps",
-         {{tickAt(0, largest, -largest, 0), tickAt(1e9, -largest, largest, 359.99997f), tickAt(0, smallest, -smallest, 0),
-           tickAt(1e-300, infinity, -infinity, 180), tickAt(-1e300, 0, 0, 0)}}},
+         {{tickAt(0, largest, -largest, 0), tickAt(1e9, -largest, largest, 359.99997f),
+           tickAt(0, smallest, -smallest, 0), tickAt(1e-300, infinity, -infinity, 180), tickAt(-1e300, 0, 0, 0)}}},
         {"switches and stations", {{allSwitches, noneOn, allSwitches, zero}}},
         {"whole degrees and knots", {{quantised, zero, quantised}}},
         {"not a number", {{nan, zero, nan}}},
@@ -93,6 +93,10 @@ TEST(FlightRecord, TwentyMinutesFlownFitIn200KilobytesAndComeBackExactly)
 {
     const FlownFlight flight = flyFlight(ExerciseKind::RadialOutbound, 7, 20);
     ASSERT_EQ(flight.record.ticks.size(), 20u * 60 * 20);
+    const RecordedTick& first = flight.record.ticks.front();
+    const RecordedTick& last = flight.record.ticks.back();
+    ASSERT_GT(std::hypot(last.aircraftX - first.aircraftX, last.aircraftY - first.aircraftY), 160) << "flown a mile";
+    ASSERT_NE(last.airspeed, first.airspeed);
     const std::vector<uint8_t> bytes = encodeFlightRecord(flight.record);
     RecordProperty("recordBytes", static_cast<int>(bytes.size()));
     EXPECT_LE(bytes.size(), 200u * 1000) << bytes.size() << " bytes";
