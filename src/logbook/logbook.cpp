@@ -210,7 +210,8 @@ Outcome<std::unique_ptr<Logbook>> Logbook::open(const std::filesystem::path& pat
         auto database = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::ReadWriteCreate);
         if (database->readOnly()) {
             // The file is there but may not be written: read what it holds.
-            inspect(*database);
+            if (inspect(*database) == FileKind::Empty)
+                throw Refused("it may not be written");
             std::string notice = "The logbook " + quoted(path)
                 + " may not be written: it is only read, and no flight is written to it.";
             const auto version = static_cast<int>(database->integer("PRAGMA user_version"));
@@ -248,7 +249,7 @@ Outcome<std::string> Logbook::saveFlight(const std::string& pilot, const Exercis
         writeFlight(*database_, id, pilot, result, ticks, startUtc);
         transaction.commit();
         return id;
-    } catch (const SqliteError& error) {
+    } catch (const std::runtime_error& error) {
         return Outcome<std::string>::failure(std::string(what) + " the logbook " + quoted(path_) + ": " + error.what()
                                              + ".");
     }

@@ -43,7 +43,8 @@ struct LoggedFlight {
 
 // The pilots' graded flights in one SQLite file, shared safely by trainers running at once.
 // Every failure comes back as one message naming the file; a file that is not a logbook, or is
-// damaged, is left as it is, and one of a newer version is only read.
+// damaged, is left as it is, and one of a newer version is only read. One thread at a time uses
+// a Logbook; trainers at once each open their own.
 class Logbook {
 public:
     enum class Access { ReadWrite, ReadOnly };

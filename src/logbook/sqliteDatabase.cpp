@@ -100,9 +100,7 @@ SqliteStatement& SqliteStatement::bind(int index, const std::string& text)
 
 SqliteStatement& SqliteStatement::bind(int index, std::span<const uint8_t> blob)
 {
-    // A zero-length blob, not NULL, for an empty record.
-    check(blob.empty() ? sqlite3_bind_zeroblob(statement_, index, 0)
-                       : sqlite3_bind_blob64(statement_, index, blob.data(), blob.size(), SQLITE_TRANSIENT));
+    check(sqlite3_bind_blob64(statement_, index, blob.data(), blob.size(), SQLITE_TRANSIENT));
     return *this;
 }
 

@@ -362,7 +362,7 @@ TEST_F(LogbookTest, ANewerLogbookIsOnlyReadAndNothingIsWrittenToIt)
     makeLogbook();
     {
         SqliteDatabase database(file(), SqliteDatabase::Mode::ReadWrite);
-        database.execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 99");
+        database.execute("PRAGMA user_version = 99");
     }
     const std::vector<char> before = bytesOf(file());
     {
