@@ -1,6 +1,7 @@
 #include "sqliteDatabase.h"
 
 #include <sqlite3.h>
+#include <system_error>
 
 namespace {
 
@@ -20,13 +21,24 @@ int openFlags(SqliteDatabase::Mode mode)
     return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 }
 
+// SQLite's words, with the system's where a file operation failed: "disk I/O error (File too large)".
+std::string reasonOf(sqlite3* handle)
+{
+    std::string reason = sqlite3_errmsg(handle);
+    const int code = sqlite3_errcode(handle) & 0xFF;
+    const int systemError = sqlite3_system_errno(handle);
+    if ((code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN) && systemError != 0)
+        reason += " (" + std::generic_category().message(systemError) + ")";
+    return reason;
+}
+
 } // namespace
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Mode mode)
 {
     const int code = sqlite3_open_v2(path.c_str(), &handle_, openFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
-        const std::string reason = handle_ ? sqlite3_errmsg(handle_) : sqlite3_errstr(code);
+        const std::string reason = handle_ ? reasonOf(handle_) : sqlite3_errstr(code);
         sqlite3_close(handle_);
         throw SqliteError(reason);
     }
@@ -64,7 +76,7 @@ int64_t SqliteDatabase::integer(const char* sql)
 
 bool SqliteDatabase::readOnly() const { return sqlite3_db_readonly(handle_, "main") == 1; }
 
-void SqliteDatabase::fail() const { throw SqliteError(sqlite3_errmsg(handle_)); }
+void SqliteDatabase::fail() const { throw SqliteError(reasonOf(handle_)); }
 
 SqliteStatement::SqliteStatement(SqliteDatabase& database, sqlite3_stmt* statement)
     : database_(database)

@@ -473,6 +473,32 @@ TEST_F(LogbookTest, AFullDiskFailsTheWriteWithItsReasonAndKeepsTheLogbookWhole)
     save(*logbook, "Ann", longFlight);
 }
 
+TEST_F(LogbookTest, AFolderThatCannotBeWrittenFailsWithTheReason)
+{
+    const fs::path locked = folder_ / "locked";
+    fs::create_directory(locked);
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(locked,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes anywhere: the child gives its rights up first, as a student's login has none.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(1);
+        const Outcome<std::unique_ptr<Logbook>> opened = Logbook::open(locked / "logbook.sqlite");
+        if (opened)
+            _exit(2);
+        _exit(opened.message().find((locked / "logbook.sqlite").string()) == std::string::npos ? 3 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::is_empty(locked));
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
 TEST_F(LogbookTest, APathThatCannotHoldALogbookFailsWithTheReason)
 {
     writeBytes(folder_ / "plain", {'x'});
