@@ -267,11 +267,15 @@ Outcome<std::vector<FlightSummary>> Logbook::flights(const FlightFilter& filter)
         statement.bind(2, filter.exercise ? std::optional(storedName(*filter.exercise)) : std::nullopt);
         std::vector<FlightSummary> summaries;
         while (statement.step()) {
+            // A newer trainer's exercise, which this one cannot show.
+            const std::optional<ExerciseKind> exercise = exerciseKindNamed(statement.text(3));
+            if (!exercise)
+                continue;
             FlightSummary summary;
             summary.id = statement.text(0);
             summary.pilot = statement.text(1);
             summary.startUtc = std::chrono::sys_seconds(std::chrono::seconds(statement.integer(2)));
-            summary.exercise = known(exerciseKindNamed(statement.text(3)), "exercise");
+            summary.exercise = *exercise;
             summary.startNumber = static_cast<uint32_t>(statement.integer(4));
             if (const auto score = statement.optionalInteger(5))
                 summary.score = static_cast<int>(*score);

@@ -65,7 +65,7 @@ public:
     // written, and the caller still holds it.
     Outcome<std::string> saveFlight(const std::string& pilot, const ExerciseResult& result, const FlightRecord& record,
                                     std::chrono::sys_seconds startUtc);
-    // Newest first.
+    // Newest first; a newer trainer's exercises are left out.
     Outcome<std::vector<FlightSummary>> flights(const FlightFilter& filter = {}) const;
     Outcome<LoggedFlight> flight(const std::string& id) const;
     // Whether there was such a flight.

@@ -360,9 +360,11 @@ TEST_F(LogbookTest, AFileThatIsNotALogbookOrIsDamagedIsRefusedAndLeftUntouched)
 TEST_F(LogbookTest, ANewerLogbookIsOnlyReadAndNothingIsWrittenToIt)
 {
     makeLogbook();
+    makeLogbook();
     {
         SqliteDatabase database(file(), SqliteDatabase::Mode::ReadWrite);
         database.execute("PRAGMA user_version = 99");
+        database.execute("UPDATE flights SET exercise = 'procedure turn' WHERE rowid = 1");
     }
     const std::vector<char> before = bytesOf(file());
     {
