@@ -72,6 +72,8 @@ std::string newFlightId()
     return id;
 }
 
+constexpr const char* insertPilot = "INSERT INTO pilots (name) VALUES (?1) ON CONFLICT (name) DO NOTHING";
+
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 template <typename T> T known(std::optional<T> value, const char* what)
@@ -84,7 +86,7 @@ template <typename T> T known(std::optional<T> value, const char* what)
 void writeFlight(SqliteDatabase& database, const std::string& id, const std::string& pilot,
                  const ExerciseResult& result, const std::vector<uint8_t>& record, std::chrono::sys_seconds startUtc)
 {
-    database.prepare("INSERT INTO pilots (name) VALUES (?1) ON CONFLICT (name) DO NOTHING").bind(1, pilot).run();
+    database.prepare(insertPilot).bind(1, pilot).run();
     const Exercise& exercise = result.exercise;
     SqliteStatement flight = database.prepare(
         "INSERT INTO flights (id, pilot, start_utc, exercise, start_number, station, asked_course, goal_miles, "
@@ -227,10 +229,15 @@ Outcome<std::unique_ptr<Logbook>> Logbook::open(const std::filesystem::path& pat
     }
 }
 
+std::string Logbook::writeFailure(const char* what, const std::string& reason) const
+{
+    return std::string(what) + " the logbook " + quoted(path_) + ": " + reason + ".";
+}
+
 std::optional<std::string> Logbook::refusal(const char* what) const
 {
     if (access_ == Access::ReadOnly)
-        return std::string(what) + " the logbook " + quoted(path_) + ": it is open only for reading.";
+        return writeFailure(what, "it is open only for reading");
     return std::nullopt;
 }
 
@@ -250,8 +257,7 @@ Outcome<std::string> Logbook::saveFlight(const std::string& pilot, const Exercis
         transaction.commit();
         return id;
     } catch (const std::runtime_error& error) {
-        return Outcome<std::string>::failure(std::string(what) + " the logbook " + quoted(path_) + ": " + error.what()
-                                             + ".");
+        return Outcome<std::string>::failure(writeFailure(what, error.what()));
     }
 }
 
@@ -347,38 +353,32 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
     }
 }
 
-Outcome<bool> Logbook::deleteFlight(const std::string& id)
+Outcome<bool> Logbook::changeRow(const char* what, const char* sql, const std::string& parameter)
 {
-    constexpr const char* what = "The flight could not be deleted from";
     if (const auto refused = refusal(what))
         return Outcome<bool>::failure(*refused);
     try {
         SqliteTransaction transaction(*database_);
-        database_->prepare("DELETE FROM flights WHERE id = ?1").bind(1, id).run();
-        const bool deleted = database_->integer("SELECT changes()") > 0;
+        database_->prepare(sql).bind(1, parameter).run();
+        const bool changed = database_->integer("SELECT changes()") > 0;
         transaction.commit();
-        return deleted;
+        return changed;
     } catch (const SqliteError& error) {
-        return Outcome<bool>::failure(std::string(what) + " the logbook " + quoted(path_) + ": " + error.what() + ".");
+        return Outcome<bool>::failure(writeFailure(what, error.what()));
     }
+}
+
+Outcome<bool> Logbook::deleteFlight(const std::string& id)
+{
+    return changeRow("The flight could not be deleted from", "DELETE FROM flights WHERE id = ?1", id);
 }
 
 Outcome<bool> Logbook::addPilot(const std::string& name)
 {
     constexpr const char* what = "The pilot could not be added to";
-    if (const auto refused = refusal(what))
-        return Outcome<bool>::failure(*refused);
     if (name.empty())
         return Outcome<bool>::failure(std::string(what) + " the logbook: a pilot needs a name.");
-    try {
-        SqliteTransaction transaction(*database_);
-        database_->prepare("INSERT INTO pilots (name) VALUES (?1) ON CONFLICT (name) DO NOTHING").bind(1, name).run();
-        const bool added = database_->integer("SELECT changes()") > 0;
-        transaction.commit();
-        return added;
-    } catch (const SqliteError& error) {
-        return Outcome<bool>::failure(std::string(what) + " the logbook " + quoted(path_) + ": " + error.what() + ".");
-    }
+    return changeRow(what, insertPilot, name);
 }
 
 Outcome<std::vector<std::string>> Logbook::pilots() const

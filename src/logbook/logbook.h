@@ -79,8 +79,12 @@ public:
 private:
     Logbook(std::filesystem::path path, std::unique_ptr<SqliteDatabase> database, Access access, std::string notice,
             int schemaVersion);
-    // A failure to write, or a reason it may not.
+    // "<what> the logbook "<path>": <reason>."
+    std::string writeFailure(const char* what, const std::string& reason) const;
+    // Why nothing may be written, when so.
     std::optional<std::string> refusal(const char* what) const;
+    // One statement of one parameter in its own transaction; whether it changed a row.
+    Outcome<bool> changeRow(const char* what, const char* sql, const std::string& parameter);
 
     std::filesystem::path path_;
     std::unique_ptr<SqliteDatabase> database_;
