@@ -8,7 +8,7 @@ set -euo pipefail
 trainer=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev fonts-liberation2 fontconfig
-  libsdl2-2.0-0
+  libsdl2-2.0-0 libsqlite3-dev
 )
 headless=(
   "${trainer[@]}"

@@ -37,6 +37,8 @@ struct Criterion {
     double credit = 0; // 0..1, toward the score
     double weight = 0;
     std::string failure; // the reason in one sentence, when it failed
+
+    friend bool operator==(const Criterion&, const Criterion&) = default;
 };
 
 // A criterion of these figures, not yet judged.

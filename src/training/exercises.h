@@ -17,6 +17,8 @@ struct ExerciseStart {
     int16_t windSpeed = 0;     // knots
     int16_t windDirection = 0; // degrees the wind blows from
     float obsCourse = 0;
+
+    friend bool operator==(const ExerciseStart&, const ExerciseStart&) = default;
 };
 
 // One set task: what is asked and where it starts. A start number always gives the same one.
@@ -33,6 +35,8 @@ struct Exercise {
     int toRadial = 0;
     bool clockwise = true;
     ExerciseStart start;
+
+    friend bool operator==(const Exercise&, const Exercise&) = default;
 };
 
 // The exercise of this kind for a start number, over the stations as the state has them.

@@ -28,6 +28,8 @@ struct ExerciseResult {
     std::vector<Criterion> criteria;
     double seconds = 0;                     // simulated, from the start to the end
     std::optional<double> establishedAfter; // seconds
+
+    friend bool operator==(const ExerciseResult&, const ExerciseResult&) = default;
 };
 
 // "passed", "failed", "abandoned" or "not graded".

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flightRecord.h"
+#include "grader.h"
+#include "outcome.h"
+
+class SqliteDatabase;
+
+// Which flights a list shows; an empty field shows all.
+struct FlightFilter {
+    std::optional<std::string> pilot;
+    std::optional<ExerciseKind> exercise;
+};
+
+// One line of the list of flights.
+struct FlightSummary {
+    std::string id;
+    std::string pilot;
+    std::chrono::sys_seconds startUtc;
+    ExerciseKind exercise = ExerciseKind::RadialOutbound;
+    uint32_t startNumber = 0;
+    std::optional<int> score;
+    std::string outcome; // "passed", "failed", "abandoned" or "not graded"
+    double seconds = 0;  // simulated
+};
+
+// A flight as it was flown: its result with every criterion, and its record.
+struct LoggedFlight {
+    std::string id;
+    std::string pilot;
+    std::chrono::sys_seconds startUtc;
+    ExerciseResult result;
+    FlightRecord record;
+};
+
+// The pilots' graded flights in one SQLite file, shared safely by trainers running at once.
+// Every failure comes back as one message naming the file; a file that is not a logbook, or is
+// damaged, is left as it is, and one of a newer version is only read. One thread at a time uses
+// a Logbook; trainers at once each open their own.
+class Logbook {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the file, or makes it and its folder when there is none.
+    static Outcome<std::unique_ptr<Logbook>> open(const std::filesystem::path& path);
+    ~Logbook();
+    Logbook(const Logbook&) = delete;
+    Logbook& operator=(const Logbook&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    Access access() const { return access_; }
+    // Why it is read-only; empty when it can be written.
+    const std::string& notice() const { return notice_; }
+    int schemaVersion() const { return schemaVersion_; }
+
+    // The pilot's flight, whole, in one transaction; its new id. On a failure nothing of it is
+    // written, and the caller still holds it.
+    Outcome<std::string> saveFlight(const std::string& pilot, const ExerciseResult& result, const FlightRecord& record,
+                                    std::chrono::sys_seconds startUtc);
+    // Newest first; a newer trainer's exercises are left out.
+    Outcome<std::vector<FlightSummary>> flights(const FlightFilter& filter = {}) const;
+    Outcome<LoggedFlight> flight(const std::string& id) const;
+    // Whether there was such a flight.
+    Outcome<bool> deleteFlight(const std::string& id);
+
+    // Whether the name was new.
+    Outcome<bool> addPilot(const std::string& name);
+    // In the order of their names.
+    Outcome<std::vector<std::string>> pilots() const;
+
+private:
+    Logbook(std::filesystem::path path, std::unique_ptr<SqliteDatabase> database, Access access, std::string notice,
+            int schemaVersion);
+    // "<what> the logbook "<path>": <reason>."
+    std::string writeFailure(const char* what, const std::string& reason) const;
+    // Why nothing may be written, when so.
+    std::optional<std::string> refusal(const char* what) const;
+    // One statement of one parameter in its own transaction; whether it changed a row.
+    Outcome<bool> changeRow(const char* what, const char* sql, const std::string& parameter);
+
+    std::filesystem::path path_;
+    std::unique_ptr<SqliteDatabase> database_;
+    Access access_ = Access::ReadWrite;
+    std::string notice_;
+    int schemaVersion_ = 0;
+};

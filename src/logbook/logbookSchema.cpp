@@ -1,0 +1,92 @@
+#include "logbookSchema.h"
+
+#include <array>
+
+#include "sqliteDatabase.h"
+
+namespace {
+
+// From an empty file. Each flight carries its exercise whole, so that a debrief is drawn as it
+// was flown even after the exercises change; its id is random, so that flights gathered from
+// many trainers never collide.
+void createVersion1(SqliteDatabase& database)
+{
+    database.execute(R"(
+CREATE TABLE pilots (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE CHECK (name <> '')
+);
+CREATE TABLE flights (
+    id TEXT PRIMARY KEY NOT NULL,
+    pilot INTEGER NOT NULL REFERENCES pilots (id),
+    start_utc INTEGER NOT NULL,
+    exercise TEXT NOT NULL,
+    start_number INTEGER NOT NULL,
+    station INTEGER NOT NULL,
+    asked_course INTEGER NOT NULL,
+    goal_miles REAL NOT NULL,
+    arc_miles REAL NOT NULL,
+    from_radial INTEGER NOT NULL,
+    to_radial INTEGER NOT NULL,
+    clockwise INTEGER NOT NULL,
+    start_x REAL NOT NULL,
+    start_y REAL NOT NULL,
+    start_heading REAL NOT NULL,
+    start_airspeed REAL NOT NULL,
+    start_wind_speed INTEGER NOT NULL,
+    start_wind_direction INTEGER NOT NULL,
+    start_obs_course REAL NOT NULL,
+    ending TEXT NOT NULL,
+    score INTEGER,
+    passed INTEGER NOT NULL,
+    outcome TEXT NOT NULL CHECK (outcome IN ('passed', 'failed', 'abandoned', 'not graded')),
+    reason TEXT NOT NULL,
+    seconds REAL NOT NULL,
+    established_after REAL
+);
+CREATE INDEX flights_by_start ON flights (start_utc);
+CREATE INDEX flights_by_pilot ON flights (pilot, exercise, start_utc);
+CREATE TABLE criteria (
+    flight TEXT NOT NULL REFERENCES flights (id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    unit TEXT NOT NULL,
+    bound TEXT NOT NULL,
+    limit_value REAL NOT NULL,
+    measured REAL,
+    target REAL,
+    context TEXT NOT NULL,
+    graded INTEGER NOT NULL,
+    passed INTEGER NOT NULL,
+    credit REAL NOT NULL,
+    weight REAL NOT NULL,
+    failure TEXT NOT NULL,
+    PRIMARY KEY (flight, position)
+);
+CREATE TABLE flight_records (
+    flight TEXT PRIMARY KEY NOT NULL REFERENCES flights (id) ON DELETE CASCADE,
+    ticks BLOB NOT NULL
+);
+PRAGMA application_id = 1364610114;
+PRAGMA user_version = 1;
+)");
+}
+
+// The step from version i to i + 1 at index i; a new version appends its step and sets
+// user_version to its own number.
+using Migration = void (*)(SqliteDatabase&);
+constexpr std::array<Migration, 1> migrations{createVersion1};
+
+} // namespace
+
+int currentSchemaVersion() { return static_cast<int>(migrations.size()); }
+
+void migrateToCurrent(SqliteDatabase& database)
+{
+    SqliteTransaction transaction(database);
+    // Read inside the write lock: another trainer may have brought it up to date meanwhile.
+    for (auto version = static_cast<size_t>(database.integer("PRAGMA user_version")); version < migrations.size();
+         ++version)
+        migrations[version](database);
+    transaction.commit();
+}

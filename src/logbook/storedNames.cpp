@@ -1,0 +1,69 @@
+#include "storedNames.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+template <typename T> using Names = std::array<std::pair<T, const char*>, 5>;
+
+constexpr Names<ExerciseKind> kindNames{{
+    {ExerciseKind::RadialOutbound, "radial outbound"},
+    {ExerciseKind::CourseInbound, "course inbound"},
+    {ExerciseKind::AdfBearing, "adf bearing"},
+    {ExerciseKind::DmeArc, "dme arc"},
+    {ExerciseKind::Hold, "hold"},
+}};
+
+constexpr Names<ExerciseEnd> endNames{{
+    {ExerciseEnd::Goal, "goal"},
+    {ExerciseEnd::TimeLimit, "time limit"},
+    {ExerciseEnd::BeyondGrid, "beyond grid"},
+    {ExerciseEnd::Abandoned, "abandoned"},
+    {ExerciseEnd::Stalled, "stalled"},
+}};
+
+constexpr std::array<std::pair<Unit, const char*>, 6> unitNames{{
+    {Unit::Degrees, "degrees"},
+    {Unit::NauticalMiles, "nautical miles"},
+    {Unit::Seconds, "seconds"},
+    {Unit::Percent, "percent"},
+    {Unit::Course, "course"},
+    {Unit::Entry, "entry"},
+}};
+
+constexpr Names<Bound> boundNames{{
+    {Bound::AtMost, "at most"},
+    {Bound::Below, "below"},
+    {Bound::AtLeast, "at least"},
+    {Bound::Around, "around"},
+    {Bound::Equals, "equals"},
+}};
+
+template <typename Table, typename T> std::string nameIn(const Table& table, T value)
+{
+    return std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == value; })->second;
+}
+
+template <typename Table>
+auto valueIn(const Table& table, const std::string& name) -> std::optional<typename Table::value_type::first_type>
+{
+    const auto found
+        = std::find_if(table.begin(), table.end(), [&](const auto& entry) { return name == entry.second; });
+    if (found == table.end())
+        return std::nullopt;
+    return found->first;
+}
+
+} // namespace
+
+std::string storedName(ExerciseKind kind) { return nameIn(kindNames, kind); }
+std::string storedName(ExerciseEnd end) { return nameIn(endNames, end); }
+std::string storedName(Unit unit) { return nameIn(unitNames, unit); }
+std::string storedName(Bound bound) { return nameIn(boundNames, bound); }
+
+std::optional<ExerciseKind> exerciseKindNamed(const std::string& name) { return valueIn(kindNames, name); }
+std::optional<ExerciseEnd> exerciseEndNamed(const std::string& name) { return valueIn(endNames, name); }
+std::optional<Unit> unitNamed(const std::string& name) { return valueIn(unitNames, name); }
+std::optional<Bound> boundNamed(const std::string& name) { return valueIn(boundNames, name); }
