@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ std::vector<Segment> segmentsOfLength(int length)
 {
     std::vector<Segment> segments;
     for (int k = 0; k < 64; ++k) {
-        const double angle = k * 2.0 * M_PI / 64.0;
+        const double angle = k * 2.0 * std::numbers::pi / 64.0;
         const int x0 = worldWidth / 2;
         const int y0 = worldHeight / 2;
         const int dx = static_cast<int>(std::lround(std::cos(angle) * length / 2.0));

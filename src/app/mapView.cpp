@@ -103,7 +103,7 @@ void MapView::wheelEvent(QWheelEvent* event)
         return;
     const QPointF about = following_ ? QPointF(width() / 2.0, height() / 2.0) : event->position();
     viewport_.zoomAbout(static_cast<float>(about.x()), static_cast<float>(about.y()), std::pow(zoomPerNotch, notches),
-                        contents(), closestMiles * situation_.unitsPerNauticalMile);
+                        contents(), closestMiles * situation_.speedScale);
     redraw();
     event->accept();
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "angles.h"
 #include "courseElements.h"
 #include "mapView.h"
 #include "navigation.h"
@@ -27,10 +28,7 @@ const QString pointerHint = "Wheel: zoom, right drag: pan, drag the aircraft";
 // Whole degrees as a pilot reads them: 001 to 360.
 QString compassText(float degrees)
 {
-    int whole = static_cast<int>(std::lround(degrees)) % 360;
-    if (whole <= 0)
-        whole += 360;
-    return QString("%1\u00b0").arg(whole, 3, 10, QChar('0'));
+    return QString::fromStdString(compassDigits(static_cast<int>(std::lround(degrees)))) + "\u00b0";
 }
 
 } // namespace
@@ -47,7 +45,7 @@ MapSituation mapSituation(const SimulationState& state)
     situation.obsCourse = state.obsCourse;
     situation.windDirection = state.windDirection;
     situation.windSpeed = state.windSpeed;
-    situation.unitsPerNauticalMile = state.speedScale;
+    situation.speedScale = state.speedScale;
     return situation;
 }
 

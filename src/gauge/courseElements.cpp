@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "angles.h"
+
 namespace {
 
 // Sizes in pixels for a face s pixels across.
@@ -143,7 +145,7 @@ void drawCentreAircraft(const FaceDrawing& f)
 
 void drawCourseReadout(const FaceDrawing& f)
 {
-    const std::string text = "CRS " + ThreeDigitText(f.properties.courseDeg);
+    const std::string text = "CRS " + threeDigits(f.properties.courseDeg);
     f.face.setFontColor(clLime);
     f.face.setBrushStyle(BrushStyle::Clear);
     // Right-aligned to the tip of the top right corner, which would cut the last digit.

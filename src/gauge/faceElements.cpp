@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles.h"
 #include "decimalText.h"
 #include "faceShapes.h"
 
@@ -59,14 +60,6 @@ void drawNeedleAt(const FaceDrawing& f, int bearingDeg)
 }
 
 } // namespace
-
-std::string ThreeDigitText(int n)
-{
-    std::string text = std::to_string(n);
-    if (text.size() < 3)
-        text.insert(0, 3 - text.size(), '0');
-    return text;
-}
 
 std::string distanceText(float nauticalMiles) { return fixedDecimals(nauticalMiles, 1); }
 
@@ -135,7 +128,7 @@ void drawVorNeedle(const FaceDrawing& f)
     f.face.setPenWidth(3);
     drawLine(f.face, lower, upper);
     f.face.setPenWidth(1);
-    textUnder(f, f.width - s / 4, "OBS", ThreeDigitText(f.properties.headingDeg));
+    textUnder(f, f.width - s / 4, "OBS", threeDigits(f.properties.headingDeg));
 }
 
 void drawDmeReadout(const FaceDrawing& f)

@@ -42,7 +42,5 @@ inline void drawLine(Canvas& canvas, CanvasPoint from, CanvasPoint to)
     canvas.lineTo(to.x, to.y);
 }
 
-// n in decimal with zeros in front up to three characters: 5 gives "005", 350 stays "350".
-std::string ThreeDigitText(int n);
 // One decimal, at least three characters: 5 gives "5.0", 12.34 gives "12.3".
 std::string distanceText(float nauticalMiles);

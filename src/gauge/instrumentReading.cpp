@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "angles.h"
 #include "courseElements.h"
 #include "faceElements.h"
 
@@ -44,13 +45,13 @@ std::string instrumentReading(const InstrumentProperties& p)
 {
     switch (p.instrument) {
     case InstrumentKind::HeadingIndicator: {
-        std::string reading = "heading " + ThreeDigitText(p.headingDeg) + ", bug " + std::to_string(p.headingBug);
+        std::string reading = "heading " + threeDigits(p.headingDeg) + ", bug " + std::to_string(p.headingBug);
         if (p.adfOverlay)
             reading += ", ADF bearing " + std::to_string(p.adfDeg);
         return reading;
     }
     case InstrumentKind::Vor: {
-        std::string reading = "course " + ThreeDigitText(p.headingDeg);
+        std::string reading = "course " + threeDigits(p.headingDeg);
         if (p.instrumentFlag != NavFlag::On)
             reading += ", " + flagWord(p.instrumentFlag);
         reading += ", " + needleWords(p.vorDeviation);
@@ -66,7 +67,7 @@ std::string instrumentReading(const InstrumentProperties& p)
         return "wind " + std::to_string(compassDegrees(roundedWholeDegrees(p.heading))) + " at "
             + std::to_string(p.windSpeed);
     case InstrumentKind::Hsi: {
-        std::string reading = "heading " + ThreeDigitText(p.headingDeg) + ", course " + ThreeDigitText(p.courseDeg);
+        std::string reading = "heading " + threeDigits(p.headingDeg) + ", course " + threeDigits(p.courseDeg);
         if (p.instrumentFlag != NavFlag::On)
             reading += ", " + flagWord(p.instrumentFlag);
         if (p.instrumentFlag != NavFlag::Off)
@@ -80,9 +81,9 @@ std::string instrumentReading(const InstrumentProperties& p)
     }
     case InstrumentKind::Rmi:
         if (p.instrumentFlag == NavFlag::Off)
-            return "heading " + ThreeDigitText(p.headingDeg) + ", OFF";
-        return "heading " + ThreeDigitText(p.headingDeg) + ", bearing to the station "
-            + ThreeDigitText((p.headingDeg + p.adfDeg) % 360);
+            return "heading " + threeDigits(p.headingDeg) + ", OFF";
+        return "heading " + threeDigits(p.headingDeg) + ", bearing to the station "
+            + threeDigits((p.headingDeg + p.adfDeg) % 360);
     case InstrumentKind::Test:
         break;
     }

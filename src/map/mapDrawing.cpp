@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "aircraftOutline.h"
@@ -178,7 +177,7 @@ RangeRings rangeRings(const MapDrawing& d)
 {
     RangeRings rings;
     rings.station = d.at(d.selectedStation());
-    const float pixelsPerMile = d.situation.unitsPerNauticalMile * d.projection.pixelsPerUnit;
+    const float pixelsPerMile = d.situation.speedScale * d.projection.pixelsPerUnit;
     rings.stepMiles = ringStepMiles(pixelsPerMile, d.pixels(24));
     rings.spacing = rings.stepMiles * pixelsPerMile;
     rings.first = std::max(1, static_cast<int>(std::ceil(d.nearestDistance(rings.station) / rings.spacing)));
@@ -399,17 +398,14 @@ WindPanel windPanel(const MapDrawing& d)
     panel.direction = static_cast<int>(std::lround(d.situation.windDirection)) % 360;
     if (panel.direction <= 0)
         panel.direction += 360;
-    char text[48];
-    if (panel.speed == 0)
-        std::snprintf(text, sizeof text, "wind calm");
-    else
-        std::snprintf(text, sizeof text, "wind %03d\u00b0 / %d kt", panel.direction, panel.speed);
-    panel.text = text;
+    panel.text = panel.speed == 0
+        ? "wind calm"
+        : "wind " + compassDigits(panel.direction) + "\u00b0 / " + std::to_string(panel.speed) + " kt";
     d.useFont(clWhite);
-    panel.textWidth = static_cast<float>(d.canvas.textWidth(text));
+    panel.textWidth = static_cast<float>(d.canvas.textWidth(panel.text));
     panel.textLeft = d.width() - d.pixels(8) - panel.textWidth;
     panel.box = {mapPixelIndex(panel.textLeft - d.pixels(4)), 0, mapPixelIndex(d.width() - d.pixels(4)),
-                 mapPixelIndex(d.pixels(47)) + d.canvas.textHeight(text)};
+                 mapPixelIndex(d.pixels(47)) + d.canvas.textHeight(panel.text)};
     return panel;
 }
 
@@ -442,7 +438,7 @@ struct ScaleBar {
 
 ScaleBar scaleBar(const MapDrawing& d)
 {
-    const float pixelsPerMile = d.situation.unitsPerNauticalMile * d.projection.pixelsPerUnit;
+    const float pixelsPerMile = d.situation.speedScale * d.projection.pixelsPerUnit;
     const float miles = scaleBarMiles(pixelsPerMile, d.pixels(120));
     const float length = miles * pixelsPerMile;
     const Place left{d.pixels(12), d.height() - d.pixels(12)};

@@ -8,6 +8,7 @@
 #include "canvas.h"
 #include "mapProjection.h"
 #include "segmentLists.h"
+#include "worldUnits.h"
 
 inline constexpr int mapStationCount = 3;
 
@@ -20,7 +21,7 @@ struct MapSituation {
     float obsCourse = 0;     // degrees
     float windDirection = 0; // degrees the wind blows from
     float windSpeed = 0;     // knots
-    float unitsPerNauticalMile = 160;
+    float speedScale = worldUnitsPerMile;
     bool aircraftShown = true; // with its bearing line
     bool trackShown = true;
     // A "where am I?" answer, with its radial from the selected station (and the aircraft's, when

@@ -10,15 +10,6 @@ namespace {
 // Closer than this the VOR has no usable signal.
 constexpr float vorConeRadius = 15.0f;
 
-// Into [0, 360) whatever the value: a long step can leave the heading many turns out.
-float foldDegrees(float degrees)
-{
-    float folded = std::fmod(degrees, 360.0f);
-    if (folded < 0)
-        folded += 360.0f;
-    return folded >= 360.0f ? 0.0f : folded;
-}
-
 } // namespace
 
 StationGeometry stationGeometry(float x, float y, const StationPosition& station)
@@ -49,7 +40,7 @@ void updateStationBearing(SimulationState& state)
     state.stationDeltaX = g.deltaX;
     state.stationDistance = g.distance;
     state.stationBearing = g.bearing;
-    state.heading = foldDegrees(state.heading);
+    state.heading = wrapDegrees(state.heading);
 }
 
 void updateRelativeBearing(SimulationState& state)

@@ -6,6 +6,7 @@
 
 #include "navFlag.h"
 #include "viewMode.h"
+#include "worldUnits.h"
 
 // World frame: +X west, +Y north, headings and bearings in degrees clockwise from north; one
 // nautical mile is speedScale world units.
@@ -60,7 +61,8 @@ struct SimulationState {
     float windDirection = 360;   // degrees the wind blows from
     float windSpeed = 0;         // knots
     float windSpeedNmPerSec = 0; // windSpeed / 3600
-    float speedScale = 160;      // world units per nautical mile; never changes
+    // World units per nautical mile; never changes.
+    float speedScale = worldUnitsPerMile;
     // Reached through station(1..3).
     std::array<StationPosition, stationCount> stations{};
     uint8_t stationIndex = 1;        // the selected station, 1..3

@@ -22,13 +22,13 @@ constexpr float fromTheStart = std::numeric_limits<float>::infinity();
 ArcGrader::ArcGrader(const Exercise& exercise, const SimulationState& state)
     : Grader(exercise, state)
 {
-    const float around = foldDegrees(static_cast<float>(exercise.toRadial - exercise.fromRadial));
+    const float around = signedDegrees(static_cast<float>(exercise.toRadial - exercise.fromRadial));
     span_ = std::fabs(around);
 }
 
 float ArcGrader::aroundArc(float radial) const
 {
-    const float turned = foldDegrees(radial - static_cast<float>(exercise_.fromRadial));
+    const float turned = signedDegrees(radial - static_cast<float>(exercise_.fromRadial));
     return exercise_.clockwise ? turned : -turned;
 }
 
@@ -38,7 +38,7 @@ bool ArcGrader::leavingArc(float radial, float heading) const
     if (around >= span_)
         return true;
     const float lead = std::min(inboundLeadDegrees, span_ / 2);
-    const bool turnedInbound = std::fabs(foldDegrees(heading - static_cast<float>(exercise_.askedCourse))) <= 45;
+    const bool turnedInbound = std::fabs(signedDegrees(heading - static_cast<float>(exercise_.askedCourse))) <= 45;
     return around >= span_ - lead && turnedInbound;
 }
 
@@ -57,7 +57,7 @@ std::vector<TrackPoint> ArcGrader::idealPath() const
 void ArcGrader::grade(const SimulationState& state, double step)
 {
     const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, station_);
-    const float miles = g.distance / unitsPerMile_;
+    const float miles = g.distance / speedScale_;
     const float radial = g.bearing + 180;
     const float off = miles - exercise_.arcMiles;
     const float tangent = radial + (exercise_.clockwise ? 90.0f : -90.0f);
@@ -65,7 +65,7 @@ void ArcGrader::grade(const SimulationState& state, double step)
     case Leg::ToArc:
         deviation_ = off;
         // On the arc: at its distance and flying round it.
-        if (std::fabs(off) <= arcHoldMiles && std::fabs(foldDegrees(state.heading - tangent)) <= 45) {
+        if (std::fabs(off) <= arcHoldMiles && std::fabs(signedDegrees(state.heading - tangent)) <= 45) {
             leg_ = Leg::Arc;
             establish(state);
             arcStart_ = elapsed_;
@@ -83,7 +83,7 @@ void ArcGrader::grade(const SimulationState& state, double step)
         }
         break;
     case Leg::Inbound: {
-        deviation_ = -foldDegrees(radial - static_cast<float>(exercise_.toRadial));
+        deviation_ = -signedDegrees(radial - static_cast<float>(exercise_.toRadial));
         const float size = std::fabs(deviation_);
         if (!inboundEstablished_ && size <= halfScaleDegrees) {
             inboundEstablished_ = elapsed_;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "angles.h"
 #include "decimalText.h"
 #include "exercises.h"
 #include "grader.h"

@@ -16,24 +16,25 @@ namespace {
 
 constexpr float maxAbeamMiles = 1.4f;
 
-// A place at a bearing (clockwise from north) and distance from a station; +x is west.
-void placeFrom(ExerciseStart& start, const StationPosition& station, float bearing, float miles, float unitsPerMile)
+// A place at a bearing (degrees clockwise from north, any number of turns) and distance from a
+// station; +x is west. The bearing is folded to signed degrees before it is wrapped, which sets
+// its last bits and so the start's place.
+void placeFrom(ExerciseStart& start, const StationPosition& station, float bearing, float miles, float speedScale)
 {
-    start.aircraftX = station.x - sinDeg(bearing) * miles * unitsPerMile;
-    start.aircraftY = station.y + cosDeg(bearing) * miles * unitsPerMile;
+    const float wrapped = wrapDegrees(signedDegrees(bearing));
+    start.aircraftX = station.x - sinDeg(wrapped) * miles * speedScale;
+    start.aircraftY = station.y + cosDeg(wrapped) * miles * speedScale;
 }
-
-float wrapDegrees(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); }
 
 // How far out along a radial the practice area reaches: the grid and a margin a mile short of the
 // one the grader ends an exercise at.
-float milesInsideArea(const StationPosition& station, float radial, float unitsPerMile)
+float milesInsideArea(const StationPosition& station, float radial, float speedScale)
 {
-    const float reach = (tolerances::beyondGridMiles - 1) * unitsPerMile;
+    const float reach = (tolerances::beyondGridMiles - 1) * speedScale;
     float miles = 0;
     while (true) {
-        const float x = station.x - sinDeg(radial) * (miles + 0.5f) * unitsPerMile;
-        const float y = station.y + cosDeg(radial) * (miles + 0.5f) * unitsPerMile;
+        const float x = station.x - sinDeg(radial) * (miles + 0.5f) * speedScale;
+        const float y = station.y + cosDeg(radial) * (miles + 0.5f) * speedScale;
         if (x < groundGrid::low - reach || x > groundGrid::high + reach || y < groundGrid::low - reach
             || y > groundGrid::high + reach)
             return miles;
@@ -50,19 +51,6 @@ float offForAbeam(float abeam, float miles) { return std::asin(std::min(abeam, 0
 float abeamMiles(RandomGenerator& random) { return maxAbeamMiles - static_cast<float>(random.below(9)) / 10; }
 
 } // namespace
-
-std::string threeDigits(int degrees)
-{
-    const int d = ((degrees % 360) + 360) % 360;
-    std::string text = std::to_string(d);
-    return std::string(3 - text.size(), '0') + text;
-}
-
-float foldDegrees(float degrees)
-{
-    const float wrapped = wrapDegrees(degrees);
-    return wrapped > 180 ? wrapped - 360 : wrapped;
-}
 
 Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationState& state)
 {
@@ -83,7 +71,7 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
     case ExerciseKind::RadialOutbound: {
         const float miles = 1.5f + static_cast<float>(random.below(26)) / 10;
         const float off = offForAbeam(abeamMiles(random), miles);
-        placeFrom(start, station, wrapDegrees(asked + side * off), miles, state.speedScale);
+        placeFrom(start, station, asked + side * off, miles, state.speedScale);
         // Far enough for a few minutes of tracking after the intercept, short of the area's edge.
         exercise.goalMiles = std::min(std::round(miles) + 6 + static_cast<float>(random.below(3)),
                                       std::floor(milesInsideArea(station, asked, state.speedScale)));
@@ -95,7 +83,7 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
         // Room to intercept before the station, and to track it after.
         const float miles = 5.5f + static_cast<float>(random.below(21)) / 10;
         const float off = offForAbeam(abeamMiles(random), miles);
-        placeFrom(start, station, wrapDegrees(asked + 180 + side * off), miles, state.speedScale);
+        placeFrom(start, station, asked + 180 + side * off, miles, state.speedScale);
         start.windSpeed = static_cast<int16_t>(random.below(26));
         start.windDirection = static_cast<int16_t>(10 * random.below(36) + 10);
         break;
@@ -103,7 +91,7 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
     case ExerciseKind::AdfBearing: {
         const float miles = 5.5f + static_cast<float>(random.below(21)) / 10;
         const float off = offForAbeam(abeamMiles(random), miles);
-        placeFrom(start, station, wrapDegrees(asked + 180 + side * off), miles, state.speedScale);
+        placeFrom(start, station, asked + 180 + side * off, miles, state.speedScale);
         // A crosswind, from one side or the other of the track.
         const float across = random.below(2) == 0 ? -90.0f : 90.0f;
         start.windSpeed = static_cast<int16_t>(15 + random.below(11));
@@ -200,7 +188,7 @@ std::string exerciseWind(const Exercise& exercise)
     if (s.windSpeed == 0)
         return "Wind calm";
     // A wind from the north is "360", as a pilot is told it.
-    const std::string from = s.windDirection % 360 == 0 ? "360" : threeDigits(s.windDirection);
+    const std::string from = compassDigits(s.windDirection);
     return "Wind " + from + "\u00b0 at " + std::to_string(s.windSpeed) + " kt";
 }
 

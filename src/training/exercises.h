@@ -53,8 +53,3 @@ std::string exerciseTask(const Exercise& exercise);
 std::string exerciseWind(const Exercise& exercise);
 // The tolerances graded, one line each.
 std::string exerciseTolerances(ExerciseKind kind);
-
-// Whole degrees 0..359 as three digits, "090".
-std::string threeDigits(int degrees);
-// Degrees folded into (-180, 180].
-float foldDegrees(float degrees);

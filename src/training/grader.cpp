@@ -85,7 +85,7 @@ std::optional<double> LineTracking::largest() const
 Grader::Grader(const Exercise& exercise, const SimulationState& state)
     : exercise_(exercise)
     , station_(state.station(exercise.station))
-    , unitsPerMile_(state.speedScale)
+    , speedScale_(state.speedScale)
 {
     track_.reserve(static_cast<size_t>(tolerances::holdTimeLimitSeconds) + 2);
 }
@@ -159,19 +159,19 @@ ExerciseResult Grader::finish(ExerciseEnd end, const std::string& why) const
 
 TrackPoint Grader::fromStation(float bearing, float miles) const
 {
-    return {station_.x - sinDeg(bearing) * miles * unitsPerMile_, station_.y + cosDeg(bearing) * miles * unitsPerMile_};
+    return {station_.x - sinDeg(bearing) * miles * speedScale_, station_.y + cosDeg(bearing) * miles * speedScale_};
 }
 
 float Grader::milesToGo(const SimulationState& state, float course) const
 {
     return ((station_.x - state.aircraftX) * -sinDeg(course) + (station_.y - state.aircraftY) * cosDeg(course))
-        / unitsPerMile_;
+        / speedScale_;
 }
 
 std::optional<ExerciseEnd> Grader::limitReached(const SimulationState& state) const
 {
     using namespace groundGrid;
-    const float margin = tolerances::beyondGridMiles * unitsPerMile_;
+    const float margin = tolerances::beyondGridMiles * speedScale_;
     if (state.aircraftX < low - margin || state.aircraftX > high + margin || state.aircraftY < low - margin
         || state.aircraftY > high + margin)
         return ExerciseEnd::BeyondGrid;
@@ -234,7 +234,7 @@ Criterion obsCriterion(std::optional<float> obs, int askedCourse, double weight)
     c.weight = weight;
     if (obs) {
         c.measured = std::lround(*obs) % 360;
-        c.passed = std::fabs(foldDegrees(*obs - static_cast<float>(askedCourse))) <= tolerances::obsDegrees;
+        c.passed = std::fabs(signedDegrees(*obs - static_cast<float>(askedCourse))) <= tolerances::obsDegrees;
         c.credit = c.passed ? 1 : 0;
         c.failure = "The OBS was set to " + measuredText(c) + ", not " + threeDigits(askedCourse) + ".";
     } else {

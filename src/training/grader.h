@@ -8,6 +8,7 @@
 #include "criterion.h"
 #include "exercises.h"
 #include "tolerances.h"
+#include "worldUnits.h"
 
 // A point of the world: +x west, +y north.
 struct TrackPoint {
@@ -114,7 +115,7 @@ protected:
 
     Exercise exercise_;
     StationPosition station_;
-    float unitsPerMile_ = 160;
+    float speedScale_ = worldUnitsPerMile;
     ExercisePhase phase_ = ExercisePhase::Intercepting;
     float deviation_ = 0;
     double elapsed_ = 0;

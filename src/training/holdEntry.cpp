@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "exercises.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr float boundaryLeeway = 5; // degrees either side of a sector boundary
 // The heading less the inbound course, seen as for right turns.
 float rightTurnAngle(float headingAtStation, float inboundCourse, TurnSide side)
 {
-    const float d = foldDegrees(headingAtStation - inboundCourse);
+    const float d = signedDegrees(headingAtStation - inboundCourse);
     if (side == TurnSide::Right)
         return d;
     return d == 180 ? 180 : -d;
@@ -37,7 +38,7 @@ bool entryPasses(HoldEntry flown, float headingAtStation, float inboundCourse, T
 {
     const float d = rightTurnAngle(headingAtStation, inboundCourse, side);
     for (const float nearby : {d, d - boundaryLeeway, d + boundaryLeeway})
-        if (entryAt(foldDegrees(nearby)) == flown)
+        if (entryAt(signedDegrees(nearby)) == flown)
             return true;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "angles.h"
 #include "navigation.h"
@@ -10,7 +11,7 @@ using namespace tolerances;
 
 namespace {
 
-constexpr float rateOneRadiusMiles = 120.0f / 3600 / (3 * static_cast<float>(M_PI) / 180); // at 120 knots
+constexpr float rateOneRadiusMiles = 120.0f / 3600 / (3 * std::numbers::pi_v<float> / 180); // at 120 knots
 
 } // namespace
 
@@ -29,7 +30,7 @@ std::vector<TrackPoint> HoldGrader::idealPath() const
     const auto at = [&](float along, float across) {
         const float east = along * sinDeg(inbound) + across * side * cosDeg(inbound);
         const float north = along * cosDeg(inbound) - across * side * sinDeg(inbound);
-        return TrackPoint{station_.x - east * unitsPerMile_, station_.y + north * unitsPerMile_};
+        return TrackPoint{station_.x - east * speedScale_, station_.y + north * speedScale_};
     };
     std::vector<TrackPoint> path;
     // The entry the sector calls for, once the fix is crossed: out from the fix and back to it.
@@ -55,7 +56,7 @@ std::vector<TrackPoint> HoldGrader::idealPath() const
 
 bool HoldGrader::passedFix(const SimulationState& state, float toGo)
 {
-    const bool inbound = std::fabs(foldDegrees(state.heading - static_cast<float>(exercise_.askedCourse))) < 90;
+    const bool inbound = std::fabs(signedDegrees(state.heading - static_cast<float>(exercise_.askedCourse))) < 90;
     const bool crossed = haveToGo_ && lastToGo_ > 0 && toGo <= 0;
     return inbound && crossed;
 }
@@ -63,9 +64,9 @@ bool HoldGrader::passedFix(const SimulationState& state, float toGo)
 void HoldGrader::grade(const SimulationState& state, double step)
 {
     const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, station_);
-    const float miles = g.distance / unitsPerMile_;
+    const float miles = g.distance / speedScale_;
     const auto inbound = static_cast<float>(exercise_.askedCourse);
-    deviation_ = -foldDegrees(g.bearing + 180 - (inbound + 180));
+    deviation_ = -signedDegrees(g.bearing + 180 - (inbound + 180));
     const float toGo = milesToGo(state, inbound);
     const float outbound = inbound + 180;
 
@@ -99,16 +100,16 @@ void HoldGrader::grade(const SimulationState& state, double step)
         }
         break;
     case Stage::Outbound:
-        if (abeamAt_ < 0 && toGo >= 0 && std::fabs(foldDegrees(state.heading - outbound)) < 45)
+        if (abeamAt_ < 0 && toGo >= 0 && std::fabs(signedDegrees(state.heading - outbound)) < 45)
             abeamAt_ = elapsed_;
         // The turn inbound has begun once the heading is well off the outbound course.
-        if (abeamAt_ >= 0 && std::fabs(foldDegrees(state.heading - outbound)) > 30) {
+        if (abeamAt_ >= 0 && std::fabs(signedDegrees(state.heading - outbound)) > 30) {
             laps_.back().outboundSeconds = elapsed_ - abeamAt_;
             stage_ = Stage::Turning;
         }
         break;
     case Stage::Turning:
-        if (std::fabs(foldDegrees(state.heading - inbound)) < 15) {
+        if (std::fabs(signedDegrees(state.heading - inbound)) < 15) {
             stage_ = Stage::Inbound;
             inboundFrom_ = elapsed_;
         }
@@ -158,10 +159,10 @@ void HoldGrader::judgeEntry(const SimulationState& state, float inbound)
         lastSecond_ = second;
         headings_[static_cast<size_t>(second) % headings_.size()] = state.heading;
         const float fiveAgo = headings_[static_cast<size_t>(second + 1) % headings_.size()];
-        steady = second >= static_cast<long>(headings_.size()) && std::fabs(foldDegrees(state.heading - fiveAgo)) < 4;
+        steady = second >= static_cast<long>(headings_.size()) && std::fabs(signedDegrees(state.heading - fiveAgo)) < 4;
     }
     if (entryByNextTurn_) {
-        entryTurn_ += foldDegrees(state.heading - lastHeading_) * holdingSide();
+        entryTurn_ += signedDegrees(state.heading - lastHeading_) * holdingSide();
         if (entryTurn_ >= 90)
             flownEntry_ = HoldEntry::Direct;
         else if (entryTurn_ <= -90)
@@ -173,18 +174,18 @@ void HoldGrader::judgeEntry(const SimulationState& state, float inbound)
     if (!steady)
         return;
     // The entry's leg: the heading steady for some seconds, then its average over the next few.
-    headingSin_ += std::sin(state.heading * M_PI / 180);
-    headingCos_ += std::cos(state.heading * M_PI / 180);
+    headingSin_ += std::sin(state.heading * std::numbers::pi / 180);
+    headingCos_ += std::cos(state.heading * std::numbers::pi / 180);
     if (++steadySeconds_ < 8)
         return;
-    const auto mean = static_cast<float>(std::atan2(headingSin_, headingCos_) * 180 / M_PI);
-    const float east = -(state.aircraftX - station_.x) / unitsPerMile_;
-    const float north = (state.aircraftY - station_.y) / unitsPerMile_;
+    const auto mean = static_cast<float>(std::atan2(headingSin_, headingCos_) * 180 / std::numbers::pi);
+    const float east = -(state.aircraftX - station_.x) / speedScale_;
+    const float north = (state.aircraftY - station_.y) / speedScale_;
     const float across = (east * cosDeg(inbound) - north * sinDeg(inbound)) * holdingSide();
     // A teardrop flies from the fix some 30 degrees off the outbound course toward the holding
     // side; a parallel flies the outbound course on the other side, or on the course line itself when
     // the fix was crossed on the outbound heading.
-    const float towardHolding = -foldDegrees(mean - outbound) * holdingSide();
+    const float towardHolding = -signedDegrees(mean - outbound) * holdingSide();
     // A turn's width on the holding side, whatever its wind correction: the direct entry's outbound leg.
     if (across >= 0.6f)
         flownEntry_ = HoldEntry::Direct;

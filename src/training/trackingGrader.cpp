@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "angles.h"
 #include "groundGrid.h"
@@ -30,7 +31,7 @@ std::vector<TrackPoint> TrackingGrader::idealPath() const
         return {fromStation(asked, exercise_.goalMiles), fromStation(asked, 0)};
     const float dx = exercise_.start.aircraftX - station_.x;
     const float dy = exercise_.start.aircraftY - station_.y;
-    return {fromStation(asked + 180, std::hypot(dx, dy) / unitsPerMile_), fromStation(asked, 0)};
+    return {fromStation(asked + 180, std::hypot(dx, dy) / speedScale_), fromStation(asked, 0)};
 }
 
 void TrackingGrader::grade(const SimulationState& state, double step)
@@ -42,7 +43,7 @@ void TrackingGrader::grade(const SimulationState& state, double step)
     }
 
     const float size = std::fabs(deviation_);
-    const double correction = foldDegrees(state.heading - desiredTrack_);
+    const double correction = signedDegrees(state.heading - desiredTrack_);
     if (phase_ == ExercisePhase::Intercepting && size <= halfScale()) {
         establish(state);
         obsWhenEstablished_ = state.obsCourse;
@@ -104,10 +105,10 @@ double TrackingGrader::flownWindCorrection() const
 void TrackingGrader::measure(const SimulationState& state)
 {
     const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, station_);
-    distanceMiles_ = g.distance / unitsPerMile_;
+    distanceMiles_ = g.distance / speedScale_;
     const float radial = g.bearing + 180; // from the station to the aircraft
     const float wanted = exercise_.kind == ExerciseKind::RadialOutbound ? desiredTrack_ : desiredTrack_ + 180;
-    const float off = foldDegrees(radial - wanted);
+    const float off = signedDegrees(radial - wanted);
     // Right of the track, seen along it: outbound a radial clockwise of it, inbound anticlockwise.
     const float side = exercise_.kind == ExerciseKind::RadialOutbound ? off : -off;
     deviation_ = inMiles() ? distanceMiles_ * sinDeg(side) : side;
@@ -180,6 +181,6 @@ double TrackingGrader::neededWindCorrection() const
     const ExerciseStart& s = exercise_.start;
     if (s.windSpeed == 0 || s.airspeed <= 0)
         return 0;
-    const double crosswind = s.windSpeed * std::sin((s.windDirection - desiredTrack_) * M_PI / 180);
-    return std::asin(std::clamp(crosswind / s.airspeed, -1.0, 1.0)) * 180 / M_PI;
+    const double crosswind = s.windSpeed * std::sin((s.windDirection - desiredTrack_) * std::numbers::pi / 180);
+    return std::asin(std::clamp(crosswind / s.airspeed, -1.0, 1.0)) * 180 / std::numbers::pi;
 }

@@ -6,18 +6,18 @@
 #include "angles.h"
 #include "navigation.h"
 
-TrackPoint pointOnRadial(const StationPosition& station, float radial, float miles, float unitsPerMile)
+TrackPoint pointOnRadial(const StationPosition& station, float radial, float miles, float speedScale)
 {
-    return {station.x - sinDeg(radial) * miles * unitsPerMile, station.y + cosDeg(radial) * miles * unitsPerMile};
+    return {station.x - sinDeg(radial) * miles * speedScale, station.y + cosDeg(radial) * miles * speedScale};
 }
 
-PositionGrade gradeAnswer(TrackPoint truth, TrackPoint answer, const StationPosition& station, float unitsPerMile)
+PositionGrade gradeAnswer(TrackPoint truth, TrackPoint answer, const StationPosition& station, float speedScale)
 {
     PositionGrade grade;
-    grade.missMiles = std::hypot(answer.x - truth.x, answer.y - truth.y) / unitsPerMile;
+    grade.missMiles = std::hypot(answer.x - truth.x, answer.y - truth.y) / speedScale;
     const float truthRadial = stationGeometry(truth.x, truth.y, station).bearing + 180;
     const float answerRadial = stationGeometry(answer.x, answer.y, station).bearing + 180;
-    grade.radialErrorDegrees = std::fabs(foldDegrees(answerRadial - truthRadial));
+    grade.radialErrorDegrees = std::fabs(signedDegrees(answerRadial - truthRadial));
     grade.passed = grade.missMiles <= whereAmIPassMiles;
     return grade;
 }

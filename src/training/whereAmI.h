@@ -7,7 +7,7 @@
 // "Where am I?": the student reads the instruments at rest and says where the aircraft is.
 
 // The point on a radial of a station at a distance.
-TrackPoint pointOnRadial(const StationPosition& station, float radial, float miles, float unitsPerMile);
+TrackPoint pointOnRadial(const StationPosition& station, float radial, float miles, float speedScale);
 
 struct PositionGrade {
     float missMiles = 0;          // from the answer to the true position
@@ -17,7 +17,7 @@ struct PositionGrade {
 inline constexpr float whereAmIPassMiles = 0.5f;
 inline constexpr int whereAmIDrills = 10;
 
-PositionGrade gradeAnswer(TrackPoint truth, TrackPoint answer, const StationPosition& station, float unitsPerMile);
+PositionGrade gradeAnswer(TrackPoint truth, TrackPoint answer, const StationPosition& station, float speedScale);
 
 // Ten drills in a row and what they add up to.
 class DrillSeries {

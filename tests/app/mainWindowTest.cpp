@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include "trainerFixture.h"
 
@@ -167,7 +168,7 @@ TEST_F(Trainer, FlyingTheKeysMovesTheAircraftWithMeasuredTime)
     tick(1000);
     EXPECT_NEAR(state().heading, 3, 1e-4);
     // It turns first, then flies along the new whole-degree heading.
-    EXPECT_NEAR(state().aircraftY - 900, std::cos(3 * M_PI / 180) * 60 / 3600 * 160, 1e-4);
+    EXPECT_NEAR(state().aircraftY - 900, std::cos(3 * std::numbers::pi / 180) * 60 / 3600 * state().speedScale, 1e-4);
     tick(119000); // a stalled machine, flown in pieces: heading folded back
     EXPECT_GE(state().heading, 0);
     EXPECT_LT(state().heading, 360);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ RecordingCanvas compose(GaugeAt& gauge)
 // Degrees clockwise from straight up of a point of the face seen from its centre.
 double bearingFromCentre(double x, double y)
 {
-    const double degrees = std::atan2(x - centre, centre - y) * 180 / M_PI;
+    const double degrees = std::atan2(x - centre, centre - y) * 180 / std::numbers::pi;
     return degrees < 0 ? degrees + 360 : degrees;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "angles.h"
 #include "bitmap.h"
 #include "faceElements.h"
 #include "faceLayout.h"
@@ -208,10 +209,10 @@ TEST(InstrumentFace, ObsAndDmeReadouts)
 
 TEST(InstrumentFace, ReadoutTexts)
 {
-    EXPECT_EQ(ThreeDigitText(0), "000");
-    EXPECT_EQ(ThreeDigitText(5), "005");
-    EXPECT_EQ(ThreeDigitText(45), "045");
-    EXPECT_EQ(ThreeDigitText(350), "350");
+    EXPECT_EQ(threeDigits(0), "000");
+    EXPECT_EQ(threeDigits(5), "005");
+    EXPECT_EQ(threeDigits(45), "045");
+    EXPECT_EQ(threeDigits(350), "350");
     EXPECT_EQ(distanceText(5), "5.0");
     EXPECT_EQ(distanceText(12.34f), "12.3");
     EXPECT_EQ(distanceText(0), "0.0");

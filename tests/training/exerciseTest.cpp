@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -84,9 +85,9 @@ struct Flight {
             const float east = -(s.aircraftX - station.x) / s.speedScale;
             const float north = (s.aircraftY - station.y) / s.speedScale;
             const float miles = std::hypot(east, north);
-            const float radial = std::atan2(east, north) * 180 / static_cast<float>(M_PI);
-            const float turned = way * foldDegrees(radial - static_cast<float>(exercise.fromRadial));
-            const float span = std::fabs(foldDegrees(static_cast<float>(exercise.toRadial - exercise.fromRadial)));
+            const float radial = std::atan2(east, north) * 180 / std::numbers::pi_v<float>;
+            const float turned = way * signedDegrees(radial - static_cast<float>(exercise.fromRadial));
+            const float span = std::fabs(signedDegrees(static_cast<float>(exercise.toRadial - exercise.fromRadial)));
             if (leg == Leg::In && miles <= exercise.arcMiles + lead)
                 leg = Leg::Arc;
             if (leg == Leg::Arc && turned >= span - lead / exercise.arcMiles * 57.3f)
@@ -106,15 +107,15 @@ struct Flight {
                 const float right = east * cosDeg(track) - north * sinDeg(track);
                 established = established || std::fabs(right) < 0.15f;
                 // Flown by the needle, which grows more sensitive toward the station.
-                const float needle = std::atan2(right, std::max(miles, 0.5f)) * 180 / static_cast<float>(M_PI);
+                const float needle = std::atan2(right, std::max(miles, 0.5f)) * 180 / std::numbers::pi_v<float>;
                 wanted
                     = established ? track - std::clamp(2 * needle, -30.0f, 30.0f) : track - std::copysign(45.0f, right);
             }
             if (s.windSpeed > 0) {
-                const double crosswind = s.windSpeed * std::sin((s.windDirection - wanted) * M_PI / 180);
-                wanted += static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / M_PI);
+                const double crosswind = s.windSpeed * std::sin((s.windDirection - wanted) * std::numbers::pi / 180);
+                wanted += static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / std::numbers::pi);
             }
-            const float error = foldDegrees(wanted - s.heading);
+            const float error = signedDegrees(wanted - s.heading);
             setTurnRateNumber(s, error > 0.5f ? 1 : (error < -0.5f ? -1 : 0));
             simulation.step(50, StepInputs{});
             grader->observe(s, simulation.time().runTime);
@@ -142,7 +143,7 @@ struct Flight {
         bool established = false;
         HoldEntry entry = HoldEntry::Direct;
         // A minute inbound: the outbound leg shortened into a headwind inbound, lengthened with a tailwind.
-        const double headwind = s.windSpeed * std::cos((s.windDirection - inbound) * M_PI / 180);
+        const double headwind = s.windSpeed * std::cos((s.windDirection - inbound) * std::numbers::pi / 180);
         const double outboundSeconds = 60 * (s.airspeed - headwind) / (s.airspeed + headwind);
         for (int tick = 0; tick < 20 * 60 * 40 && !grader->ended(); ++tick) {
             const double t = simulation.time().runTime;
@@ -156,7 +157,7 @@ struct Flight {
             float wanted = s.heading;
             switch (leg) {
             case Leg::ToFix:
-                wanted = std::atan2(-east, -north) * 180 / static_cast<float>(M_PI);
+                wanted = std::atan2(-east, -north) * 180 / std::numbers::pi_v<float>;
                 if (miles < nearest) {
                     nearest = miles;
                 } else if (nearest < 0.5f && miles > nearest + 0.02f) {
@@ -193,7 +194,7 @@ struct Flight {
                     const float line = inbound + how.inboundOffDegrees;
                     const float offLine = east * cosDeg(line) - north * sinDeg(line);
                     established = established || std::fabs(offLine) < 0.05f;
-                    const float needle = std::atan2(offLine, std::max(toGo, 0.5f)) * 180 / static_cast<float>(M_PI);
+                    const float needle = std::atan2(offLine, std::max(toGo, 0.5f)) * 180 / std::numbers::pi_v<float>;
                     wanted = established ? line - std::clamp(2 * needle, -30.0f, 30.0f)
                                          : line - std::copysign(45.0f, offLine);
                 }
@@ -219,16 +220,16 @@ struct Flight {
             }
             if (forcedTurn != 0) {
                 wanted = target;
-                if (std::fabs(foldDegrees(target - s.heading)) < 15)
+                if (std::fabs(signedDegrees(target - s.heading)) < 15)
                     forcedTurn = 0;
             }
             if (s.windSpeed > 0 && forcedTurn == 0) {
                 // Outbound, three times the drift: the turns drift too, and the roll-out inbound is then on the course.
-                const double crosswind = s.windSpeed * std::sin((s.windDirection - wanted) * M_PI / 180);
-                const float drift = static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / M_PI);
+                const double crosswind = s.windSpeed * std::sin((s.windDirection - wanted) * std::numbers::pi / 180);
+                const float drift = static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / std::numbers::pi);
                 wanted += leg == Leg::Outbound ? 3 * drift : drift;
             }
-            const float error = foldDegrees(wanted - s.heading);
+            const float error = signedDegrees(wanted - s.heading);
             setTurnRateNumber(s, forcedTurn != 0 ? forcedTurn : (error > 0.5f ? 1 : (error < -0.5f ? -1 : 0)));
             simulation.step(50, StepInputs{});
             grader->observe(s, simulation.time().runTime);
@@ -253,10 +254,10 @@ struct Flight {
         float wanted
             = established ? track - std::clamp(10 * right, -45.0f, 45.0f) : track - std::copysign(45.0f, right);
         if (pilot.correctsForWind && s.windSpeed > 0) {
-            const double crosswind = s.windSpeed * std::sin((s.windDirection - track) * M_PI / 180);
-            wanted += static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / M_PI);
+            const double crosswind = s.windSpeed * std::sin((s.windDirection - track) * std::numbers::pi / 180);
+            wanted += static_cast<float>(std::asin(crosswind / s.airspeed) * 180 / std::numbers::pi);
         }
-        const float error = foldDegrees(wanted - s.heading);
+        const float error = signedDegrees(wanted - s.heading);
         setTurnRateNumber(s, error > 0.5f ? 1 : (error < -0.5f ? -1 : 0));
     }
 };
