@@ -38,12 +38,12 @@ void TrainingSession::askDrill()
 }
 
 std::optional<PositionGrade> TrainingSession::answerDrill(TrackPoint truth, TrackPoint answer,
-                                                          const StationPosition& station, float unitsPerMile)
+                                                          const StationPosition& station, float speedScale)
 {
     if (!askingDrill_)
         return std::nullopt;
     askingDrill_ = false;
-    const PositionGrade grade = gradeAnswer(truth, answer, station, unitsPerMile);
+    const PositionGrade grade = gradeAnswer(truth, answer, station, speedScale);
     drills_.add(grade);
     if (drills_.complete())
         results_.push_back(drillRow(drills_));

@@ -38,7 +38,7 @@ public:
     // Grades the answer to the drill asked and records the series once it is complete; nothing
     // when no drill waits.
     std::optional<PositionGrade> answerDrill(TrackPoint truth, TrackPoint answer, const StationPosition& station,
-                                             float unitsPerMile);
+                                             float speedScale);
     // The drill asked is left unanswered; the series keeps the answers given.
     void leaveDrill() { askingDrill_ = false; }
 
