@@ -24,9 +24,9 @@ tests=(
 comma_locale=de_DE.UTF-8
 
 case "${1:-}" in
-trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets with its development files and the Liberation Sans fonts (SDL 2 for the joystick)" ;;
-headless) packages=("${headless[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets with its development files, the Liberation Sans fonts, Xvfb with xvfb-run and xauth (SDL 2 for the joystick)" ;;
-tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Test with their development files, the Liberation Sans fonts, SDL 2, GoogleTest with GoogleMock, Google Benchmark and clang-format" ;;
+trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets with its development files and the Liberation Sans fonts, SQLite 3 with its development files (SDL 2 for the joystick)" ;;
+headless) packages=("${headless[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets with its development files, the Liberation Sans fonts, SQLite 3 with its development files, Xvfb with xvfb-run and xauth (SDL 2 for the joystick)" ;;
+tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Test with their development files, the Liberation Sans fonts, SQLite 3 with its development files, SDL 2, GoogleTest with GoogleMock, Google Benchmark, clang-format, D-Bus and AT-SPI 2 with its development files" ;;
 *)
   echo "usage: install-deps.sh trainer|headless|tests" >&2
   exit 2

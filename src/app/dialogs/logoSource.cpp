@@ -1,6 +1,6 @@
 // logo-source FILE: draws the logo and writes its pixels to FILE as the C++ definition of
 // logoPixels, without a display. The trainer shows those pixels; the logo-pixels target runs this
-// to draw them again into src/app/logoPixels.cpp after a change to the drawing.
+// to draw them again into src/app/dialogs/logoPixels.cpp after a change to the drawing.
 #include <QGuiApplication>
 #include <cstdio>
 #include <fstream>
