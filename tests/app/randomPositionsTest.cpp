@@ -19,39 +19,21 @@ TEST_F(RandomPositions, KnownSeedGivesAKnownSituation)
     EXPECT_FLOAT_EQ(state().windDirection, 240);
 }
 
-TEST_F(RandomPositions, DrawsStayInTheirRanges)
+// The draws' ranges are the simulation's (tests/sim); the window adds its keys and controls.
+TEST_F(RandomPositions, TheKeysStartOneAndTheControlsFollow)
 {
     control<QScrollBar>("speedBar")->setValue(-300);
     control<QScrollBar>("windSpeedBar")->setValue(-30);
     control<QScrollBar>("windDirectionBar")->setValue(45);
-    control<QToolButton>("turnRightButton")->click();
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 20; ++i) {
         const bool withWind = i % 2 == 1;
         QTest::keyClick(window.get(), withWind ? Qt::Key_F10 : Qt::Key_F9);
-        const SimulationState& s = state();
-        const int course = static_cast<int>(s.obsCourse);
-        ASSERT_EQ(course % 2, 0);
-        ASSERT_GE(course, 2);
-        ASSERT_LE(course, 356);
-        ASSERT_GE(s.heading, 1);
-        ASSERT_LE(s.heading, 358);
-        ASSERT_GE(s.aircraftX, 0);
-        ASSERT_LE(s.aircraftX, 799);
-        ASSERT_GE(s.aircraftY, 0);
-        ASSERT_LE(s.aircraftY, 799);
-        ASSERT_FLOAT_EQ(s.airspeed, 0);
+        ASSERT_FLOAT_EQ(state().airspeed, 0);
         ASSERT_EQ(control<QLabel>("airspeedReadout")->text(), "0 kts");
-        ASSERT_FLOAT_EQ(s.turnRate, 3); // a turning aircraft keeps turning
-        if (withWind) {
-            ASSERT_EQ(static_cast<int>(s.windSpeed) % 5, 0);
-            ASSERT_LE(s.windSpeed, 20);
-            ASSERT_EQ(static_cast<int>(s.windDirection) % 5, 0);
-            ASSERT_GE(s.windDirection, 5);
-            ASSERT_LE(s.windDirection, 350);
-        } else {
-            ASSERT_FLOAT_EQ(s.windSpeed, 0);
-            ASSERT_FLOAT_EQ(s.windDirection, 360);
-            ASSERT_EQ(control<InstrumentGauge>("windIndicator")->windSpeed(), 0);
+        ASSERT_EQ(control<QScrollBar>("obsBar")->value(), static_cast<int>(state().obsCourse));
+        ASSERT_EQ(control<InstrumentGauge>("windIndicator")->windSpeed(), static_cast<int16_t>(state().windSpeed));
+        if (!withWind) {
+            ASSERT_FLOAT_EQ(state().windSpeed, 0);
         }
     }
     // The speed bar follows the stop; the wind bars keep their places, and moving one re-applies
