@@ -82,14 +82,7 @@ TEST_F(Accessibility, EveryControlHasANameOfItsOwn)
 
 TEST_F(Accessibility, InstrumentsReadWhatTheyShow)
 {
-    state().heading = 224;
-    state().aircraftX = 150 - 320 * 0.7071f;
-    state().aircraftY = 150;
-    control<QScrollBar>("obsBar")->setValue(275);
-    control<QScrollBar>("windSpeedBar")->setValue(-15);
-    control<QScrollBar>("windDirectionBar")->setValue(270);
-    control<InstrumentGauge>("headingIndicator")->setHeadingBug(90);
-    tick();
+    showReadingScene();
     EXPECT_EQ(valueOf("headingIndicator"), "heading 224, bug 90");
     EXPECT_EQ(valueOf("vorIndicator"), "course 275, TO, needle 5 degrees left, DME 1.4");
     EXPECT_EQ(valueOf("adfIndicator"), "bearing 46");

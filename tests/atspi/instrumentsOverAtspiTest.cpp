@@ -101,14 +101,7 @@ struct InstrumentsOverAtspi : TrainerFixture {
 
 TEST_F(InstrumentsOverAtspi, EachIsADialReadingWhatItShows)
 {
-    state().heading = 224;
-    state().aircraftX = 150 - 320 * 0.7071f;
-    state().aircraftY = 150;
-    control<QScrollBar>("obsBar")->setValue(275);
-    control<QScrollBar>("windSpeedBar")->setValue(-15);
-    control<QScrollBar>("windDirectionBar")->setValue(270);
-    control<InstrumentGauge>("headingIndicator")->setHeadingBug(90);
-    tick();
+    showReadingScene();
     const struct {
         const char* objectName;
         const char* accessibleName;

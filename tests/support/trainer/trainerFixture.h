@@ -56,6 +56,20 @@ struct TrainerFixture : testing::Test {
         return found.isEmpty() ? nullptr : found.back();
     }
 
+    // A scene every instrument reads something in: heading 224 with the bug at 90, the VOR on
+    // course 275 TO with its needle 5 degrees left at 1.4 NM, the ADF at 46, wind 270 at 15.
+    void showReadingScene()
+    {
+        state().heading = 224;
+        state().aircraftX = 150 - 320 * 0.7071f;
+        state().aircraftY = 150;
+        control<QScrollBar>("obsBar")->setValue(275);
+        control<QScrollBar>("windSpeedBar")->setValue(-15);
+        control<QScrollBar>("windDirectionBar")->setValue(270);
+        control<InstrumentGauge>("headingIndicator")->setHeadingBug(90);
+        tick();
+    }
+
     SimulationState& state() const { return window->simulation().state(); }
     TimeKeeping& time() const { return window->simulation().time(); }
     WorldView& world() const { return window->world(); }
