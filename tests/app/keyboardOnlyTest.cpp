@@ -192,9 +192,10 @@ TEST_F(KeyboardOnly, TabAndShiftTabMoveTheFocusThroughTheWindowsControls)
     EXPECT_EQ(focusedName(), "tiltCheck");
 
     const std::set<QString> visited = tabRound(40);
-    for (const char* name : {"viewResetButton", "joystickCheck", "trackCheck", "clearTrackButton", "windDisplayCheck",
-                             "clockResetButton", "adfOverlayCheck", "headingBugResetButton", "vorOnCheck", "dmeCheck",
-                             "adfOnCheck", "adfCardResetButton", "saveSpeedButton", "recallSpeedButton"})
+    for (const char* name :
+         {"viewResetButton", "joystickCheck", "trackCheck", "clearTrackButton", "windDisplayCheck", "clockResetButton",
+          "adfOverlayCheck", "headingBugResetButton", "vorOnCheck", "dmeCheck", "adfOnCheck", "adfCardResetButton",
+          "saveSpeedButton", "recallSpeedButton", "headingIndicator", "vorIndicator", "adfIndicator", "windIndicator"})
         EXPECT_TRUE(visited.contains(name)) << name;
 
     press(Qt::Key_M);
@@ -261,7 +262,8 @@ TEST_F(KeyboardOnly, TheFocusFrameShowsOnlyOnceTheKeyboardMovesTheFocus)
     auto* grid = control<QCheckBox>("gridCheck");
     grid->setFocus(Qt::OtherFocusReason);
     const QImage focusedByMouse = grid->grab().toImage();
-    for (QWidget* focused : {static_cast<QWidget*>(grid), control<QWidget>("clockResetButton")}) {
+    for (QWidget* focused :
+         {static_cast<QWidget*>(grid), control<QWidget>("clockResetButton"), control<QWidget>("vorIndicator")}) {
         SCOPED_TRACE(focused->objectName().toStdString());
         focused->setFocus(Qt::OtherFocusReason);
         press(Qt::Key_Backtab, Qt::ShiftModifier);

@@ -47,6 +47,7 @@ InstrumentGauge::InstrumentGauge(QWidget* parent)
     // The face covers the whole control, and hovering moves fire onMouseMove as well.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void InstrumentGauge::showFace()
@@ -109,6 +110,13 @@ void InstrumentGauge::paintEvent(QPaintEvent*)
     smoothWhenScaled(painter, *this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, faceImage());
+    // Reached by Tab, so that a screen reader says its reading: marked as the other controls
+    // are, once the keyboard has moved the focus, in a colour the black face shows.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void InstrumentGauge::mousePressEvent(QMouseEvent* event)
