@@ -32,12 +32,11 @@ TEST_F(DragPositioning, FactorsFollowTheZoomAndTheView)
         int dx, dy;
         float expectX, expectY;
     };
+    // The factors themselves are the simulation's (tests/sim); here the zoom bar and the view tab
+    // reach the drag.
     const Case cases[] = {
         {"distance 350: k 2, vertical 3.5", 350, 0, 0, 0, 10, 4, 20, 14},
-        {"below 93 horizontal does nothing", 90, 0, 0, 0, 10, 0, 0, 0},
-        {"below 93 vertical still moves", 90, 0, 0, 0, 0, 10, 0, 9},
         {"distance 10000: k 54, vertical 100", 10000, 0, 0, 0, 1, 1, 54, 100},
-        {"heading 90 turns the axes", 350, 1, 90, 0, 10, 0, 0, 20},
         {"Navaid view reversed along the course", 350, 2, 0, 90, 10, 0, 0, -20},
     };
     for (const Case& c : cases) {
