@@ -24,8 +24,7 @@ void TrainingController::connectMenus(TrainerMenus& menus)
     connect(&menus, &TrainerMenus::exerciseChosen, this, &TrainingController::chooseExercise);
     connect(&menus, &TrainerMenus::againChosen, this, [this] {
         if (session_.last())
-            briefExercise(
-                makeExercise(session_.last()->kind, session_.last()->startNumber, host_.simulation().state()));
+            briefAgain(*session_.last());
     });
     connect(&menus, &TrainerMenus::startNumberChosen, this, &TrainingController::chooseStartNumber);
     connect(&menus, &TrainerMenus::abandonChosen, this, [this] {
@@ -58,6 +57,12 @@ void TrainingController::chooseStartNumber()
         briefExercise(makeExercise(dialog->kind(), dialog->startNumber(), host_.simulation().state()));
     });
     dialog->open();
+}
+
+// The same start once more, made afresh over the stations as they stand now.
+void TrainingController::briefAgain(const Exercise& exercise)
+{
+    briefExercise(makeExercise(exercise.kind, exercise.startNumber, host_.simulation().state()));
 }
 
 // The brief waits for Start while the trainer flies on.
@@ -114,9 +119,7 @@ void TrainingController::showDebrief(const ExerciseResult& result)
         = new DebriefDialog(result, debriefPicture(*session_.finished(), host_.simulation().state(), 360), &window_);
     debrief->setAttribute(Qt::WA_DeleteOnClose);
     const Exercise exercise = result.exercise;
-    connect(debrief, &DebriefDialog::againChosen, this, [this, exercise] {
-        briefExercise(makeExercise(exercise.kind, exercise.startNumber, host_.simulation().state()));
-    });
+    connect(debrief, &DebriefDialog::againChosen, this, [this, exercise] { briefAgain(exercise); });
     connect(debrief, &DebriefDialog::newChosen, this, [this, exercise] { chooseExercise(exercise.kind); });
     debrief->show();
 }

@@ -33,6 +33,7 @@ private:
     void connectMenus(TrainerMenus& menus);
     void chooseExercise(ExerciseKind kind);
     void chooseStartNumber();
+    void briefAgain(const Exercise& exercise);
     void briefExercise(const Exercise& exercise);
     void beginExercise(const Exercise& exercise);
     void showDebrief(const ExerciseResult& result);
