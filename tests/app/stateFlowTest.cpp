@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -65,7 +66,8 @@ TEST(StateFlowCounter, TheTickReadsTheMillisecondCounterOnce)
         ++reads;
         return machine.now;
     };
-    MainWindow window(services);
+    const QTemporaryDir home;
+    MainWindow window(services, trainerFilesIn(home.path()));
     window.findChild<QTimer*>("simulatorTimer")->stop();
     window.show();
     machine.stickConnected = false;

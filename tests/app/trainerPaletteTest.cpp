@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,12 +32,13 @@ QPalette darkPalette()
 struct TrainerPalette : testing::Test {
     const QPalette desktop = QApplication::palette();
     FakeMachine machine;
+    QTemporaryDir home;
 
     ~TrainerPalette() override { QApplication::setPalette(desktop); }
 
     std::unique_ptr<MainWindow> builtWindow()
     {
-        auto window = std::make_unique<MainWindow>(machine.services());
+        auto window = std::make_unique<MainWindow>(machine.services(), trainerFilesIn(home.path()));
         window->show();
         window->tick();
         return window;

@@ -47,9 +47,10 @@ SimulationServices simulationServices(const MachineServices& services)
 
 } // namespace
 
-MainWindow::MainWindow(MachineServices services, QWidget* parent)
+MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* parent)
     : QMainWindow(parent)
     , services_(std::move(services))
+    , files_(std::move(files))
     , simulation_(world_.segmentLists, simulationServices(services_), services_.timeOfDay())
 {
     initCamera(world_);

@@ -7,6 +7,7 @@
 #include "keyMapping.h"
 #include "machineServices.h"
 #include "simulation.h"
+#include "trainerFiles.h"
 #include "trainingHost.h"
 #include "worldView.h"
 
@@ -28,7 +29,8 @@ class ViewArea;
 // exercises and the drills are its training controller's.
 class MainWindow : public QMainWindow, private TrainingHost {
 public:
-    explicit MainWindow(MachineServices services = {}, QWidget* parent = nullptr);
+    explicit MainWindow(MachineServices services = {}, TrainerFiles files = usersTrainerFiles(),
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The about box, the quick hints and the keys sheet, made once after the window; the Help menu
@@ -84,6 +86,7 @@ private:
     MapWindow& openMap() override;
 
     MachineServices services_;
+    TrainerFiles files_;
     WorldView world_;
     Simulation simulation_;
 

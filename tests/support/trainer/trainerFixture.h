@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -31,10 +32,11 @@ template <typename Control> Control* controlOf(const QObject& parent, const char
 
 struct TrainerFixture : testing::Test {
     FakeMachine machine;
+    QTemporaryDir home; // the logbook and the settings: every test starts as on a fresh machine
     std::unique_ptr<MainWindow> window;
 
     TrainerFixture()
-        : window(std::make_unique<MainWindow>(machine.services()))
+        : window(std::make_unique<MainWindow>(machine.services(), trainerFilesIn(home.path())))
     {
         control<QTimer>("simulatorTimer")->stop();
         window->show();
