@@ -1,0 +1,44 @@
+#include "flightKeeper.h"
+
+FlightKeeper::FlightKeeper(const std::filesystem::path& path)
+{
+    Outcome<std::unique_ptr<Logbook>> opened = Logbook::open(path);
+    if (!opened) {
+        openingNotice_ = opened.message();
+        return;
+    }
+    logbook_ = std::move(opened.value());
+    openingNotice_ = logbook_->notice();
+}
+
+std::optional<std::string> FlightKeeper::keep(FinishedFlight flight)
+{
+    unwritten_.push_back(std::move(flight));
+    return writeKept();
+}
+
+std::optional<std::string> FlightKeeper::writeKept()
+{
+    // A logbook that is missing or only read was said when it was opened.
+    if (logbook_ == nullptr || logbook_->access() == Logbook::Access::ReadOnly)
+        return std::nullopt;
+    while (!unwritten_.empty()) {
+        const FinishedFlight& next = unwritten_.front();
+        const Outcome<std::string> saved = logbook_->saveFlight(next.pilot, next.result, next.record, next.startUtc);
+        if (!saved) {
+            if (failing_)
+                return std::nullopt;
+            failing_ = true;
+            return saved.message();
+        }
+        unwritten_.erase(unwritten_.begin());
+    }
+    failing_ = false;
+    return std::nullopt;
+}
+
+void FlightKeeper::forget(size_t index)
+{
+    if (index < unwritten_.size())
+        unwritten_.erase(unwritten_.begin() + static_cast<std::ptrdiff_t>(index));
+}
