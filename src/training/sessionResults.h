@@ -10,6 +10,8 @@
 
 // One line of a session's results: an exercise flown, or a series of "where am I?" drills.
 struct ResultRow {
+    std::string startedUtc; // "2026-12-25T21:40:00Z"; empty when not known
+    std::string pilot;
     std::string title;
     std::string task;
     std::optional<uint32_t> startNumber;

@@ -12,7 +12,6 @@ std::optional<ExerciseResult> TrainingSession::abandon(const std::string& why)
     if (!grader_)
         return std::nullopt;
     ExerciseResult result = grader_->finish(ExerciseEnd::Abandoned, why);
-    results_.push_back(exerciseRow(result));
     finished_ = std::move(grader_);
     return result;
 }
@@ -25,7 +24,6 @@ std::optional<ExerciseResult> TrainingSession::observe(const SimulationState& st
     if (!grader_->ended())
         return std::nullopt;
     ExerciseResult result = grader_->finish(*grader_->ended());
-    results_.push_back(exerciseRow(result));
     finished_ = std::move(grader_);
     return result;
 }
@@ -46,6 +44,6 @@ std::optional<PositionGrade> TrainingSession::answerDrill(TrackPoint truth, Trac
     const PositionGrade grade = gradeAnswer(truth, answer, station, speedScale);
     drills_.add(grade);
     if (drills_.complete())
-        results_.push_back(drillRow(drills_));
+        drillResults_.push_back(drillRow(drills_));
     return grade;
 }

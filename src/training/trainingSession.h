@@ -9,8 +9,8 @@
 #include "sessionResults.h"
 #include "whereAmI.h"
 
-// What the student trains while the trainer runs: the running exercise, if any, the series of
-// "where am I?" drills, and the results of both; nothing is kept after it.
+// What the student trains while the trainer runs: the running exercise, if any, and the series of
+// "where am I?" drills with their results; the exercises' results go to the logbook.
 class TrainingSession {
 public:
     bool running() const { return grader_ != nullptr; }
@@ -19,13 +19,14 @@ public:
     const Grader* finished() const { return finished_.get(); }
     // The last exercise started, for "Again".
     const std::optional<Exercise>& last() const { return last_; }
-    const std::vector<ResultRow>& results() const { return results_; }
+    // The complete series of drills, oldest first.
+    const std::vector<ResultRow>& drillResults() const { return drillResults_; }
 
     // Abandons a running one first.
     void start(const Exercise& exercise, const SimulationState& state);
-    // Ends a running one as abandoned, saying why, and records it; nothing when none runs.
+    // Ends a running one as abandoned, saying why; nothing when none runs.
     std::optional<ExerciseResult> abandon(const std::string& why);
-    // Grades the tick; the result once the exercise ends, which is then recorded.
+    // Grades the tick; the result once the exercise ends.
     std::optional<ExerciseResult> observe(const SimulationState& state, double seconds);
 
     const DrillSeries& drills() const { return drills_; }
@@ -48,5 +49,5 @@ private:
     std::optional<Exercise> last_;
     DrillSeries drills_;
     bool askingDrill_ = false;
-    std::vector<ResultRow> results_;
+    std::vector<ResultRow> drillResults_;
 };

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "exercisePanel.h"
-#include "resultsDialog.h"
+#include "logbookWindow.h"
 #include "trainerFixture.h"
 
 namespace {
@@ -54,12 +54,12 @@ TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
     EXPECT_EQ(debrief->findChild<QLabel*>("debriefScore")->text(), "Track a radial outbound: abandoned");
     EXPECT_EQ(debrief->findChild<QLabel*>("debriefReason")->text(), "Abandoned: chosen from the Training menu.");
     debrief->findChild<QPushButton*>("debriefCloseButton")->click();
-    control<QAction>("resultsItem")->trigger();
-    auto* table = control<QTableWidget>("resultsTable");
+    control<QAction>("logbookItem")->trigger();
+    auto* table = control<QTableWidget>("logbookTable");
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 1)->text().toUInt(), number);
-    EXPECT_EQ(table->item(0, 2)->text(), "-");
-    EXPECT_EQ(table->item(0, 3)->text(), "abandoned");
+    EXPECT_EQ(table->item(0, 3)->text().toUInt(), number);
+    EXPECT_EQ(table->item(0, 4)->text(), "-");
+    EXPECT_EQ(table->item(0, 5)->text(), "abandoned");
 
     // Again: the same start once more.
     control<QAction>("againItem")->trigger();
@@ -78,8 +78,11 @@ TEST_F(Exercises, TheAdfExerciseSwitchesTheVorOffAndARandomStartAbandonsIt)
     control<QAction>("randomItem")->trigger();
     EXPECT_TRUE(control<QCheckBox>("vorOnCheck")->isChecked());
     EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled());
-    control<QAction>("resultsItem")->trigger();
-    EXPECT_EQ(control<QTableWidget>("resultsTable")->item(0, 7)->text(), "Abandoned: a random start was chosen.");
+    control<QAction>("logbookItem")->trigger();
+    control<QTableWidget>("logbookTable")->selectRow(0);
+    control<QPushButton>("openFlightButton")->click();
+    EXPECT_EQ(latest<QDialog>("debriefDialog")->findChild<QLabel*>("debriefReason")->text(),
+              "Abandoned: a random start was chosen.");
 }
 
 TEST_F(Exercises, TheDebriefOpensWithTheCriteriaAtTheGoal)
@@ -113,8 +116,8 @@ TEST_F(Exercises, ExportWritesTheRowsOrNothing)
     control<QAction>("exercise2Item")->trigger();
     latest<QDialog>("exerciseBrief")->findChild<QPushButton*>("briefStartButton")->click();
     control<QAction>("abandonItem")->trigger();
-    control<QAction>("resultsItem")->trigger();
-    auto* results = latest<ResultsDialog>("resultsDialog");
+    control<QAction>("logbookItem")->trigger();
+    auto* results = latest<LogbookWindow>("logbookWindow");
     ASSERT_NE(results, nullptr);
 
     QTemporaryDir folder;
@@ -124,8 +127,8 @@ TEST_F(Exercises, ExportWritesTheRowsOrNothing)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith("exercise,start number,"));
-    EXPECT_TRUE(lines[1].startsWith("Track a course inbound to the station,"));
+    EXPECT_TRUE(lines[0].startsWith("started (UTC),pilot,exercise,start number,"));
+    EXPECT_TRUE(lines[1].contains(",Track a course inbound to the station,")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(",,abandoned,Abandoned: chosen from the Training menu.,")) << lines[1].toStdString();
 
     // A folder that cannot be written, even by the administrator: one under a plain file.

@@ -66,7 +66,7 @@ struct KeyboardOnly : TrainerFixture {
             criterion.passed = true;
             result.criteria.push_back(criterion);
         }
-        auto* shown = new DebriefDialog(result, QImage(), window.get());
+        auto* shown = new DebriefDialog(result, "Flown by Ann on 2026-12-25 21:40", QImage(), window.get());
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->show();
         return shown;
@@ -339,7 +339,8 @@ TEST_F(KeyboardOnly, EscapeClosesEveryDialog)
     const Open others[] = {
         {"brief", opened("exercise2Item", "exerciseBrief")},
         {"start number", opened("startNumberItem", "startNumberDialog")},
-        {"results", opened("resultsItem", "resultsDialog")},
+        {"logbook", opened("logbookItem", "logbookWindow")},
+        {"pilot", opened("pilotItem", "pilotDialog")},
         {"where am I", opened("whereAmIItem", "whereAmIDialog")},
         {"debrief", [this] { return debrief(); }},
     };
@@ -353,15 +354,15 @@ TEST_F(KeyboardOnly, EscapeClosesEveryDialog)
     }
 }
 
-TEST_F(KeyboardOnly, TabLeavesTheDebriefsAndTheResultsTablesForTheirButtons)
+TEST_F(KeyboardOnly, TabLeavesTheDebriefsAndTheLogbooksTablesForTheirButtons)
 {
     QDialog* shown = debrief();
     ASSERT_NE(shown, nullptr);
-    control<QAction>("resultsItem")->trigger();
-    QDialog* results = latest<QDialog>("resultsDialog");
+    control<QAction>("logbookItem")->trigger();
+    QDialog* logbook = latest<QDialog>("logbookWindow");
     const std::pair<QDialog*, std::vector<const char*>> cases[] = {
         {shown, {"debriefAgainButton", "debriefNewButton", "debriefCloseButton"}},
-        {results, {"exportButton"}},
+        {logbook, {"exportButton", "pilotFilter", "exerciseFilter"}},
     };
     for (const auto& [dialog, buttons] : cases) {
         SCOPED_TRACE(dialog->objectName().toStdString());

@@ -105,7 +105,8 @@ struct Monkey : TrainerFixture {
         std::vector<QAction*> items;
         for (int kind = 1; kind <= exerciseKindCount; ++kind)
             items.push_back(control<QAction>(("exercise" + std::to_string(kind) + "Item").c_str()));
-        for (const char* name : {"whereAmIItem", "againItem", "startNumberItem", "abandonItem", "resultsItem"})
+        for (const char* name : {"whereAmIItem", "againItem", "startNumberItem", "abandonItem", "practiseNextItem",
+                                 "pilotItem", "logbookItem"})
             items.push_back(control<QAction>(name));
         return items;
     }
@@ -422,7 +423,7 @@ TEST_F(Monkey, LongHostileSessionStaysConsistent)
         EXPECT_TRUE(seen);
     EXPECT_GT(coverage.farthest, 10000);
     for (const char* other : {"mapWindow", "exercisePanel", "exerciseBrief", "startNumberDialog", "debriefDialog",
-                              "resultsDialog", "whereAmIDialog"})
+                              "logbookWindow", "whereAmIDialog"})
         EXPECT_EQ(coverage.windowsUsed.count(other), 1u) << other;
 }
 

@@ -36,6 +36,8 @@ TEST(StartupMessage, AMissingFontIsNamedOnceAndTheTrainerKeepsRunning)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("FONTCONFIG_FILE", configuration.fileName());
+    environment.insert("XDG_DATA_HOME", fontless.filePath("data")); // the logbook, not the user's
+    environment.insert("XDG_CONFIG_HOME", fontless.filePath("config"));
     trainer.setProcessEnvironment(environment);
     trainer.setReadChannel(QProcess::StandardError);
     trainer.start(QUORVANE_BINARY, {});

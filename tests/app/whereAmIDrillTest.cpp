@@ -127,12 +127,12 @@ TEST_F(WhereAmI, TheMapAnswersInAnswerModeAndTenDrillsGiveTheWholeSummary)
     EXPECT_EQ(dialog()->size(), asMade) << "it stays where it was placed";
     expectLabelsReadable(*dialog());
 
-    // The series joins the session's results.
-    control<QAction>("resultsItem")->trigger();
-    auto* results = control<QTableWidget>("resultsTable");
+    // The series joins the run's lines of the logbook.
+    control<QAction>("logbookItem")->trigger();
+    auto* results = control<QTableWidget>("logbookTable");
     ASSERT_EQ(results->rowCount(), 1);
-    EXPECT_EQ(results->item(0, 0)->text(), "Where am I?");
-    EXPECT_EQ(results->item(0, 3)->text(), "9 of 10 within 0.50 NM");
+    EXPECT_EQ(results->item(0, 2)->text(), "Where am I?");
+    EXPECT_EQ(results->item(0, 5)->text(), "9 of 10 within 0.50 NM");
 }
 
 TEST_F(WhereAmI, TheAnswerLeavesTheMapWhenTheSeriesEndsOrAnExerciseStarts)

@@ -12,8 +12,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include "resultsDialog.h"
-#include "sessionResults.h"
+#include "flightKeeper.h"
+#include "logbookWindow.h"
 #include "wholeFile.h"
 
 namespace {
@@ -116,21 +116,27 @@ TEST_F(SmallFilesystem, WithRoomTheBytesTakeTheEarlierFilesPlaceWhole)
     EXPECT_EQ(names(), QStringList{"results.csv"});
 }
 
-TEST_F(SmallFilesystem, TheResultsExportOnAFullDiskSaysWhyAndKeepsTheEarlierExport)
+TEST_F(SmallFilesystem, TheLogbooksExportOnAFullDiskSaysWhyAndKeepsTheEarlierExport)
 {
-    ResultsDialog results(nullptr);
-    ExerciseResult flown;
-    flown.exercise.kind = ExerciseKind::RadialOutbound;
-    flown.reason = "Within limits";
-    results.showResults({exerciseRow(flown)});
-    const QString target = path("quorvane-results.csv");
-    ASSERT_EQ(results.exportTo(target), std::nullopt);
+    const QTemporaryDir logbookFolder; // on a disk with room
+    FlightKeeper keeper(logbookFolder.filePath("logbook.sqlite").toStdString());
+    ASSERT_NE(keeper.logbook(), nullptr) << keeper.openingNotice();
+    FinishedFlight flown;
+    flown.pilot = "Ann";
+    flown.result.exercise.kind = ExerciseKind::RadialOutbound;
+    flown.result.reason = "Within limits";
+    ASSERT_FALSE(keeper.keep(flown));
+    LogbookWindow logbook(keeper, nullptr);
+    logbook.showFlights("Ann", {});
+    const QString target = path("quorvane-logbook.csv");
+    ASSERT_EQ(logbook.exportTo(target), std::nullopt);
     const QByteArray earlier = contentsOf(target);
-    ASSERT_FALSE(earlier.isEmpty());
+    ASSERT_TRUE(earlier.contains("Ann,Track a radial outbound")) << earlier.toStdString();
     fill();
 
-    results.showResults({exerciseRow(flown), exerciseRow(flown)});
-    EXPECT_EQ(results.exportTo(target), qt_error_string(ENOSPC));
+    ASSERT_FALSE(keeper.keep(flown));
+    logbook.showFlights("Ann", {});
+    EXPECT_EQ(logbook.exportTo(target), qt_error_string(ENOSPC));
     EXPECT_EQ(contentsOf(target), earlier);
 }
 

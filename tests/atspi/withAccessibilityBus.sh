@@ -6,11 +6,13 @@
 set -euo pipefail
 
 # The accessibility bus's socket lives in the runtime folder: one of its own keeps runs side by side
-# apart, and a desktop's own accessibility bus is never used.
+# apart, and a desktop's own accessibility bus is never used. The trainer's logbook and settings
+# live there too, never in the user's folders.
 if [ -z "${QUORVANE_OWN_SESSION_BUS:-}" ]; then
   runtime=$(mktemp -d)
   status=0
   env -u AT_SPI_BUS_ADDRESS QUORVANE_OWN_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" \
+    XDG_DATA_HOME="$runtime/data" XDG_CONFIG_HOME="$runtime/config" \
     timeout --kill-after=5 150 dbus-run-session -- "$0" "$@" || status=$?
   rm -rf "$runtime"
   exit $status

@@ -46,6 +46,8 @@ TEST_F(Session, EveryExerciseIsRecordedOnceAsItEnds)
     const std::optional<ExerciseResult> abandoned = session.abandon("a position was recalled");
     ASSERT_TRUE(abandoned);
     EXPECT_EQ(abandoned->end, ExerciseEnd::Abandoned);
+    EXPECT_EQ(abandoned->exercise.startNumber, 5u);
+    EXPECT_EQ(abandoned->reason, "Abandoned: a position was recalled.");
     EXPECT_FALSE(session.running());
     EXPECT_FALSE(session.abandon("a random start was chosen")) << "abandoned once only";
 
@@ -54,6 +56,7 @@ TEST_F(Session, EveryExerciseIsRecordedOnceAsItEnds)
     const std::optional<ExerciseResult> stalled = session.observe(state, 134.9);
     ASSERT_TRUE(stalled);
     EXPECT_EQ(stalled->end, ExerciseEnd::Stalled);
+    EXPECT_EQ(exerciseRow(*stalled).outcome, "not graded");
     EXPECT_FALSE(session.running());
     EXPECT_FALSE(session.observe(state, 135)) << "nothing runs after its end";
     ASSERT_NE(session.finished(), nullptr);
@@ -61,14 +64,7 @@ TEST_F(Session, EveryExerciseIsRecordedOnceAsItEnds)
     ASSERT_TRUE(session.last());
     EXPECT_EQ(session.last()->kind, last.kind);
     EXPECT_EQ(session.last()->startNumber, last.startNumber);
-
-    const std::vector<ResultRow>& rows = session.results();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].startNumber, 3u);
-    EXPECT_EQ(rows[0].reason, "Abandoned: another exercise was started.");
-    EXPECT_EQ(rows[1].startNumber, 5u);
-    EXPECT_EQ(rows[1].reason, "Abandoned: a position was recalled.");
-    EXPECT_EQ(rows[2].outcome, "not graded");
+    EXPECT_TRUE(session.drillResults().empty()) << "the exercises' results are the logbook's";
 }
 
 TEST_F(Session, EachDrillIsGradedOnceAndATenthRecordsTheSeries)
@@ -89,15 +85,15 @@ TEST_F(Session, EachDrillIsGradedOnceAndATenthRecordsTheSeries)
     session.restartDrills();
     EXPECT_EQ(session.drills().count(), 0);
     for (int drill = 0; drill < whereAmIDrills; ++drill) {
-        EXPECT_TRUE(session.results().empty()) << "before drill " << drill + 1;
+        EXPECT_TRUE(session.drillResults().empty()) << "before drill " << drill + 1;
         session.askDrill();
         ASSERT_TRUE(answeredOff(drill < 7 ? 0.25f : 1.0f));
     }
-    ASSERT_EQ(session.results().size(), 1u);
-    EXPECT_EQ(session.results()[0].outcome, "7 of 10 within 0.50 NM");
+    ASSERT_EQ(session.drillResults().size(), 1u);
+    EXPECT_EQ(session.drillResults()[0].outcome, "7 of 10 within 0.50 NM");
     session.askDrill(); // the next series
     EXPECT_EQ(session.drills().count(), 0);
-    EXPECT_EQ(session.results().size(), 1u);
+    EXPECT_EQ(session.drillResults().size(), 1u);
 }
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -133,8 +129,15 @@ TEST(ResultsCsv, EveryCriterionAColumnWithItsUnitAndNothingWhereNothingWasMeasur
     bearing.reason = "Abandoned: \"Again\".";
     bearing.establishedAfter.reset();
     bearing.criteria = {makeCriterion("Largest cross-track distance", Unit::NauticalMiles, Bound::Below, 0.4)};
-    const std::vector<std::string> lines = linesOf(resultsCsv({exerciseRow(radial), exerciseRow(bearing)}));
+    ResultRow flown = exerciseRow(radial);
+    flown.startedUtc = "2026-12-25T21:40:00Z";
+    flown.pilot = "Ann, \"the Ace\"";
+    const std::vector<std::string> lines = linesOf(resultsCsv({flown, exerciseRow(bearing)}));
     ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("started (UTC),pilot,exercise,start number,")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("2026-12-25T21:40:00Z,\"Ann, \"\"the Ace\"\"\",Track a radial outbound,"))
+        << lines[1];
+    EXPECT_TRUE(lines[2].starts_with(",,ADF: track a bearing to the station in a crosswind,")) << lines[2];
     EXPECT_TRUE(lines[0].ends_with(",OBS course (course),OBS course target (course),OBS course limit (course),"
                                    "OBS course result,Largest deviation (degrees),Largest deviation target (degrees),"
                                    "Largest deviation limit (degrees),Largest deviation result,"

@@ -59,7 +59,7 @@ MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* pa
     buildAreas();
     menus_ = new TrainerMenus(*menuBar());
     connectMenus();
-    training_ = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this);
+    training_ = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this, files_);
 
     simulatorTimer_ = new QTimer(this);
     simulatorTimer_->setObjectName("simulatorTimer");
@@ -241,6 +241,7 @@ void MainWindow::toggleMap()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    training_->close();
     if (mapWindow_ != nullptr)
         mapWindow_->close();
     QMainWindow::closeEvent(event);
@@ -422,6 +423,8 @@ void MainWindow::placeAtExerciseStart(const Exercise& exercise)
     instrumentPanel_->showNewObsCourse();
     rightColumn_->showWind();
 }
+
+InstrumentSwitches MainWindow::instrumentSwitches() const { return instrumentPanel_->switches(); }
 
 bool MainWindow::vorOn() const { return instrumentPanel_->switches().vorOn; }
 

@@ -46,7 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The map goes with the window.
+    // The map goes with the window, and a running exercise ends in the logbook.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -78,6 +78,7 @@ private:
 
     void placeAtExerciseStart(const Exercise& exercise) override;
     void startCalmRandomPosition() override { startRandomPosition(StartWind::Calm); }
+    InstrumentSwitches instrumentSwitches() const override;
     bool vorOn() const override;
     void setVorOn(bool on) override;
     MarkedView markedView() const override;

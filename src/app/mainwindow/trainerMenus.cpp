@@ -93,7 +93,10 @@ void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
     abandonItem_ = addItem(training, "abandonItem", "A&bandon");
     connect(abandonItem_, &QAction::triggered, this, &TrainerMenus::abandonChosen);
     training->addSeparator();
-    connect(addItem(training, "resultsItem", "&Results..."), &QAction::triggered, this, &TrainerMenus::resultsChosen);
+    connect(addItem(training, "practiseNextItem", "&Practise next"), &QAction::triggered, this,
+            &TrainerMenus::practiseNextChosen);
+    connect(addItem(training, "pilotItem", "P&ilot..."), &QAction::triggered, this, &TrainerMenus::pilotChosen);
+    connect(addItem(training, "logbookItem", "&Logbook..."), &QAction::triggered, this, &TrainerMenus::logbookChosen);
     showExercise(false, false);
 }
 

@@ -46,7 +46,9 @@ signals:
     void againChosen();
     void startNumberChosen();
     void abandonChosen();
-    void resultsChosen();
+    void practiseNextChosen();
+    void pilotChosen();
+    void logbookChosen();
     void whereAmIChosen();
 
 private:

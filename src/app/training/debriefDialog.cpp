@@ -95,7 +95,8 @@ QImage debriefPicture(const Grader& grader, const SimulationState& state, int si
     return image.image().copy();
 }
 
-DebriefDialog::DebriefDialog(const ExerciseResult& result, const QImage& picture, QWidget* parent)
+DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownBy, const QImage& picture,
+                             QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("debriefDialog");
@@ -108,6 +109,8 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QImage& picture
                              this);
     score->setObjectName("debriefScore");
     score->setFont(uiFont(15, QFont::Bold));
+    auto* pilot = new QLabel(flownBy, this);
+    pilot->setObjectName("debriefPilot");
     auto* reason = new QLabel(QString::fromStdString(result.reason), this);
     reason->setObjectName("debriefReason");
     reason->setWordWrap(true);
@@ -147,6 +150,7 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QImage& picture
     columns->addWidget(criteriaTable(result, this), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(score);
+    layout->addWidget(pilot);
     layout->addWidget(reason);
     layout->addWidget(task);
     layout->addLayout(columns);

@@ -12,7 +12,8 @@ class DebriefDialog : public QDialog {
     Q_OBJECT
 
 public:
-    DebriefDialog(const ExerciseResult& result, const QImage& picture, QWidget* parent);
+    // The line says who flew it and when.
+    DebriefDialog(const ExerciseResult& result, const QString& flownBy, const QImage& picture, QWidget* parent);
 
 signals:
     void againChosen();

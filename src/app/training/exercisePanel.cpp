@@ -10,10 +10,6 @@
 #include "screenPlacement.h"
 #include "uiFonts.h"
 
-namespace {
-
-} // namespace
-
 // The deviation as a mark across full scale each side, the tolerance shaded green.
 class DeviationBar : public QWidget {
 public:
@@ -61,6 +57,8 @@ ExercisePanel::ExercisePanel(QWidget* parent)
     setObjectName("exercisePanel");
     setWindowTitle("Quorvane - Exercise");
     setFont(uiFont(13));
+    pilot_ = new QLabel(this);
+    pilot_->setObjectName("exercisePilot");
     task_ = new QLabel(this);
     task_->setObjectName("exerciseTask");
     task_->setWordWrap(true);
@@ -78,11 +76,12 @@ ExercisePanel::ExercisePanel(QWidget* parent)
     status->addStretch();
     status->addWidget(elapsed_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pilot_);
     layout->addWidget(task_);
     layout->addLayout(status);
     layout->addWidget(deviation_);
     layout->addWidget(bar_);
-    resize(360, 130);
+    resize(360, 150);
 }
 
 void ExercisePanel::showExercise(const Grader& grader)
@@ -97,5 +96,7 @@ void ExercisePanel::showExercise(const Grader& grader)
     if (status.bar)
         bar_->show(status.bar->deviation, status.bar->tolerance, status.bar->fullScale);
 }
+
+void ExercisePanel::showPilot(const QString& pilot) { pilot_->setText("Pilot: " + pilot); }
 
 void ExercisePanel::placeByMainWindow() { placeByParent(*this, smallWindowSides); }

@@ -14,11 +14,13 @@ public:
     explicit ExercisePanel(QWidget* parent);
 
     void showExercise(const Grader& grader);
+    void showPilot(const QString& pilot);
     // Below the main window where the screen has room, else above it, else beside it, else over
     // its world view: never over its menu bar nor, where the screen allows, its instruments.
     void placeByMainWindow();
 
 private:
+    QLabel* pilot_ = nullptr;
     QLabel* task_ = nullptr;
     QLabel* phase_ = nullptr;
     QLabel* elapsed_ = nullptr;

@@ -1,22 +1,46 @@
 #include "trainingController.h"
 
+#include <QDateTime>
+#include <QMessageBox>
+
 #include "debriefDialog.h"
 #include "exerciseBrief.h"
 #include "exercisePanel.h"
+#include "logbookWindow.h"
 #include "mapWindow.h"
 #include "navigation.h"
-#include "resultsDialog.h"
+#include "pilotDialog.h"
+#include "recordedFlight.h"
 #include "screenPlacement.h"
 #include "trainerMenus.h"
 #include "trainingHost.h"
 #include "whereAmIDialog.h"
 
-TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window)
+namespace {
+
+constexpr int debriefPictureSide = 360;
+
+QString flownBy(const std::string& pilot, std::chrono::sys_seconds startUtc)
+{
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(startUtc.time_since_epoch().count()).toLocalTime();
+    return QString("Flown by %1 on %2").arg(QString::fromStdString(pilot), start.toString("yyyy-MM-dd HH:mm"));
+}
+
+} // namespace
+
+TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
+                                       const TrainerFiles& files)
     : host_(host)
     , menus_(menus)
     , window_(window)
+    , settingsPath_(files.settings)
+    , pilot_(storedPilot(files.settings))
+    , keeper_(files.logbook)
 {
     connectMenus(menus);
+    if (!keeper_.openingNotice().empty())
+        say(QString::fromStdString(keeper_.openingNotice())
+            + (keeper_.logbook() == nullptr ? " This run's flights are kept until the trainer closes." : ""));
 }
 
 void TrainingController::connectMenus(TrainerMenus& menus)
@@ -29,9 +53,10 @@ void TrainingController::connectMenus(TrainerMenus& menus)
     connect(&menus, &TrainerMenus::startNumberChosen, this, &TrainingController::chooseStartNumber);
     connect(&menus, &TrainerMenus::abandonChosen, this, [this] {
         if (const std::optional<ExerciseResult> result = abandonExercise("chosen from the Training menu"))
-            showDebrief(*result);
+            showFlownDebrief(*result);
     });
-    connect(&menus, &TrainerMenus::resultsChosen, this, &TrainingController::showResults);
+    connect(&menus, &TrainerMenus::pilotChosen, this, &TrainingController::choosePilot);
+    connect(&menus, &TrainerMenus::logbookChosen, this, &TrainingController::showLogbook);
     connect(&menus, &TrainerMenus::whereAmIChosen, this, [this] {
         session_.restartDrills();
         askDrill();
@@ -87,11 +112,15 @@ void TrainingController::beginExercise(const Exercise& exercise)
     SimulationState& state = host_.simulation().state();
     updateStationBearing(state);
     session_.start(exercise, state);
+    recorder_ = FlightRecorder();
+    recorder_.add(state, host_.instrumentSwitches(), host_.simulation().time().runTime);
+    startedUtc_ = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     menus_.showExercise(true, true);
     if (exercisePanel_ == nullptr) {
         exercisePanel_ = new ExercisePanel(&window_);
         exercisePanel_->placeByMainWindow();
     }
+    exercisePanel_->showPilot(pilot_);
     exercisePanel_->showExercise(*session_.grader());
     exercisePanel_->show();
     if (MapWindow* map = host_.mapWindow())
@@ -104,19 +133,44 @@ void TrainingController::observeExercise()
         return;
     const Simulation& simulation = host_.simulation();
     const std::optional<ExerciseResult> result = session_.observe(simulation.state(), simulation.time().runTime);
+    recorder_.add(simulation.state(), host_.instrumentSwitches(), simulation.time().runTime);
     if (!result) {
         exercisePanel_->showExercise(*session_.grader());
         return;
     }
     exercisePanel_->showExercise(*session_.finished());
+    keepFlight(*result);
     leaveExercise();
-    showDebrief(*result);
+    showFlownDebrief(*result);
 }
 
-void TrainingController::showDebrief(const ExerciseResult& result)
+void TrainingController::keepFlight(const ExerciseResult& result)
 {
-    auto* debrief
-        = new DebriefDialog(result, debriefPicture(*session_.finished(), host_.simulation().state(), 360), &window_);
+    if (const std::optional<std::string> failure
+        = keeper_.keep({pilot_.toStdString(), startedUtc_, result, recorder_.record()}))
+        say(QString::fromStdString(*failure)
+            + " The flight is kept, and written with the next one when the logbook can take it.");
+}
+
+void TrainingController::showFlownDebrief(const ExerciseResult& result)
+{
+    showDebrief(result, flownBy(pilot_.toStdString(), startedUtc_),
+                debriefPicture(*session_.finished(), host_.simulation().state(), debriefPictureSide));
+}
+
+void TrainingController::showLoggedDebrief(const FinishedFlight& flight)
+{
+    // A record without ticks has no picture.
+    const std::unique_ptr<Grader> grader = regradeFlight(flight.result.exercise, flight.record);
+    const QImage picture = grader != nullptr
+        ? debriefPicture(*grader, recordedState(flight.record.ticks.back()), debriefPictureSide)
+        : QImage();
+    showDebrief(flight.result, flownBy(flight.pilot, flight.startUtc), picture);
+}
+
+void TrainingController::showDebrief(const ExerciseResult& result, const QString& flownBy, const QImage& picture)
+{
+    auto* debrief = new DebriefDialog(result, flownBy, picture, &window_);
     debrief->setAttribute(Qt::WA_DeleteOnClose);
     const Exercise exercise = result.exercise;
     connect(debrief, &DebriefDialog::againChosen, this, [this, exercise] { briefAgain(exercise); });
@@ -129,6 +183,7 @@ std::optional<ExerciseResult> TrainingController::abandonExercise(const std::str
     const std::optional<ExerciseResult> result = session_.abandon(why);
     if (!result)
         return std::nullopt;
+    keepFlight(*result);
     leaveExercise();
     exercisePanel_->hide();
     return result;
@@ -142,22 +197,75 @@ void TrainingController::leaveExercise()
     menus_.showExercise(false, session_.last().has_value());
     if (MapWindow* map = host_.mapWindow())
         map->showIdealPath({});
-    refreshResults();
+    refreshLogbook();
 }
 
-void TrainingController::refreshResults()
+void TrainingController::close()
 {
-    if (resultsDialog_ != nullptr)
-        resultsDialog_->showResults(session_.results());
+    abandonExercise("the trainer was closed");
+    keeper_.writeKept();
+    if (keeper_.unwritten().empty())
+        return;
+    const QString where = keeper_.logbook() != nullptr ? QString::fromStdString(keeper_.logbook()->path().string())
+                                                       : QString("the logbook");
+    QMessageBox::warning(&window_, "Quorvane - Logbook",
+                         QString("%1 of this run's flights could not be written to %2 and are lost now that the "
+                                 "trainer closes. Training → Logbook... exports them as CSV before closing.")
+                             .arg(keeper_.unwritten().size())
+                             .arg(where));
 }
 
-void TrainingController::showResults()
+void TrainingController::refreshLogbook()
 {
-    if (resultsDialog_ == nullptr)
-        resultsDialog_ = new ResultsDialog(&window_);
-    resultsDialog_->showResults(session_.results());
-    resultsDialog_->show();
-    resultsDialog_->raise();
+    if (logbookWindow_ != nullptr)
+        logbookWindow_->showFlights(pilot_, session_.drillResults());
+}
+
+void TrainingController::showLogbook()
+{
+    if (logbookWindow_ == nullptr) {
+        logbookWindow_ = new LogbookWindow(keeper_, &window_);
+        connect(logbookWindow_, &LogbookWindow::debriefAsked, this, &TrainingController::showLoggedDebrief);
+    }
+    refreshLogbook();
+    logbookWindow_->show();
+    logbookWindow_->raise();
+}
+
+void TrainingController::choosePilot()
+{
+    QStringList pilots;
+    if (const Logbook* logbook = keeper_.logbook())
+        if (const auto stored = logbook->pilots())
+            for (const std::string& name : stored.value())
+                pilots << QString::fromStdString(name);
+    auto* dialog = new PilotDialog(pilot_, pilots, &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { setPilot(dialog->pilot()); });
+    dialog->open();
+}
+
+void TrainingController::setPilot(const QString& pilot)
+{
+    pilot_ = pilot;
+    if (!storePilot(settingsPath_, pilot))
+        say(QString("The pilot could not be kept in the settings %1; %2 flies until the trainer closes.")
+                .arg(settingsPath_, pilot));
+    if (Logbook* logbook = keeper_.logbook(); logbook != nullptr && logbook->access() == Logbook::Access::ReadWrite)
+        if (const Outcome<bool> added = logbook->addPilot(pilot.toStdString()); !added)
+            say(QString::fromStdString(added.message()));
+    if (exercisePanel_ != nullptr)
+        exercisePanel_->showPilot(pilot_);
+    refreshLogbook();
+}
+
+void TrainingController::say(const QString& message)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, "Quorvane - Logbook", message, QMessageBox::Ok, &window_);
+    box->setObjectName("logbookMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void TrainingController::askDrill()
@@ -210,7 +318,7 @@ void TrainingController::answerDrill(WorldPoint answer)
     if (!grade)
         return;
     if (session_.drills().complete())
-        refreshResults();
+        refreshLogbook();
     host_.showView(viewBeforeDrill_);
     MapWindow& map = host_.openMap();
     map.setAnswerMode(false);

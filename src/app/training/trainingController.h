@@ -1,26 +1,31 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <chrono>
 #include <optional>
 #include <string>
 
+#include "flightKeeper.h"
 #include "mapProjection.h"
+#include "trainerFiles.h"
 #include "trainingSession.h"
 
 class ExercisePanel;
+class LogbookWindow;
 class QWidget;
-class ResultsDialog;
 class TrainerMenus;
 class TrainingHost;
 class WhereAmIDialog;
 
-// The set exercises and the "where am I?" drills: the Training menu's choices, the brief, the
-// exercise panel, the debrief, the results and the drill's window over one training session,
-// reaching the simulation, the VOR's switch, the world view and the map through the main window.
+// The set exercises and the "where am I?" drills: the Training menu's choices, the pilot, the
+// brief, the exercise panel, the debrief, the logbook and the drill's window over one training
+// session, reaching the simulation, the VOR's switch, the world view and the map through the main
+// window. Every flight is recorded as it is flown and kept in the logbook the moment it ends.
 class TrainingController : public QObject {
 public:
     // The training windows open over the main window.
-    TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window);
+    TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window, const TrainerFiles& files);
 
     // Grades the tick of a running exercise; the debrief once it ends.
     void observeExercise();
@@ -28,6 +33,8 @@ public:
     std::optional<ExerciseResult> abandonExercise(const std::string& why);
     // None before the first exercise.
     const QWidget* exercisePanel() const;
+    // A running exercise is abandoned and kept; what the logbook could not take is said.
+    void close();
 
 private:
     void connectMenus(TrainerMenus& menus);
@@ -36,11 +43,21 @@ private:
     void briefAgain(const Exercise& exercise);
     void briefExercise(const Exercise& exercise);
     void beginExercise(const Exercise& exercise);
-    void showDebrief(const ExerciseResult& result);
+    // Into the logbook, or kept until it can take it.
+    void keepFlight(const ExerciseResult& result);
+    void showDebrief(const ExerciseResult& result, const QString& flownBy, const QImage& picture);
+    // Of the exercise that ended last, drawn from its grader.
+    void showFlownDebrief(const ExerciseResult& result);
+    // Drawn from the flight's record.
+    void showLoggedDebrief(const FinishedFlight& flight);
+    void choosePilot();
+    void setPilot(const QString& pilot);
+    // One message over the main window, which the trainer does not wait for.
+    void say(const QString& message);
     // Puts back what the exercise changed: the VOR's switch, the menu, the map's line.
     void leaveExercise();
-    void refreshResults();
-    void showResults();
+    void refreshLogbook();
+    void showLogbook();
     // "Where am I?": a drill at a random place at rest with the world view blanked and the map
     // answering; the answer revealed with the view put back; ten drills, then the summary.
     void askDrill();
@@ -51,9 +68,14 @@ private:
     TrainingHost& host_;
     TrainerMenus& menus_;
     QWidget& window_;
+    QString settingsPath_;
+    QString pilot_;
     TrainingSession session_;
+    FlightKeeper keeper_;
+    FlightRecorder recorder_;                // the running exercise's
+    std::chrono::sys_seconds startedUtc_{};  // the running exercise's
     ExercisePanel* exercisePanel_ = nullptr; // made when the first exercise starts
-    ResultsDialog* resultsDialog_ = nullptr;
+    LogbookWindow* logbookWindow_ = nullptr;
     std::optional<bool> vorOnBeforeExercise_; // the ADF exercise switches the VOR off
     WhereAmIDialog* whereAmI_ = nullptr;
     MarkedView viewBeforeDrill_; // while a drill waits for its answer

@@ -14,6 +14,8 @@ public:
     virtual void placeAtExerciseStart(const Exercise& exercise) = 0;
     // A random start at rest in calm air, as the menu's.
     virtual void startCalmRandomPosition() = 0;
+    // What the instrument panel shows, for the flight's record.
+    virtual InstrumentSwitches instrumentSwitches() const = 0;
     virtual bool vorOn() const = 0;
     virtual void setVorOn(bool on) = 0;
     virtual MarkedView markedView() const = 0;

@@ -35,11 +35,14 @@ struct TrainerFixture : testing::Test {
     QTemporaryDir home; // the logbook and the settings: every test starts as on a fresh machine
     std::unique_ptr<MainWindow> window;
 
-    TrainerFixture()
-        : window(std::make_unique<MainWindow>(machine.services(), trainerFilesIn(home.path())))
+    TrainerFixture() { start(); }
+
+    // The trainer closed and started again over the same logbook and settings.
+    void restart()
     {
-        control<QTimer>("simulatorTimer")->stop();
-        window->show();
+        window->close();
+        window.reset();
+        start();
     }
 
     void tick(uint32_t milliseconds = 50)
@@ -73,6 +76,15 @@ struct TrainerFixture : testing::Test {
     }
 
     SimulationState& state() const { return window->simulation().state(); }
+
+    // A main window over the fixture's folder, as the trainer starts.
+    void start()
+    {
+        window = std::make_unique<MainWindow>(machine.services(), trainerFilesIn(home.path()));
+        control<QTimer>("simulatorTimer")->stop();
+        window->show();
+    }
+
     TimeKeeping& time() const { return window->simulation().time(); }
     WorldView& world() const { return window->world(); }
 };
