@@ -23,40 +23,59 @@ enum Field : uint8_t {
     ObsCourse,
     WindSpeed,
     WindDirection,
-    Discrete, // the station and the switches
-    fieldCount,
+    Discrete, // the station, the switches, paused and dragging
+    Stations, // x then y of each station in turn
+    fieldCount = Stations + 2 * stationCount,
 };
 constexpr bool secondOrder(int field) { return field <= Heading; }
+constexpr bool isFloat(int field) { return field != Seconds && field != Discrete; }
+
+// The switches and the two holds, as bits above the station's byte.
+constexpr uint64_t vorOnBit = 1;
+constexpr uint64_t dmeOnBit = 2;
+constexpr uint64_t adfOnBit = 4;
+constexpr uint64_t adfOverlayBit = 8;
+constexpr uint64_t pausedBit = 16;
+constexpr uint64_t draggingBit = 32;
+constexpr uint64_t discreteEnd = 64 << 8;
 
 using Values = std::array<uint64_t, fieldCount>;
 
 uint64_t bits(float value) { return std::bit_cast<uint32_t>(value); }
 
+uint64_t flag(bool on, uint64_t bit) { return on ? bit : 0; }
+
 Values valuesOf(const RecordedTick& tick)
 {
     const InstrumentSwitches& s = tick.switches;
-    const uint64_t switches
-        = (s.vorOn ? 1u : 0u) | (s.dmeOn ? 2u : 0u) | (s.adfOn ? 4u : 0u) | (s.adfOverlay ? 8u : 0u);
-    return {std::bit_cast<uint64_t>(tick.seconds),
-            bits(tick.aircraftX),
-            bits(tick.aircraftY),
-            bits(tick.heading),
-            bits(tick.turnRate),
-            bits(tick.airspeed),
-            bits(tick.obsCourse),
-            bits(tick.windSpeed),
-            bits(tick.windDirection),
-            tick.stationIndex | switches << 8};
+    const uint64_t flags = flag(s.vorOn, vorOnBit) | flag(s.dmeOn, dmeOnBit) | flag(s.adfOn, adfOnBit)
+        | flag(s.adfOverlay, adfOverlayBit) | flag(tick.paused, pausedBit) | flag(tick.dragging, draggingBit);
+    Values values{std::bit_cast<uint64_t>(tick.seconds),
+                  bits(tick.aircraftX),
+                  bits(tick.aircraftY),
+                  bits(tick.heading),
+                  bits(tick.turnRate),
+                  bits(tick.airspeed),
+                  bits(tick.obsCourse),
+                  bits(tick.windSpeed),
+                  bits(tick.windDirection),
+                  tick.stationIndex | flags << 8};
+    for (size_t station = 0; station < tick.stations.size(); ++station) {
+        values[Stations + 2 * station] = bits(tick.stations[station].x);
+        values[Stations + 2 * station + 1] = bits(tick.stations[station].y);
+    }
+    return values;
 }
 
 std::optional<RecordedTick> tickOf(const Values& values)
 {
-    for (int field = AircraftX; field < Discrete; ++field)
-        if (values[field] > UINT32_MAX)
+    for (int field = 0; field < fieldCount; ++field)
+        if (isFloat(field) && values[field] > UINT32_MAX)
             return std::nullopt;
-    if (values[Discrete] > 0xFFF)
+    const uint64_t stationIndex = values[Discrete] & 0xFF;
+    if (values[Discrete] >= discreteEnd || stationIndex < 1 || stationIndex > stationCount)
         return std::nullopt;
-    const auto real = [&](Field field) { return std::bit_cast<float>(static_cast<uint32_t>(values[field])); };
+    const auto real = [&](size_t field) { return std::bit_cast<float>(static_cast<uint32_t>(values[field])); };
     RecordedTick tick;
     tick.seconds = std::bit_cast<double>(values[Seconds]);
     tick.aircraftX = real(AircraftX);
@@ -67,12 +86,16 @@ std::optional<RecordedTick> tickOf(const Values& values)
     tick.obsCourse = real(ObsCourse);
     tick.windSpeed = real(WindSpeed);
     tick.windDirection = real(WindDirection);
-    tick.stationIndex = static_cast<uint8_t>(values[Discrete] & 0xFF);
-    const uint64_t switches = values[Discrete] >> 8;
-    tick.switches = {.adfOverlay = (switches & 8) != 0,
-                     .vorOn = (switches & 1) != 0,
-                     .dmeOn = (switches & 2) != 0,
-                     .adfOn = (switches & 4) != 0};
+    tick.stationIndex = static_cast<uint8_t>(stationIndex);
+    const uint64_t flags = values[Discrete] >> 8;
+    tick.switches = {.adfOverlay = (flags & adfOverlayBit) != 0,
+                     .vorOn = (flags & vorOnBit) != 0,
+                     .dmeOn = (flags & dmeOnBit) != 0,
+                     .adfOn = (flags & adfOnBit) != 0};
+    tick.paused = (flags & pausedBit) != 0;
+    tick.dragging = (flags & draggingBit) != 0;
+    for (size_t station = 0; station < tick.stations.size(); ++station)
+        tick.stations[station] = {real(Stations + 2 * station), real(Stations + 2 * station + 1)};
     return tick;
 }
 
@@ -236,5 +259,8 @@ void FlightRecorder::add(const SimulationState& state, const InstrumentSwitches&
                              .windDirection = state.windDirection,
                              .obsCourse = state.obsCourse,
                              .stationIndex = state.stationIndex,
-                             .switches = switches});
+                             .switches = switches,
+                             .paused = state.paused,
+                             .dragging = state.dragging,
+                             .stations = state.stations});
 }

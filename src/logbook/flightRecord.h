@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,10 @@ struct RecordedTick {
     float obsCourse = 0;      // degrees
     uint8_t stationIndex = 1; // 1..3
     InstrumentSwitches switches;
+    bool paused = false;
+    bool dragging = false;
+    // Every tick's own: the student may move station 3 in the middle of a flight.
+    std::array<StationPosition, stationCount> stations{};
 
     // Bit for bit: a replay must draw the same pixels, so 0 and -0 differ.
     friend bool operator==(const RecordedTick& a, const RecordedTick& b);
@@ -43,6 +48,8 @@ std::optional<FlightRecord> decodeFlightRecord(std::span<const uint8_t> bytes);
 class FlightRecorder {
 public:
     // The state after a tick at this moment of simulated time, with the instruments' switches.
+    // A flight's first tick is the state its exercise starts from, before any grading; each later
+    // one is the state a tick was graded on.
     void add(const SimulationState& state, const InstrumentSwitches& switches, double seconds);
     const FlightRecord& record() const { return record_; }
 

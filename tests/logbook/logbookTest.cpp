@@ -257,7 +257,7 @@ INSERT INTO flights VALUES ('0123456789abcdef0123456789abcdef', 1, 1798200000, '
     0, 0, 0, 1, 80, 900, 90, 120, 15, 200, 270, 'goal', 87, 1, 'passed', '', 312.5, 64.25);
 INSERT INTO criteria VALUES ('0123456789abcdef0123456789abcdef', 0, 'time to established', 'seconds', 'at most',
     180, 64.25, NULL, '', 1, 1, 1, 0.25, '');
-INSERT INTO flight_records VALUES ('0123456789abcdef0123456789abcdef', X'5156524301020000');
+INSERT INTO flight_records VALUES ('0123456789abcdef0123456789abcdef', X'51565243010280040200');
 PRAGMA application_id = 1364610114;
 PRAGMA user_version = 1;
 )");
