@@ -42,3 +42,16 @@ void FlightKeeper::forget(size_t index)
     if (index < unwritten_.size())
         unwritten_.erase(unwritten_.begin() + static_cast<std::ptrdiff_t>(index));
 }
+
+FlightSummary summaryOf(const FinishedFlight& flight)
+{
+    FlightSummary summary;
+    summary.pilot = flight.pilot;
+    summary.startUtc = flight.startUtc;
+    summary.exercise = flight.result.exercise.kind;
+    summary.startNumber = flight.result.exercise.startNumber;
+    summary.score = flight.result.score;
+    summary.outcome = outcomeText(flight.result);
+    summary.seconds = flight.result.seconds;
+    return summary;
+}

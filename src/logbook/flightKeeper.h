@@ -17,6 +17,9 @@ struct FinishedFlight {
     FlightRecord record;
 };
 
+// Its line in a list of flights, which has no id before the logbook holds it.
+FlightSummary summaryOf(const FinishedFlight& flight);
+
 // The run's flights on their way to the logbook: each written the moment it ends, or, when the
 // logbook cannot take it, kept for the run and written with the next one that can be. What went
 // wrong is said once: when the logbook is opened, or when writing first fails after it worked.

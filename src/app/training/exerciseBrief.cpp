@@ -21,7 +21,7 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-ExerciseBrief::ExerciseBrief(const Exercise& exercise, QWidget* parent)
+ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBecause, QWidget* parent)
     : QDialog(parent)
     , exercise_(exercise)
 {
@@ -38,6 +38,9 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, QWidget* parent)
     wind->setObjectName("briefWind");
     auto* number = new QLabel(QString("Start number %1").arg(exercise.startNumber), this);
     number->setObjectName("briefStartNumber");
+    auto* because = wrappedLabel(chosenBecause, this);
+    because->setObjectName("briefChosenBecause");
+    because->setVisible(!chosenBecause.isEmpty());
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* start = buttons->addButton("Start", QDialogButtonBox::AcceptRole);
@@ -50,6 +53,7 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
+    layout->addWidget(because);
     layout->addWidget(task);
     layout->addWidget(wind);
     layout->addWidget(new QLabel("Graded on:", this));

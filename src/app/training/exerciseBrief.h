@@ -9,10 +9,10 @@ class QComboBox;
 class QSpinBox;
 
 // The brief of an exercise before it starts: the task in a pilot's words, the tolerances and the
-// start number, with Start and Cancel.
+// start number, with Start and Cancel; why this exercise, when the trainer chose it.
 class ExerciseBrief : public QDialog {
 public:
-    ExerciseBrief(const Exercise& exercise, QWidget* parent);
+    ExerciseBrief(const Exercise& exercise, const QString& chosenBecause, QWidget* parent);
     const Exercise& exercise() const { return exercise_; }
 
 private:

@@ -43,19 +43,6 @@ QString localTime(std::chrono::sys_seconds time)
     return QDateTime::fromSecsSinceEpoch(time.time_since_epoch().count()).toLocalTime().toString("yyyy-MM-dd HH:mm");
 }
 
-FlightSummary summaryOf(const FinishedFlight& flight)
-{
-    FlightSummary summary;
-    summary.pilot = flight.pilot;
-    summary.startUtc = flight.startUtc;
-    summary.exercise = flight.result.exercise.kind;
-    summary.startNumber = flight.result.exercise.startNumber;
-    summary.score = flight.result.score;
-    summary.outcome = outcomeText(flight.result);
-    summary.seconds = flight.result.seconds;
-    return summary;
-}
-
 const QString allPilots = "All pilots";
 
 } // namespace

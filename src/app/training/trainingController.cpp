@@ -10,6 +10,7 @@
 #include "mapWindow.h"
 #include "navigation.h"
 #include "pilotDialog.h"
+#include "practiseNext.h"
 #include "recordedFlight.h"
 #include "screenPlacement.h"
 #include "trainerMenus.h"
@@ -45,7 +46,8 @@ TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, 
 
 void TrainingController::connectMenus(TrainerMenus& menus)
 {
-    connect(&menus, &TrainerMenus::exerciseChosen, this, &TrainingController::chooseExercise);
+    connect(&menus, &TrainerMenus::exerciseChosen, this, [this](ExerciseKind kind) { chooseExercise(kind); });
+    connect(&menus, &TrainerMenus::practiseNextChosen, this, &TrainingController::choosePractiseNext);
     connect(&menus, &TrainerMenus::againChosen, this, [this] {
         if (session_.last())
             briefAgain(*session_.last());
@@ -65,10 +67,28 @@ void TrainingController::connectMenus(TrainerMenus& menus)
 
 const QWidget* TrainingController::exercisePanel() const { return exercisePanel_; }
 
-void TrainingController::chooseExercise(ExerciseKind kind)
+void TrainingController::chooseExercise(ExerciseKind kind, const QString& chosenBecause)
 {
     const uint32_t number = host_.simulation().random().below(highestStartNumber + 1);
-    briefExercise(makeExercise(kind, number, host_.simulation().state()));
+    briefExercise(makeExercise(kind, number, host_.simulation().state()), chosenBecause);
+}
+
+void TrainingController::choosePractiseNext()
+{
+    std::vector<FlightSummary> flights;
+    if (const Logbook* logbook = keeper_.logbook()) {
+        Outcome<std::vector<FlightSummary>> listed = logbook->flights({pilot_.toStdString(), std::nullopt});
+        if (!listed) {
+            say(QString::fromStdString(listed.message()));
+            return;
+        }
+        flights = std::move(listed.value());
+    }
+    // The run's flights the logbook has not taken are the newest.
+    for (const FinishedFlight& kept : keeper_.unwritten())
+        if (kept.pilot == pilot_.toStdString())
+            flights.insert(flights.begin(), summaryOf(kept));
+    chooseExercise(practiseNext(flights), QString::fromStdString(practiseNextRule()));
 }
 
 // At the running or last exercise, so that its start can be given again or changed by one.
@@ -91,9 +111,9 @@ void TrainingController::briefAgain(const Exercise& exercise)
 }
 
 // The brief waits for Start while the trainer flies on.
-void TrainingController::briefExercise(const Exercise& exercise)
+void TrainingController::briefExercise(const Exercise& exercise, const QString& chosenBecause)
 {
-    auto* brief = new ExerciseBrief(exercise, &window_);
+    auto* brief = new ExerciseBrief(exercise, chosenBecause, &window_);
     brief->setAttribute(Qt::WA_DeleteOnClose);
     connect(brief, &QDialog::accepted, this, [this, brief] { beginExercise(brief->exercise()); });
     brief->open();

@@ -38,10 +38,13 @@ public:
 
 private:
     void connectMenus(TrainerMenus& menus);
-    void chooseExercise(ExerciseKind kind);
+    // Why, when the trainer chose it.
+    void chooseExercise(ExerciseKind kind, const QString& chosenBecause = {});
+    // The exercise the pilot's flights show weakest.
+    void choosePractiseNext();
     void chooseStartNumber();
     void briefAgain(const Exercise& exercise);
-    void briefExercise(const Exercise& exercise);
+    void briefExercise(const Exercise& exercise, const QString& chosenBecause = {});
     void beginExercise(const Exercise& exercise);
     // Into the logbook, or kept until it can take it.
     void keepFlight(const ExerciseResult& result);
