@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 #include "mapWindow.h"
@@ -143,6 +144,31 @@ TEST(ScreenPlacement, AWindowGoesClearOfTheTrainersOtherWindows)
         const QRect taken[] = {c.other};
         EXPECT_EQ(mapPlaces(trainerAt(c.main), mapFrame, smallestMap, c.screen, taken).map, c.map) << c.name;
     }
+}
+
+TEST(ScreenPlacement, AKeptPlaceComesBackOnTheScreenItOverlapsMostOrNotAtAll)
+{
+    struct Case {
+        const char* name;
+        QRect place;
+        std::optional<QRect> kept;
+    };
+    // Side by side, the second lower and with a panel along its top.
+    const QRect screens[] = {{0, 0, 1920, 1080}, {1920, 100, 1280, 924}};
+    const Case cases[] = {
+        {"whole on the first", {100, 50, 637, 480}, QRect(100, 50, 637, 480)},
+        {"whole on the second", {2000, 300, 637, 480}, QRect(2000, 300, 637, 480)},
+        {"over the right edge of the second", {3000, 300, 637, 480}, QRect(2563, 300, 637, 480)},
+        {"above the first", {100, -200, 637, 480}, QRect(100, 0, 637, 480)},
+        {"across both, mostly on the second", {1800, 300, 637, 480}, QRect(1920, 300, 637, 480)},
+        {"over the second's panel", {2000, 50, 637, 480}, QRect(2000, 100, 637, 480)},
+        {"larger than the second", {2000, 200, 1500, 1000}, QRect(1920, 100, 1280, 924)},
+        {"on a screen that is gone, to the right", {3300, 300, 637, 480}, std::nullopt},
+        {"left of every screen", {-700, 300, 637, 480}, std::nullopt},
+        {"beside the first, where the second does not reach", {1920, 0, 300, 90}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keptOnScreens(c.place, screens), c.kept) << c.name;
 }
 
 // On every screen, with the main window where it opens: each window whole on the screen, and

@@ -249,6 +249,8 @@ void InstrumentPanel::showRecalled(const PositionMemory& memory)
     showPilotControls();
 }
 
+void InstrumentPanel::showSavedSpeed() { showReadout(savedSpeedReadout_, knotsCaption(state_.savedSpeed)); }
+
 void InstrumentPanel::showTurnRate() { showReadout(turnRateReadout_, rateCaption(state_.turnRateNumber)); }
 
 void InstrumentPanel::showAirspeed() { showReadout(airspeedReadout_, knotsCaption(state_.airspeed)); }

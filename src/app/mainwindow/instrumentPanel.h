@@ -41,6 +41,8 @@ public:
     // The tick's push: heading, bearings, flag, deviation and DME into the gauges, each gated by
     // its switch.
     void pushGauges();
+    // The kept speed's readout, as the state has it.
+    void showSavedSpeed();
     // A recalled memory: the VOR card at its course, then its switches, each raising its handler.
     void showRecalled(const PositionMemory& memory);
     // Puts the face in its place at once, up to date, keeping the course, the bug and the switches.

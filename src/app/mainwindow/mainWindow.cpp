@@ -1,6 +1,7 @@
 #include "mainWindow.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@
 #include "simulationView.h"
 #include "trail.h"
 #include "trainerMenus.h"
+#include "trainerSettings.h"
 #include "trainerVersion.h"
 #include "trainingController.h"
 #include "uiFonts.h"
@@ -52,6 +54,7 @@ MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* pa
     , services_(std::move(services))
     , files_(std::move(files))
     , simulation_(world_.segmentLists, simulationServices(services_), services_.timeOfDay())
+    , settings_(std::make_unique<TrainerSettings>(files_.settings, *this))
 {
     initCamera(world_);
     setClipRectangle(world_);
@@ -59,7 +62,8 @@ MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* pa
     buildAreas();
     menus_ = new TrainerMenus(*menuBar());
     connectMenus();
-    training_ = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this, files_);
+    training_ = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this, files_.logbook,
+                                                     *settings_);
 
     simulatorTimer_ = new QTimer(this);
     simulatorTimer_->setObjectName("simulatorTimer");
@@ -70,6 +74,8 @@ MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* pa
     qApp->installEventFilter(this);
     simulatorTimer_->start();
     placeAtDesignSize();
+    restoreSetUp();
+    connectSettings();
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
@@ -164,6 +170,31 @@ void MainWindow::connectMenus()
     });
 }
 
+void MainWindow::restoreSetUp()
+{
+    const TrainerSetUp& setUp = settings_->setUp();
+    if (setUp.courseFace == CourseFace::Hsi)
+        menuBar()->findChild<QAction*>("hsiFaceItem")->trigger();
+    if (setUp.bearingFace == BearingFace::Rmi)
+        menuBar()->findChild<QAction*>("rmiFaceItem")->trigger();
+    simulation_.state().positionMemories = setUp.memories;
+    simulation_.state().savedSpeed = setUp.savedSpeed;
+    instrumentPanel_->showSavedSpeed();
+    if (setUp.mainWindowPlace)
+        putWindowAt(*this, *setUp.mainWindowPlace);
+}
+
+void MainWindow::connectSettings()
+{
+    connect(menus_, &TrainerMenus::courseFaceChosen, this,
+            [this](CourseFace face) { settings_->keepCourseFace(face); });
+    connect(menus_, &TrainerMenus::bearingFaceChosen, this,
+            [this](BearingFace face) { settings_->keepBearingFace(face); });
+    // After the panel's own receivers, which keep the speed.
+    connect(instrumentPanel_, &InstrumentPanel::speedSaved, this,
+            [this] { settings_->keepSavedSpeed(simulation_.state().savedSpeed); });
+}
+
 void MainWindow::createDialogs()
 {
     aboutBox_ = new AboutBox(this);
@@ -230,6 +261,14 @@ void MainWindow::toggleMap()
         connect(mapWindow_, &MapWindow::aircraftCarried, this,
                 [this](WorldPoint point) { carryAircraftTo(simulation_.state(), point.x, point.y); });
         connect(mapWindow_, &MapWindow::aircraftDropped, this, [this] { endDrag(simulation_.state()); });
+        // A map minimised with the window is still open.
+        keepingMapShown_ = connect(mapWindow_, &MapWindow::shownChanged, this, [this] {
+            settings_->keepMapOpen(mapWindow_->isVisible());
+            if (!mapWindow_->isVisible())
+                settings_->keepMapPlace(windowPlace(*mapWindow_));
+        });
+        if (const std::optional<QRect> place = settings_->setUp().mapPlace)
+            mapWindow_->placeAt(*place);
     }
     if (mapWindow_->isVisible()) {
         mapWindow_->close();
@@ -239,11 +278,30 @@ void MainWindow::toggleMap()
     mapWindow_->raise();
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (placeAtStart_.isValid())
+        return;
+    placeAtStart_ = windowPlace(*this);
+    if (settings_->setUp().mapOpen)
+        toggleMap();
+    settings_->sayIfUnreadable();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     training_->close();
-    if (mapWindow_ != nullptr)
+    // Left where it started, the window starts there again without a word written.
+    if (const QRect place = windowPlace(*this); place != placeAtStart_)
+        settings_->keepMainWindowPlace(place);
+    if (mapWindow_ != nullptr) {
+        // Closed with the window, the map opens with it at the next start.
+        disconnect(keepingMapShown_);
+        if (mapWindow_->isVisible())
+            settings_->keepMapPlace(windowPlace(*mapWindow_));
         mapWindow_->close();
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -401,6 +459,7 @@ void MainWindow::chooseRandomStation()
 void MainWindow::markMemory(int number)
 {
     markPosition(simulation_.state(), number, instrumentPanel_->switches(), viewArea_->markedView());
+    settings_->keepMemory(number, simulation_.state().memory(number));
 }
 
 // Each control that moves raises its own handler at once, and later steps rely on what those

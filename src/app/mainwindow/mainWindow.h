@@ -19,6 +19,7 @@ class QTimer;
 class QuickHintsDialog;
 class RightColumn;
 class TrainerMenus;
+class TrainerSettings;
 class TrainingController;
 class ViewArea;
 
@@ -46,7 +47,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The map goes with the window, and a running exercise ends in the logbook.
+    // At the first showing, the map opens if it was open at the end of the last run, and a
+    // settings file that cannot be read is said.
+    void showEvent(QShowEvent* event) override;
+    // The map goes with the window, where both stood is kept for the next start, and a running
+    // exercise ends in the logbook.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -55,6 +60,10 @@ private:
     void connectAreas();
     void connectMenus();
     void placeAtDesignSize();
+    // The set-up the settings kept, through the operations a user's choice runs, so that every
+    // control follows; then each change a user makes to it is kept.
+    void restoreSetUp();
+    void connectSettings();
     // The VOR's card (or the HSI's course pointer) and the wind card, turned with the mouse, lead
     // the OBS course and the wind direction, as their bars do; the bars follow.
     void takeTurnedCards();
@@ -90,6 +99,9 @@ private:
     TrainerFiles files_;
     WorldView world_;
     Simulation simulation_;
+    std::unique_ptr<TrainerSettings> settings_;
+    QRect placeAtStart_;                      // where the window stood when first shown; none before
+    QMetaObject::Connection keepingMapShown_; // ended as the window closes, which hides the map
 
     QTimer* simulatorTimer_ = nullptr;
     ViewArea* viewArea_ = nullptr;

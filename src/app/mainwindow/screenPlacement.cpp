@@ -1,8 +1,10 @@
 #include "screenPlacement.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -150,4 +152,40 @@ void placeByParent(QWidget& window, std::span<const Side> order)
         window.setGeometry(
             scene->windowInside(placeByMainWindow(scene->main, outer, outer, scene->screen, order, scene->taken)));
     }
+}
+
+QRect windowPlace(const QWidget& window) { return {window.pos(), window.size()}; }
+
+void putWindowAt(QWidget& window, const QRect& place)
+{
+    window.resize(place.size());
+    window.move(place.topLeft());
+}
+
+std::optional<QRect> keptOnScreens(const QRect& place, std::span<const QRect> screens)
+{
+    const QRect* mostOverlapped = nullptr;
+    int64_t mostArea = 0;
+    for (const QRect& screen : screens) {
+        const QRect common = place.intersected(screen);
+        if (const int64_t area = int64_t{common.width()} * common.height(); area > mostArea) {
+            mostOverlapped = &screen;
+            mostArea = area;
+        }
+    }
+    if (mostOverlapped == nullptr)
+        return std::nullopt;
+    const QRect& room = *mostOverlapped;
+    const QSize size = place.size().boundedTo(room.size());
+    return QRect(QPoint(clampedStart(place.left(), room.left(), room.right(), size.width()),
+                        clampedStart(place.top(), room.top(), room.bottom(), size.height())),
+                 size);
+}
+
+std::optional<QRect> keptOnScreens(const QRect& place)
+{
+    std::vector<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(screen->availableGeometry());
+    return keptOnScreens(place, screens);
 }

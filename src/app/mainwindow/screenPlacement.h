@@ -64,3 +64,15 @@ std::optional<PlacementScene> placementScene(const QWidget& window);
 
 // Puts a window that keeps its size by its parent, the main window, as placeByMainWindow does.
 void placeByParent(QWidget& window, std::span<const Side> order);
+
+// Where a window stands, as a later run puts it back: its frame's top-left corner and its own
+// size, which QWidget's move and resize take.
+QRect windowPlace(const QWidget& window);
+void putWindowAt(QWidget& window, const QRect& place);
+
+// A window's place from an earlier run on the screens' available areas as they are now: on the one
+// it overlaps most, moved into it and cut to it where it overhangs; none where it lies on no
+// screen, as on a screen that is gone.
+std::optional<QRect> keptOnScreens(const QRect& place, std::span<const QRect> screens);
+// The same on the screens the trainer has.
+std::optional<QRect> keptOnScreens(const QRect& place);

@@ -118,6 +118,8 @@ MapWindow::MapWindow(const SimulationState& state, const DmeRate& dmeRate, const
     connect(view_, &MapView::answered, this, &MapWindow::answered);
 }
 
+void MapWindow::placeAt(const QRect& place) { keptPlace_ = place; }
+
 void MapWindow::setAnswerMode(bool answering)
 {
     answering_ = answering;
@@ -166,7 +168,10 @@ void MapWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        placeBesideParent();
+        if (keptPlace_)
+            putWindowAt(*this, *keptPlace_);
+        else
+            placeBesideParent();
         showSituation();
         view_->fitContents();
     }

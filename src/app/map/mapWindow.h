@@ -24,6 +24,9 @@ class MapWindow : public QWidget {
 public:
     MapWindow(const SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent);
 
+    // Where it stands at its first showing, instead of beside the main window: where it stood at
+    // the end of an earlier run (see windowPlace).
+    void placeAt(const QRect& place);
     // The map redrawn from the simulation; the tick calls it while the window is shown.
     void showSituation();
     // A set exercise's line to fly, drawn while it runs.
@@ -61,7 +64,8 @@ private:
     std::vector<WorldPoint> idealPath_;
     std::optional<WorldPoint> answer_;
     bool answering_ = false;
-    bool placed_ = false; // beside the main window, at its first showing
+    bool placed_ = false;            // beside the main window, at its first showing
+    std::optional<QRect> keptPlace_; // where it goes then instead
 };
 
 // What the map shows of the simulation's state.

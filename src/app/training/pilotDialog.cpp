@@ -5,18 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <pwd.h>
 #include <unistd.h>
 
 #include "uiFonts.h"
-
-namespace {
-
-constexpr const char* pilotKey = "training/pilot";
-
-} // namespace
 
 PilotDialog::PilotDialog(const QString& current, const QStringList& pilots, QWidget* parent)
     : QDialog(parent)
@@ -54,21 +47,4 @@ QString loginName()
     if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_name != nullptr)
         return QString::fromLocal8Bit(entry->pw_name).left(longestPilotName);
     return "Student";
-}
-
-QString storedPilot(const QString& settingsPath)
-{
-    const QSettings settings(settingsPath, QSettings::IniFormat);
-    const QString stored = settings.value(pilotKey).toString().simplified();
-    return stored.isEmpty() || stored.size() > longestPilotName ? loginName() : stored;
-}
-
-bool storePilot(const QString& settingsPath, const QString& pilot)
-{
-    QSettings settings(settingsPath, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return false; // a file it cannot read is not written over
-    settings.setValue(pilotKey, pilot);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }

@@ -24,7 +24,3 @@ inline constexpr int longestPilotName = 60;
 
 // The name of the login, the first pilot of a trainer.
 QString loginName();
-// The pilot chosen last, stored with the settings; the login's name before one was.
-QString storedPilot(const QString& settingsPath);
-// Whether the choice was stored.
-bool storePilot(const QString& settingsPath, const QString& pilot);

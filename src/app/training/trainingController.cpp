@@ -14,6 +14,7 @@
 #include "recordedFlight.h"
 #include "screenPlacement.h"
 #include "trainerMenus.h"
+#include "trainerSettings.h"
 #include "trainingHost.h"
 #include "whereAmIDialog.h"
 
@@ -30,13 +31,13 @@ QString flownBy(const std::string& pilot, std::chrono::sys_seconds startUtc)
 } // namespace
 
 TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
-                                       const TrainerFiles& files)
+                                       const std::filesystem::path& logbookPath, TrainerSettings& settings)
     : host_(host)
     , menus_(menus)
     , window_(window)
-    , settingsPath_(files.settings)
-    , pilot_(storedPilot(files.settings))
-    , keeper_(files.logbook)
+    , settings_(settings)
+    , pilot_(settings.setUp().pilot.isEmpty() ? loginName() : settings.setUp().pilot)
+    , keeper_(logbookPath)
 {
     connectMenus(menus);
     if (!keeper_.openingNotice().empty())
@@ -268,9 +269,7 @@ void TrainingController::choosePilot()
 void TrainingController::setPilot(const QString& pilot)
 {
     pilot_ = pilot;
-    if (!storePilot(settingsPath_, pilot))
-        say(QString("The pilot could not be kept in the settings %1; %2 flies until the trainer closes.")
-                .arg(settingsPath_, pilot));
+    settings_.keepPilot(pilot);
     if (Logbook* logbook = keeper_.logbook(); logbook != nullptr && logbook->access() == Logbook::Access::ReadWrite)
         if (const Outcome<bool> added = logbook->addPilot(pilot.toStdString()); !added)
             say(QString::fromStdString(added.message()));

@@ -8,13 +8,13 @@
 
 #include "flightKeeper.h"
 #include "mapProjection.h"
-#include "trainerFiles.h"
 #include "trainingSession.h"
 
 class ExercisePanel;
 class LogbookWindow;
 class QWidget;
 class TrainerMenus;
+class TrainerSettings;
 class TrainingHost;
 class WhereAmIDialog;
 
@@ -25,7 +25,9 @@ class WhereAmIDialog;
 class TrainingController : public QObject {
 public:
     // The training windows open over the main window.
-    TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window, const TrainerFiles& files);
+    // The pilot is kept with the settings.
+    TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
+                       const std::filesystem::path& logbookPath, TrainerSettings& settings);
 
     // Grades the tick of a running exercise; the debrief once it ends.
     void observeExercise();
@@ -71,7 +73,7 @@ private:
     TrainingHost& host_;
     TrainerMenus& menus_;
     QWidget& window_;
-    QString settingsPath_;
+    TrainerSettings& settings_;
     QString pilot_;
     TrainingSession session_;
     FlightKeeper keeper_;
