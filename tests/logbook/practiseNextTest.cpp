@@ -48,17 +48,17 @@ TEST(PractiseNext, PicksTheFirstNeverFlownElseTheLowestMeanOfTheLastThree)
     const Case cases[] = {
         {"nothing flown: the menu's first", {}, RadialOutbound},
         {"the first never flown in the menu's order", {{RadialOutbound, 20}, {AdfBearing, 10}}, CourseInbound},
-        {"never flown beats any low score", {{RadialOutbound, 0}, {CourseInbound, 0}, {AdfBearing, 0}, {DmeArc, 0}},
+        {"never flown beats any low score",
+         {{RadialOutbound, 0}, {CourseInbound, 0}, {AdfBearing, 0}, {DmeArc, 0}},
          Hold},
         {"all alike: the menu's first", allOnceAt(80), RadialOutbound},
         {"the lowest single score", std::vector<Flown>{{DmeArc, 40}} + allOnceAt(80), DmeArc},
         {"only the last three count",
-         std::vector<Flown>{{Hold, 90}, {Hold, 90}, {Hold, 90}, {Hold, 0}, {Hold, 0}, {AdfBearing, 80}}
-             + allOnceAt(95),
+         std::vector<Flown>{{Hold, 90}, {Hold, 90}, {Hold, 90}, {Hold, 0}, {Hold, 0}, {AdfBearing, 80}} + allOnceAt(95),
          AdfBearing},
         {"fewer than three: the mean of those flown",
-         std::vector<Flown>{{Hold, 70}, {RadialOutbound, 60}, {CourseInbound, 60}, {AdfBearing, 60}, {DmeArc, 60},
-                            {Hold, 70}},
+         std::vector<Flown>{
+             {Hold, 70}, {RadialOutbound, 60}, {CourseInbound, 60}, {AdfBearing, 60}, {DmeArc, 60}, {Hold, 70}},
          RadialOutbound},
         {"an abandoned flight counts as 0",
          std::vector<Flown>{{AdfBearing, std::nullopt}, {AdfBearing, 100}, {AdfBearing, 100}} + allOnceAt(70),
