@@ -163,15 +163,21 @@ TEST(ProgressChart, EachCriterionIsDrawnOverTheFlightsAgainstItsLimitAsABand)
     EXPECT_EQ(chart.findChildren<QChartView*>().size(), 4);
 }
 
-TEST(ProgressChart, AHoldEntryIsDrawnAsFlownAsCalledOrNot)
+TEST(ProgressChart, AHoldsEntryIsDrawnAsCalledOrNotAndItsLegsOffTheirMinute)
 {
     CriterionFigure called = figure("Entry", Unit::Entry, Bound::Equals, 0, 2, true);
     called.target = 2;
     CriterionFigure other = called;
     other.measured = 1;
     other.passed = false;
+    const auto leg = [](double seconds, bool passed) {
+        CriterionFigure c = figure("Lap 1 inbound leg", Unit::Seconds, Bound::Around, 15, seconds, passed);
+        c.target = 60;
+        return c;
+    };
     ProgressChart chart;
-    chart.showProgress({flight(30, "failed", {other}), flight(75, "passed", {called})}, "Ben", ExerciseKind::Hold);
+    chart.showProgress({flight(30, "failed", {other, leg(81, false)}), flight(75, "passed", {called, leg(52, true)})},
+                       "Ben", ExerciseKind::Hold);
     QChartView* entry = criterionView(chart, "Entry");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(pointsOf(entry, "measuredLine"), (QList<QPointF>{{1, 0}, {2, 1}}));
@@ -179,6 +185,11 @@ TEST(ProgressChart, AHoldEntryIsDrawnAsFlownAsCalledOrNot)
     ASSERT_NE(axis, nullptr);
     EXPECT_EQ(axis->categoriesLabels().size(), 2);
     EXPECT_EQ(bandAt(bandOf(entry), 2), std::make_pair(0.5, axis->max()));
+
+    QChartView* legView = criterionView(chart, "Lap 1 inbound leg");
+    ASSERT_NE(legView, nullptr);
+    EXPECT_EQ(pointsOf(legView, "measuredLine"), (QList<QPointF>{{1, 21}, {2, -8}}));
+    EXPECT_EQ(bandAt(bandOf(legView), 1), std::make_pair(-15.0, 15.0));
 }
 
 TEST(ProgressChart, WithoutFlightsItSaysSoAndDropsTheCharts)
