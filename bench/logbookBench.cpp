@@ -85,16 +85,16 @@ void BM_Open(benchmark::State& run)
 }
 BENCHMARK(BM_Open)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// One pilot's flights of one exercise, as the progress chart asks for them.
-void BM_ListOnePilotsExercise(benchmark::State& run)
+// One pilot's flights of one exercise with every criterion, as the progress chart asks for them.
+void BM_ProgressOfOnePilotsExercise(benchmark::State& run)
 {
     const std::unique_ptr<Logbook> logbook = openLogbook(logbookOf(static_cast<int>(run.range(0))));
     for (auto _ : run) {
-        const Outcome<std::vector<FlightSummary>> flights = logbook->flights({"Ben", ExerciseKind::DmeArc});
+        const Outcome<std::vector<ProgressFlight>> flights = logbook->progress("Ben", ExerciseKind::DmeArc);
         benchmark::DoNotOptimize(flights->data());
     }
 }
-BENCHMARK(BM_ListOnePilotsExercise)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgressOfOnePilotsExercise)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The flight, its criteria and its 24 000 ticks in one transaction, on the disk when it returns.
 void BM_SaveTwentyMinuteFlight(benchmark::State& run)

@@ -61,7 +61,7 @@ deb=(build/package/quorvane_"$version"_*.deb)
 [ -f "${deb[0]}" ] || fail "no package quorvane_${version}_<arch>.deb"
 dpkg-deb --info "${deb[0]}"
 depends=$(dpkg-deb --field "${deb[0]}" Depends)
-for needed in fonts-liberation2 libqt6widgets6 libsqlite3-0 libc6; do
+for needed in fonts-liberation2 libqt6widgets6 libqt6charts6 libsqlite3-0 libc6; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 [ "$(dpkg-deb --field "${deb[0]}" Recommends)" = "libsdl2-2.0-0" ] || fail "the package does not recommend SDL 2"

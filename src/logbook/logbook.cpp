@@ -353,6 +353,53 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
     }
 }
 
+Outcome<std::vector<ProgressFlight>> Logbook::progress(const std::string& pilot, ExerciseKind exercise) const
+{
+    try {
+        SqliteStatement statement = database_->prepare(
+            "SELECT f.id, f.start_utc, f.score, f.outcome, c.name, c.measured, c.limit_value, c.target, c.unit, "
+            "c.bound, c.passed, c.graded, c.flight IS NOT NULL "
+            "FROM flights f JOIN pilots p ON p.id = f.pilot LEFT JOIN criteria c ON c.flight = f.id "
+            "WHERE p.name = ?1 AND f.exercise = ?2 "
+            "ORDER BY f.start_utc, f.rowid, c.position");
+        statement.bind(1, pilot);
+        statement.bind(2, storedName(exercise));
+        std::vector<ProgressFlight> flights;
+        while (statement.step()) {
+            std::string id = statement.text(0);
+            if (flights.empty() || flights.back().id != id) {
+                ProgressFlight flight;
+                flight.id = std::move(id);
+                flight.startUtc = std::chrono::sys_seconds(std::chrono::seconds(statement.integer(1)));
+                if (const auto score = statement.optionalInteger(2))
+                    flight.score = static_cast<int>(*score);
+                flight.outcome = statement.text(3);
+                flights.push_back(std::move(flight));
+            }
+            if (statement.integer(12) == 0)
+                continue; // a flight without criteria
+            const std::optional<Unit> unit = unitNamed(statement.text(8));
+            const std::optional<Bound> bound = boundNamed(statement.text(9));
+            if (!unit || !bound)
+                continue;
+            CriterionFigure figure;
+            figure.name = statement.text(4);
+            figure.measured = statement.optionalReal(5);
+            figure.limit = statement.real(6);
+            figure.target = statement.optionalReal(7);
+            figure.unit = *unit;
+            figure.bound = *bound;
+            figure.passed = statement.integer(10) != 0;
+            figure.graded = statement.integer(11) != 0;
+            flights.back().criteria.push_back(std::move(figure));
+        }
+        return flights;
+    } catch (const std::runtime_error& error) {
+        return Outcome<std::vector<ProgressFlight>>::failure("The progress in the logbook " + quoted(path_)
+                                                             + " cannot be read: " + error.what() + ".");
+    }
+}
+
 Outcome<bool> Logbook::changeRow(const char* what, const char* sql, const std::string& parameter)
 {
     if (const auto refused = refusal(what))

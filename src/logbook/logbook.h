@@ -32,6 +32,27 @@ struct FlightSummary {
     double seconds = 0;  // simulated
 };
 
+// A criterion of a flight as the progress chart plots it.
+struct CriterionFigure {
+    std::string name;
+    std::optional<double> measured; // empty when it was never measured
+    double limit = 0;
+    std::optional<double> target; // what Around and Equals compare with
+    Unit unit = Unit::Degrees;
+    Bound bound = Bound::AtMost;
+    bool passed = false;
+    bool graded = true;
+};
+
+// One flight on a pilot's way through an exercise.
+struct ProgressFlight {
+    std::string id;
+    std::chrono::sys_seconds startUtc;
+    std::optional<int> score;
+    std::string outcome; // as FlightSummary's
+    std::vector<CriterionFigure> criteria;
+};
+
 // A flight as it was flown: its result with every criterion, and its record.
 struct LoggedFlight {
     std::string id;
@@ -68,6 +89,9 @@ public:
     // Newest first; a newer trainer's exercises are left out.
     Outcome<std::vector<FlightSummary>> flights(const FlightFilter& filter = {}) const;
     Outcome<LoggedFlight> flight(const std::string& id) const;
+    // The pilot's flights of the exercise, oldest first, from the criteria alone: no record is
+    // read. A newer trainer's criteria are left out.
+    Outcome<std::vector<ProgressFlight>> progress(const std::string& pilot, ExerciseKind exercise) const;
     // Whether there was such a flight.
     Outcome<bool> deleteFlight(const std::string& id);
 

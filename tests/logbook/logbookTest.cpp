@@ -168,6 +168,74 @@ TEST_F(LogbookTest, ListsNewestFirstByPilotAndExercise)
     EXPECT_EQ(line.seconds, hold.result.seconds);
 }
 
+TEST_F(LogbookTest, ProgressListsThePilotsFlightsOfTheExerciseOldestFirstWithEveryCriterion)
+{
+    const FlownFlight arc = shortFlight_;
+    FlownFlight abandoned = flyFlight(ExerciseKind::DmeArc, 12, 0.25);
+    abandoned.result.end = ExerciseEnd::Abandoned;
+    abandoned.result.score.reset();
+    FlownFlight bare = arc;
+    bare.result.criteria.clear();
+    ASSERT_GE(arc.result.criteria.size(), 2u);
+    const auto at = [](int hours) { return christmas + std::chrono::hours(hours); };
+    std::string later;
+    std::string earlier;
+    std::string abandonedId;
+    std::string bareId;
+    {
+        const std::unique_ptr<Logbook> logbook = open(file());
+        later = save(*logbook, "Ann", arc, at(3));
+        save(*logbook, "Ben", arc, at(1));
+        save(*logbook, "Ann", flyFlight(ExerciseKind::Hold, 4, 0.25), at(2));
+        earlier = save(*logbook, "Ann", arc, at(1));
+        abandonedId = save(*logbook, "Ann", abandoned, at(4));
+        bareId = save(*logbook, "Ann", bare, at(5));
+    }
+    {
+        // The chart reads no record: a damaged one does not stand in its way.
+        SqliteDatabase database(file(), SqliteDatabase::Mode::ReadWrite);
+        database.execute("UPDATE flight_records SET ticks = X'00'");
+        // A newer trainer's unit, which this one cannot plot.
+        database.prepare("UPDATE criteria SET unit = 'furlongs' WHERE flight = ?1 AND position = 0")
+            .bind(1, later)
+            .run();
+    }
+    const std::unique_ptr<Logbook> logbook = open(file());
+    const Outcome<std::vector<ProgressFlight>> progress = logbook->progress("Ann", ExerciseKind::DmeArc);
+    ASSERT_TRUE(progress) << progress.message();
+    const std::vector<ProgressFlight>& flights = progress.value();
+    std::vector<std::string> ids;
+    for (const ProgressFlight& flight : flights)
+        ids.push_back(flight.id);
+    ASSERT_EQ(ids, (std::vector<std::string>{earlier, later, abandonedId, bareId}));
+
+    const ProgressFlight& first = flights.front();
+    EXPECT_EQ(first.startUtc, at(1));
+    EXPECT_EQ(first.score, arc.result.score);
+    EXPECT_EQ(first.outcome, outcomeText(arc.result));
+    ASSERT_EQ(first.criteria.size(), arc.result.criteria.size());
+    for (size_t i = 0; i < first.criteria.size(); ++i) {
+        const CriterionFigure& read = first.criteria[i];
+        const Criterion& flown = arc.result.criteria[i];
+        EXPECT_EQ(read.name, flown.name);
+        EXPECT_EQ(read.measured, flown.measured) << flown.name;
+        EXPECT_EQ(read.limit, flown.limit) << flown.name;
+        EXPECT_EQ(read.target, flown.target) << flown.name;
+        EXPECT_EQ(read.unit, flown.unit) << flown.name;
+        EXPECT_EQ(read.bound, flown.bound) << flown.name;
+        EXPECT_EQ(read.passed, flown.passed) << flown.name;
+        EXPECT_EQ(read.graded, flown.graded) << flown.name;
+    }
+    ASSERT_EQ(flights[1].criteria.size(), arc.result.criteria.size() - 1) << "the unknown unit is left out";
+    EXPECT_EQ(flights[1].criteria.front().name, arc.result.criteria[1].name);
+    EXPECT_EQ(flights[2].score, std::nullopt);
+    EXPECT_EQ(flights[2].outcome, "abandoned");
+    EXPECT_TRUE(flights[3].criteria.empty());
+
+    EXPECT_TRUE(logbook->progress("Ann", ExerciseKind::AdfBearing)->empty());
+    EXPECT_TRUE(logbook->progress("Ann' OR '1'='1", ExerciseKind::DmeArc)->empty());
+}
+
 TEST_F(LogbookTest, DeletesOneFlightWithItsCriteriaAndRecord)
 {
     std::string kept;
