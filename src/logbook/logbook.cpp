@@ -382,7 +382,7 @@ Outcome<std::vector<ProgressFlight>> Logbook::progress(const std::string& pilot,
             const std::optional<Bound> bound = boundNamed(statement.text(9));
             if (!unit || !bound)
                 continue;
-            CriterionFigure figure;
+            Criterion figure;
             figure.name = statement.text(4);
             figure.measured = statement.optionalReal(5);
             figure.limit = statement.real(6);

@@ -32,25 +32,13 @@ struct FlightSummary {
     double seconds = 0;  // simulated
 };
 
-// A criterion of a flight as the progress chart plots it.
-struct CriterionFigure {
-    std::string name;
-    std::optional<double> measured; // empty when it was never measured
-    double limit = 0;
-    std::optional<double> target; // what Around and Equals compare with
-    Unit unit = Unit::Degrees;
-    Bound bound = Bound::AtMost;
-    bool passed = false;
-    bool graded = true;
-};
-
 // One flight on a pilot's way through an exercise.
 struct ProgressFlight {
     std::string id;
     std::chrono::sys_seconds startUtc;
     std::optional<int> score;
-    std::string outcome; // as FlightSummary's
-    std::vector<CriterionFigure> criteria;
+    std::string outcome;             // as FlightSummary's
+    std::vector<Criterion> criteria; // their figures and verdicts; no context, credit or failure
 };
 
 // A flight as it was flown: its result with every criterion, and its record.

@@ -1,5 +1,6 @@
 // The logbook as a student meets it: every flight kept as it ends, listed, filtered, opened as its
 // debrief, deleted and exported, and there again after a restart.
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -7,11 +8,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXYSeries>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "logbookWindow.h"
 #include "pilotDialog.h"
+#include "practiseNext.h"
 #include "trainerFixture.h"
 
 namespace {
@@ -150,6 +153,47 @@ TEST_F(LogbookWindowTest, TheFlightsAreListedNewestFirstByPilotAndExerciseAndSor
     control<QTableWidget>("logbookTable")->sortItems(ExerciseColumn, Qt::AscendingOrder);
     EXPECT_EQ(column(ExerciseColumn).first(), "Track a course inbound to the station");
     EXPECT_EQ(column(ExerciseColumn).last(), "Track a radial outbound");
+
+    // The pilot is the one chosen last, after a restart too.
+    restart();
+    logbook();
+    EXPECT_EQ(control<QComboBox>("pilotFilter")->currentText(), "Ben");
+    EXPECT_EQ(column(PilotColumn), QStringList{"Ben"});
+}
+
+TEST_F(LogbookWindowTest, ProgressChartsThePilotsFlightsOfTheChosenExercise)
+{
+    abandoned(2);
+    abandoned(2);
+    logbook();
+    EXPECT_FALSE(control<QLabel>("progressHint")->isHidden()) << "no exercise chosen";
+    control<QComboBox>("exerciseFilter")->setCurrentIndex(2);
+    EXPECT_TRUE(control<QLabel>("progressHint")->isHidden());
+    const QChart* score = control<QChartView>("scoreChart")->chart();
+    const auto* unscored = score->findChild<QXYSeries*>("unscored");
+    ASSERT_NE(unscored, nullptr);
+    EXPECT_EQ(unscored->count(), 2);
+    EXPECT_TRUE(score->title().contains(loginName())) << score->title().toStdString();
+}
+
+TEST_F(LogbookWindowTest, PractiseNextBriefsTheExerciseTheLogbookShowsWeakestAndSaysWhy)
+{
+    const auto practisedNext = [this] {
+        control<QAction>("practiseNextItem")->trigger();
+        QDialog* brief = latest<QDialog>("exerciseBrief");
+        EXPECT_EQ(brief->findChild<QLabel*>("briefChosenBecause")->text().toStdString(), practiseNextRule());
+        const QString title = brief->windowTitle();
+        brief->reject();
+        return title;
+    };
+    EXPECT_EQ(practisedNext(), "Quorvane - Track a radial outbound");
+    abandoned(1);
+    EXPECT_EQ(practisedNext(), "Quorvane - Track a course inbound to the station");
+    // The menu's own exercises say nothing of why.
+    control<QAction>("exercise4Item")->trigger();
+    EXPECT_FALSE(latest<QDialog>("exerciseBrief")
+                     ->findChild<QLabel*>("briefChosenBecause")
+                     ->isVisibleTo(latest<QDialog>("exerciseBrief")));
 }
 
 TEST_F(LogbookWindowTest, AFlightIsDeletedOnlyOnceTheStudentSaysYes)

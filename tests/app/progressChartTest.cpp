@@ -16,10 +16,9 @@ namespace {
 
 constexpr std::chrono::sys_seconds christmas{std::chrono::seconds(1798200000)};
 
-CriterionFigure figure(const char* name, Unit unit, Bound bound, double limit, std::optional<double> measured,
-                       bool passed)
+Criterion figure(const char* name, Unit unit, Bound bound, double limit, std::optional<double> measured, bool passed)
 {
-    CriterionFigure c;
+    Criterion c;
     c.name = name;
     c.unit = unit;
     c.bound = bound;
@@ -29,7 +28,7 @@ CriterionFigure figure(const char* name, Unit unit, Bound bound, double limit, s
     return c;
 }
 
-ProgressFlight flight(std::optional<int> score, const char* outcome, std::vector<CriterionFigure> criteria = {})
+ProgressFlight flight(std::optional<int> score, const char* outcome, std::vector<Criterion> criteria = {})
 {
     static int day = 0;
     ProgressFlight f;
@@ -121,11 +120,11 @@ TEST(ProgressChart, EachCriterionIsDrawnOverTheFlightsAgainstItsLimitAsABand)
         return figure("Within 5.0°", Unit::Percent, Bound::AtLeast, 90, percent, passed);
     };
     const auto obs = [](double course, double asked, bool passed) {
-        CriterionFigure c = figure("OBS course", Unit::Course, Bound::Around, 2, course, passed);
+        Criterion c = figure("OBS course", Unit::Course, Bound::Around, 2, course, passed);
         c.target = asked;
         return c;
     };
-    CriterionFigure ungraded = share(40, false);
+    Criterion ungraded = share(40, false);
     ungraded.graded = false;
     ProgressChart chart;
     chart.showProgress({flight(40, "failed", {time(240, false), share(70, false), obs(359, 2, false)}),
@@ -165,13 +164,13 @@ TEST(ProgressChart, EachCriterionIsDrawnOverTheFlightsAgainstItsLimitAsABand)
 
 TEST(ProgressChart, AHoldsEntryIsDrawnAsCalledOrNotAndItsLegsOffTheirMinute)
 {
-    CriterionFigure called = figure("Entry", Unit::Entry, Bound::Equals, 0, 2, true);
+    Criterion called = figure("Entry", Unit::Entry, Bound::Equals, 0, 2, true);
     called.target = 2;
-    CriterionFigure other = called;
+    Criterion other = called;
     other.measured = 1;
     other.passed = false;
     const auto leg = [](double seconds, bool passed) {
-        CriterionFigure c = figure("Lap 1 inbound leg", Unit::Seconds, Bound::Around, 15, seconds, passed);
+        Criterion c = figure("Lap 1 inbound leg", Unit::Seconds, Bound::Around, 15, seconds, passed);
         c.target = 60;
         return c;
     };

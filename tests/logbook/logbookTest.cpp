@@ -215,7 +215,7 @@ TEST_F(LogbookTest, ProgressListsThePilotsFlightsOfTheExerciseOldestFirstWithEve
     EXPECT_EQ(first.outcome, outcomeText(arc.result));
     ASSERT_EQ(first.criteria.size(), arc.result.criteria.size());
     for (size_t i = 0; i < first.criteria.size(); ++i) {
-        const CriterionFigure& read = first.criteria[i];
+        const Criterion& read = first.criteria[i];
         const Criterion& flown = arc.result.criteria[i];
         EXPECT_EQ(read.name, flown.name);
         EXPECT_EQ(read.measured, flown.measured) << flown.name;

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "progressChart.h"
 #include "uiFonts.h"
 #include "wholeFile.h"
 
@@ -116,12 +118,25 @@ LogbookWindow::LogbookWindow(FlightKeeper& keeper, QWidget* parent)
     connect(pilotFilter_, &QComboBox::currentIndexChanged, this, &LogbookWindow::list);
     connect(exerciseFilter_, &QComboBox::currentIndexChanged, this, &LogbookWindow::list);
 
+    progressHint_ = new QLabel("Choose a pilot and an exercise above to see the progress.", this);
+    progressHint_->setObjectName("progressHint");
+    progressHint_->setAlignment(Qt::AlignCenter);
+    progress_ = new ProgressChart(this);
+    auto* progressPage = new QWidget(this);
+    auto* progressLayout = new QVBoxLayout(progressPage);
+    progressLayout->addWidget(progressHint_);
+    progressLayout->addWidget(progress_);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("logbookPages");
+    pages->addTab(table_, "&Flights");
+    pages->addTab(progressPage, "P&rogress");
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice_);
     layout->addLayout(filters);
-    layout->addWidget(table_);
+    layout->addWidget(pages);
     layout->addWidget(buttons);
-    resize(860, 420);
+    resize(860, 560);
 }
 
 void LogbookWindow::showFlights(const QString& pilot, const std::vector<ResultRow>& drills)
@@ -203,6 +218,24 @@ void LogbookWindow::list()
     table_->clearSelection();
     openButton_->setEnabled(false);
     deleteButton_->setEnabled(false);
+    chartProgress(filter);
+}
+
+void LogbookWindow::chartProgress(const FlightFilter& filter)
+{
+    const bool chosen = filter.pilot && filter.exercise;
+    progressHint_->setVisible(!chosen);
+    progress_->setVisible(chosen);
+    if (!chosen)
+        return;
+    std::vector<ProgressFlight> flights;
+    if (const Logbook* logbook = keeper_.logbook())
+        if (Outcome<std::vector<ProgressFlight>> logged = logbook->progress(*filter.pilot, *filter.exercise))
+            flights = std::move(logged.value());
+    for (const FinishedFlight& kept : keeper_.unwritten())
+        if (kept.pilot == *filter.pilot && kept.result.exercise.kind == *filter.exercise)
+            flights.push_back({{}, kept.startUtc, kept.result.score, outcomeText(kept.result), kept.result.criteria});
+    progress_->showProgress(flights, *filter.pilot, *filter.exercise);
 }
 
 void LogbookWindow::addFlightLine(const FlightSummary& flight, const Line& line)
@@ -224,6 +257,8 @@ void LogbookWindow::addFlightLine(const FlightSummary& flight, const Line& line)
     table_->setItem(row, ResultColumn, new QTableWidgetItem(QString::fromStdString(flight.outcome)));
     table_->setItem(row, TimeColumn,
                     new SortedItem(QString::fromStdString(minutesAndSeconds(flight.seconds)), flight.seconds));
+    for (const int figure : {StartColumn, ScoreColumn, TimeColumn})
+        table_->item(row, figure)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lines_.push_back(line);
 }
 

@@ -10,13 +10,14 @@
 
 class QComboBox;
 class QLabel;
+class ProgressChart;
 class QPushButton;
 class QTableWidget;
 
 // "Quorvane - Logbook": the flights newest first, the logbook's and those kept for this run,
 // filtered by pilot and exercise and sorted by any column, with this run's series of drills; a
 // flight opens as its debrief, can be deleted after a confirmation, and the shown flights are
-// exported with every criterion.
+// exported with every criterion. Its Progress page charts one pilot's flights of one exercise.
 class LogbookWindow : public QDialog {
     Q_OBJECT
 
@@ -40,6 +41,7 @@ private:
 
     void fillFilters(const QString& pilot);
     void list();
+    void chartProgress(const FlightFilter& filter);
     void addFlightLine(const FlightSummary& flight, const Line& line);
     std::optional<Line> chosenLine() const;
     Outcome<FinishedFlight> flightOf(const Line& line) const;
@@ -54,6 +56,8 @@ private:
     QComboBox* pilotFilter_ = nullptr;
     QComboBox* exerciseFilter_ = nullptr;
     QTableWidget* table_ = nullptr;
+    QLabel* progressHint_ = nullptr;
+    ProgressChart* progress_ = nullptr;
     QPushButton* openButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
 };

@@ -176,7 +176,7 @@ QChartView* scoreChart(const std::vector<ProgressFlight>& flights, const std::st
 
 // Where a criterion's figure is drawn: its measured value, or for one graded around a target
 // that changes from flight to flight, how far off the target it was; none when never measured.
-std::optional<double> plotted(const CriterionFigure& c)
+std::optional<double> plotted(const Criterion& c)
 {
     if (!c.measured)
         return std::nullopt;
@@ -200,7 +200,7 @@ struct Band {
     std::optional<double> high;
 };
 
-Band allowedBand(const CriterionFigure& c)
+Band allowedBand(const Criterion& c)
 {
     switch (c.bound) {
     case Bound::AtMost:
@@ -235,7 +235,7 @@ QString unitWords(Unit unit)
     return {};
 }
 
-QString bandLegend(const CriterionFigure& c)
+QString bandLegend(const Criterion& c)
 {
     // In the axis's own unit: seconds, not minutes and seconds.
     const Unit unit = c.unit == Unit::Course ? Unit::Degrees : c.unit;
@@ -257,7 +257,7 @@ QString bandLegend(const CriterionFigure& c)
 }
 
 // One criterion as it was on each flight that had it: the flight's index, its figures.
-using CriterionHistory = std::vector<std::pair<size_t, CriterionFigure>>;
+using CriterionHistory = std::vector<std::pair<size_t, Criterion>>;
 
 struct ValueRange {
     double low = 0;
@@ -268,7 +268,7 @@ struct ValueRange {
 // above, and below when some are negative; around the target, alike both ways.
 ValueRange valueRange(const CriterionHistory& history)
 {
-    const CriterionFigure& latest = history.back().second;
+    const Criterion& latest = history.back().second;
     // Room above 100 for the marks on the top line.
     if (latest.unit == Unit::Percent)
         return {0, 104};
@@ -295,7 +295,7 @@ ValueRange valueRange(const CriterionHistory& history)
 // The criterion's axis: its values in round steps, or a hold's entry as called or not.
 QAbstractAxis* valueAxis(const CriterionHistory& history)
 {
-    const CriterionFigure& latest = history.back().second;
+    const Criterion& latest = history.back().second;
     QAbstractAxis* axis = nullptr;
     if (latest.bound == Bound::Equals) {
         auto* entries = new QCategoryAxis;
@@ -334,7 +334,7 @@ ValueRange axisRange(const QAbstractAxis* axis)
 
 QChartView* criterionChart(const std::string& name, const CriterionHistory& history, size_t flights, int index)
 {
-    const CriterionFigure& latest = history.back().second;
+    const Criterion& latest = history.back().second;
     auto* chart = new QChart;
     chart->setTitle(QString::fromStdString(name));
     QLineSeries* line = joiningLine("measuredLine");
@@ -414,7 +414,7 @@ void ProgressChart::showProgress(const std::vector<ProgressFlight>& flights, con
     std::vector<std::string> names;
     std::map<std::string, CriterionHistory> histories;
     for (size_t i = 0; i < flights.size(); ++i)
-        for (const CriterionFigure& c : flights[i].criteria) {
+        for (const Criterion& c : flights[i].criteria) {
             CriterionHistory& history = histories[c.name];
             if (history.empty())
                 names.push_back(c.name);
