@@ -98,7 +98,8 @@ std::string resultsCsv(const std::vector<ResultRow>& rows)
             if (std::none_of(columns.begin(), columns.end(), [&](const Column& k) { return k.name == c.name; }))
                 columns.push_back({c.name, c.unit});
 
-    std::string csv = "started (UTC),pilot,exercise,start number,task,score,result,reason,seconds,established after (s)";
+    std::string csv
+        = "started (UTC),pilot,exercise,start number,task,score,result,reason,seconds,established after (s)";
     for (const Column& k : columns) {
         const std::string unit = " (" + unitName(k.unit) + ")";
         csv += "," + csvField(k.name + unit) + "," + csvField(k.name + " target" + unit) + ","
@@ -106,9 +107,10 @@ std::string resultsCsv(const std::vector<ResultRow>& rows)
     }
     csv += "\n";
     for (const ResultRow& row : rows) {
-        csv += csvField(row.startedUtc) + "," + csvField(row.pilot) + "," + csvField(row.title) + "," + (row.startNumber ? std::to_string(*row.startNumber) : "") + ","
-            + csvField(row.task) + "," + (row.score ? std::to_string(*row.score) : "") + "," + csvField(row.outcome)
-            + "," + csvField(row.reason) + "," + optionalFigure(row.seconds, Unit::Seconds) + ","
+        csv += csvField(row.startedUtc) + "," + csvField(row.pilot) + "," + csvField(row.title) + ","
+            + (row.startNumber ? std::to_string(*row.startNumber) : "") + "," + csvField(row.task) + ","
+            + (row.score ? std::to_string(*row.score) : "") + "," + csvField(row.outcome) + "," + csvField(row.reason)
+            + "," + optionalFigure(row.seconds, Unit::Seconds) + ","
             + optionalFigure(row.establishedAfter, Unit::Seconds);
         for (const Column& k : columns) {
             const auto c = std::find_if(row.criteria.begin(), row.criteria.end(),
