@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mapWindow.h"
+#include "pilotDialog.h"
 #include "screenPlacement.h"
 #include "trainerFixture.h"
 
@@ -102,10 +103,21 @@ struct TrainerSettingsTest : TrainerFixture {
             found.push_back("memory " + std::to_string(number) + ": " + memoryText(state().memory(number)));
         found.push_back("saved " + std::to_string(state().savedSpeed) + ", shown "
                         + control<QLabel>("savedSpeedReadout")->text().toStdString());
+        control<QAction>("pilotItem")->trigger();
+        auto* pilot = latest<PilotDialog>("pilotDialog");
+        found.push_back("pilot " + pilot->pilot().toStdString());
+        pilot->close();
+        pilot->deleteLater();
         return found;
     }
 
-    QStringList filesInHome() const { return QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    // The settings' files: the logbook that shares the folder is made at every start.
+    QStringList filesInHome() const
+    {
+        QStringList files = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        files.removeIf([](const QString& name) { return name.startsWith("logbook.sqlite"); });
+        return files;
+    }
 };
 
 TEST_F(TrainerSettingsTest, ARestartBringsBackTheFacesTheMapBothPlacesTheMemoriesAndTheSavedSpeed)
@@ -245,6 +257,7 @@ TEST_F(TrainerSettingsTest, EachBadValueIsIgnoredOnItsOwn)
         {"memory3/viewPitch", "150"},
         {"memory3/viewDistance", "700"},
         {"memory3/viewMode", "2"},
+        {"training/pilot", "Ann Berg"},
     };
     struct Case {
         const char* key;
@@ -278,6 +291,9 @@ TEST_F(TrainerSettingsTest, EachBadValueIsIgnoredOnItsOwn)
         {"memory3/viewDistance", "10001"},
         {"memory3/viewMode", "5"},
         {"memory3/viewMode", "0"},
+        {"training/pilot", "  "},
+        {"training/pilot", "Ann, Ben"}, // a list
+        {"training/pilot", "A name longer than sixty letters, which no dialog would have taken"},
     };
     restartOn(iniText(good));
     const std::vector<std::string> allGood = setUpFound();
