@@ -8,12 +8,7 @@ using PositionMemories = TrainerFixture;
 
 TEST_F(PositionMemories, RecallBringsBackWhatWasMarked)
 {
-    control<QScrollBar>("speedBar")->setValue(-240);
-    control<QToolButton>("turnLeftButton")->click();
-    control<QToolButton>("turnLeftButton")->click();
-    control<QScrollBar>("obsBar")->setValue(123);
-    control<QScrollBar>("windSpeedBar")->setValue(-25);
-    control<QScrollBar>("windDirectionBar")->setValue(270);
+    setFlightThroughControls();
     control<QCheckBox>("adfOnCheck")->setChecked(false);
     control<QCheckBox>("adfOverlayCheck")->setChecked(true);
     control<QTabBar>("viewTabs")->setCurrentIndex(1);

@@ -124,12 +124,7 @@ TEST_F(TrainerSettingsTest, ARestartBringsBackTheFacesTheMapBothPlacesTheMemorie
 {
     control<QAction>("hsiFaceItem")->trigger();
     control<QAction>("rmiFaceItem")->trigger();
-    control<QScrollBar>("speedBar")->setValue(-240);
-    control<QToolButton>("turnLeftButton")->click();
-    control<QToolButton>("turnLeftButton")->click();
-    control<QScrollBar>("obsBar")->setValue(123);
-    control<QScrollBar>("windSpeedBar")->setValue(-25);
-    control<QScrollBar>("windDirectionBar")->setValue(270);
+    setFlightThroughControls();
     control<QCheckBox>("adfOnCheck")->setChecked(false);
     control<QTabBar>("viewTabs")->setCurrentIndex(1);
     control<QScrollBar>("zoomBar")->setValue(700);

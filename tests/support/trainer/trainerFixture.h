@@ -75,6 +75,17 @@ struct TrainerFixture : testing::Test {
         tick();
     }
 
+    // Speed 240, turning left at rate two, OBS 123, wind 270 at 25: set as a student sets them.
+    void setFlightThroughControls()
+    {
+        control<QScrollBar>("speedBar")->setValue(-240);
+        control<QToolButton>("turnLeftButton")->click();
+        control<QToolButton>("turnLeftButton")->click();
+        control<QScrollBar>("obsBar")->setValue(123);
+        control<QScrollBar>("windSpeedBar")->setValue(-25);
+        control<QScrollBar>("windDirectionBar")->setValue(270);
+    }
+
     SimulationState& state() const { return window->simulation().state(); }
 
     // A main window over the fixture's folder, as the trainer starts.
