@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "simulationState.h"
@@ -47,6 +48,13 @@ std::optional<FlightRecord> decodeFlightRecord(std::span<const uint8_t> bytes);
 // Keeps a flight's ticks as they are flown.
 class FlightRecorder {
 public:
+    FlightRecorder() = default;
+    // Going on with a flight recorded so far.
+    explicit FlightRecorder(FlightRecord flownSoFar)
+        : record_(std::move(flownSoFar))
+    {
+    }
+
     // The state after a tick at this moment of simulated time, with the instruments' switches.
     // A flight's first tick is the state its exercise starts from, before any grading; each later
     // one is the state a tick was graded on.

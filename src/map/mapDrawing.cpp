@@ -23,7 +23,8 @@ constexpr Color selectedColour = clLime;
 constexpr Color stationColour = clSilver;
 constexpr Color idealPathColour = clFuchsia;
 constexpr Color flownColour = clYellow;
-constexpr Color answerColour = 0xFFFF00; // cyan
+constexpr Color answerColour = 0xFFFF00;         // cyan
+constexpr Color replayedMomentColour = 0xFFFF00; // cyan, as the marks a student is asked to look at
 constexpr int labelPoints = 8;
 constexpr float aircraftRadius = 20;   // window pixels from the centre to the nose
 constexpr float ringLabelBearing = 45; // where on its ring a ring's label stands, near the station
@@ -517,7 +518,9 @@ void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation
     drawRingLabels(d, rings, labels);
     drawCourseLine(d);
     drawIdealPath(d);
-    if (situation.trackShown)
+    if (situation.trackShown && situation.replayedTrack)
+        drawFlownTrack(canvas, projection, *situation.replayedTrack, pixelScale);
+    else if (situation.trackShown)
         drawTrailOnMap(canvas, projection, trail);
     drawAnswer(d);
     if (situation.aircraftShown)
@@ -552,5 +555,10 @@ void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const Flown
         const float arm = d.pixels(6);
         d.line({end.x - arm, end.y - arm}, {end.x + arm, end.y + arm});
         d.line({end.x - arm, end.y + arm}, {end.x + arm, end.y - arm});
+    }
+    if (track.marked) {
+        canvas.setPenColor(replayedMomentColour);
+        drawCircle(d, d.at(*track.marked), d.pixels(9));
+        drawCircle(d, d.at(*track.marked), d.pixels(8));
     }
 }

@@ -13,6 +13,15 @@
 inline constexpr int mapStationCount = 3;
 
 // What the map shows of the simulation.
+// An exercise's flight over its map: the track flown once a second, where it was established and
+// where it ended, and a moment of it marked.
+struct FlownTrack {
+    std::vector<WorldPoint> points;
+    std::optional<WorldPoint> established;
+    std::optional<WorldPoint> marked;
+    friend bool operator==(const FlownTrack&, const FlownTrack&) = default;
+};
+
 struct MapSituation {
     WorldPoint aircraft;
     float heading = 0; // degrees clockwise from north
@@ -29,14 +38,9 @@ struct MapSituation {
     std::optional<WorldPoint> answer;
     // A set exercise's path to fly, a line through these points, while one runs.
     std::vector<WorldPoint> idealPath;
+    // A replayed flight's track up to the moment shown, in place of the trail.
+    std::optional<FlownTrack> replayedTrack;
     friend bool operator==(const MapSituation&, const MapSituation&) = default;
-};
-
-// An exercise's flight over its map: the track flown once a second, where it was established and
-// where it ended.
-struct FlownTrack {
-    std::vector<WorldPoint> points;
-    std::optional<WorldPoint> established;
 };
 
 // How the map and its status line name a station.

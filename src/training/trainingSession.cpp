@@ -4,7 +4,16 @@ void TrainingSession::start(const Exercise& exercise, const SimulationState& sta
 {
     abandon("another exercise was started");
     grader_ = makeGrader(exercise, state);
+    secondsAfterFlight_ = 0;
     last_ = exercise;
+}
+
+void TrainingSession::resume(std::unique_ptr<Grader> grader, double secondsAfterMoment)
+{
+    abandon("another exercise was started");
+    last_ = grader->exercise();
+    grader_ = std::move(grader);
+    secondsAfterFlight_ = secondsAfterMoment;
 }
 
 std::optional<ExerciseResult> TrainingSession::abandon(const std::string& why)
@@ -20,7 +29,7 @@ std::optional<ExerciseResult> TrainingSession::observe(const SimulationState& st
 {
     if (!grader_)
         return std::nullopt;
-    grader_->observe(state, seconds);
+    grader_->observe(state, flightSeconds(seconds));
     if (!grader_->ended())
         return std::nullopt;
     ExerciseResult result = grader_->finish(*grader_->ended());

@@ -24,6 +24,11 @@ public:
 
     // Abandons a running one first.
     void start(const Exercise& exercise, const SimulationState& state);
+    // Goes on with a flight graded up to a moment of it, which the simulated time now stands
+    // this many seconds after.
+    void resume(std::unique_ptr<Grader> grader, double secondsAfterMoment);
+    // The running flight's time at this moment of the simulation's.
+    double flightSeconds(double simulationSeconds) const { return simulationSeconds - secondsAfterFlight_; }
     // Ends a running one as abandoned, saying why; nothing when none runs.
     std::optional<ExerciseResult> abandon(const std::string& why);
     // Grades the tick; the result once the exercise ends.
@@ -45,6 +50,7 @@ public:
 
 private:
     std::unique_ptr<Grader> grader_;
+    double secondsAfterFlight_ = 0; // the resumed flight's time is the simulation's less this
     std::unique_ptr<Grader> finished_;
     std::optional<Exercise> last_;
     DrillSeries drills_;

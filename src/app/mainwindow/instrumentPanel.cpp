@@ -239,13 +239,15 @@ void InstrumentPanel::setShownCourse(float course)
         vorIndicator_->setHeading(course);
 }
 
-void InstrumentPanel::showRecalled(const PositionMemory& memory)
+void InstrumentPanel::showRecalled(const PositionMemory& memory) { showFlown(memory.obsCourse, memory.switches); }
+
+void InstrumentPanel::showFlown(float obsCourse, const InstrumentSwitches& switches)
 {
-    setShownCourse(memory.obsCourse);
-    adfOverlayCheck_->setChecked(memory.switches.adfOverlay);
-    vorOnCheck_->setChecked(memory.switches.vorOn);
-    dmeCheck_->setChecked(memory.switches.dmeOn);
-    adfOnCheck_->setChecked(memory.switches.adfOn);
+    setShownCourse(obsCourse);
+    adfOverlayCheck_->setChecked(switches.adfOverlay);
+    vorOnCheck_->setChecked(switches.vorOn);
+    dmeCheck_->setChecked(switches.dmeOn);
+    adfOnCheck_->setChecked(switches.adfOn);
     showPilotControls();
 }
 

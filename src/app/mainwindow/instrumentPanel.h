@@ -45,6 +45,8 @@ public:
     void showSavedSpeed();
     // A recalled memory: the VOR card at its course, then its switches, each raising its handler.
     void showRecalled(const PositionMemory& memory);
+    // The course and the switches of a moment flown before, as a recall shows a memory's.
+    void showFlown(float obsCourse, const InstrumentSwitches& switches);
     // Puts the face in its place at once, up to date, keeping the course, the bug and the switches.
     void showCourseFace(CourseFace face);
     void showBearingFace(BearingFace face);

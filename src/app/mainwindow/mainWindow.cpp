@@ -24,6 +24,7 @@
 #include "positionMemories.h"
 #include "quickHints.h"
 #include "randomPositions.h"
+#include "recordedFlight.h"
 #include "rightColumn.h"
 #include "screenPlacement.h"
 #include "simulationView.h"
@@ -213,6 +214,10 @@ void MainWindow::placeAtDesignSize()
 void MainWindow::tick()
 {
     const uint32_t now = services_.milliseconds();
+    if (beforeReplay_) {
+        training_->advanceReplay(now);
+        return;
+    }
     StepInputs inputs;
     inputs.joystickOn = rightColumn_->joystickOn();
     if (inputs.joystickOn)
@@ -227,15 +232,81 @@ void MainWindow::tick()
             rightColumn_->toggleOmniDisplay();
         instrumentPanel_->showPilotControls();
     }
-    viewArea_->drawWorld(frameSituation(simulation_.state()));
-    takeTurnedCards();
-    instrumentPanel_->pushGauges();
-    if (mapWindow_ != nullptr && mapWindow_->isVisible())
-        mapWindow_->showSituation();
+    drawFrame(true);
     training_->observeExercise();
     if (QAccessible::isActive())
         for (InstrumentGauge* gauge : findChildren<InstrumentGauge*>())
             gauge->announceReading(now);
+}
+
+void MainWindow::drawFrame(bool flying)
+{
+    viewArea_->drawWorld(frameSituation(simulation_.state()));
+    if (flying)
+        takeTurnedCards();
+    instrumentPanel_->pushGauges();
+    if (mapWindow_ != nullptr && mapWindow_->isVisible())
+        mapWindow_->showSituation();
+}
+
+void MainWindow::beginReplay()
+{
+    if (!beforeReplay_)
+        beforeReplay_ = BeforeReplay{simulation_.state(), instrumentPanel_->switches()};
+}
+
+// The recorded moment through the controls a recall sets, then drawn as a flown tick is.
+void MainWindow::showReplayed(const RecordedTick& moment)
+{
+    SimulationState& state = simulation_.state();
+    const SimulationState kept = state;
+    state = recordedState(moment);
+    // What the record does not hold stays the trainer's: the view, the memories, the trail.
+    state.viewMode = kept.viewMode;
+    state.tiltOverStation = kept.tiltOverStation;
+    state.trailOn = false;
+    state.positionMemories = kept.positionMemories;
+    state.savedSpeed = kept.savedSpeed;
+    showFlownState(moment.switches);
+    drawFrame(false);
+}
+
+void MainWindow::showFlownState(const InstrumentSwitches& switches)
+{
+    const SimulationState& state = simulation_.state();
+    menus_->showSelectedStation(state.stationIndex);
+    instrumentPanel_->showFlown(state.obsCourse, switches);
+    rightColumn_->showFlownWind(static_cast<int16_t>(roundToInt32(state.windDirection)),
+                                static_cast<int16_t>(roundToInt32(state.windSpeed)));
+}
+
+void MainWindow::endReplay(const std::optional<RecordedTick>& flyFrom)
+{
+    if (!beforeReplay_)
+        return;
+    SimulationState& state = simulation_.state();
+    state = beforeReplay_->state;
+    InstrumentSwitches switches = beforeReplay_->switches;
+    if (flyFrom) {
+        const SimulationState from = recordedState(*flyFrom);
+        state.aircraftX = from.aircraftX;
+        state.aircraftY = from.aircraftY;
+        state.heading = from.heading;
+        setTurnRateNumber(state, from.turnRateNumber);
+        setAirspeed(state, from.airspeed);
+        setWind(state, static_cast<int16_t>(roundToInt32(from.windSpeed)),
+                static_cast<int16_t>(roundToInt32(from.windDirection)));
+        setObsCourse(state, from.obsCourse);
+        selectStation(state, from.stationIndex);
+        state.stations = from.stations;
+        switches = flyFrom->switches;
+    }
+    beforeReplay_.reset();
+    showFlownState(switches);
+    updateStationBearing(state);
+    // The replay's wall time is not the simulation's.
+    elapsedSince(simulation_.time(), services_.milliseconds());
+    drawFrame(false);
 }
 
 // After the step, so the deviation of this tick still has the course from before the turn.

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "keyMapping.h"
 #include "machineServices.h"
@@ -92,6 +93,14 @@ private:
     void setVorOn(bool on) override;
     MarkedView markedView() const override;
     void showView(const MarkedView& view) override;
+    void beginReplay() override;
+    void showReplayed(const RecordedTick& moment) override;
+    void endReplay(const std::optional<RecordedTick>& flyFrom) override;
+    // The world, the instruments and the map as the state now stands; the cards the mouse turned
+    // are taken while the trainer flies.
+    void drawFrame(bool flying);
+    // The station, the OBS course, the switches and the wind's bars as the state has them.
+    void showFlownState(const InstrumentSwitches& switches);
     MapWindow* mapWindow() override { return mapWindow_; }
     MapWindow& openMap() override;
 
@@ -113,4 +122,10 @@ private:
     KeysSheet* keysSheet_ = nullptr;
     MapWindow* mapWindow_ = nullptr; // made when the map is first shown
     std::unique_ptr<TrainingController> training_;
+    // What the trainer was when a replay began, put back at its end.
+    struct BeforeReplay {
+        SimulationState state;
+        InstrumentSwitches switches;
+    };
+    std::optional<BeforeReplay> beforeReplay_;
 };

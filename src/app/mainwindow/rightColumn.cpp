@@ -116,9 +116,14 @@ void RightColumn::showWindDirection() { windDirectionBar_->setValue(roundToInt32
 
 void RightColumn::showRecalledWind(const PositionMemory& memory)
 {
+    showFlownWind(memory.windDirection, memory.windSpeed);
+}
+
+void RightColumn::showFlownWind(int16_t direction, int16_t speed)
+{
     showWind();
-    windDirectionBar_->setValue(memory.windDirection);
-    windSpeedBar_->setValue(-memory.windSpeed);
+    windDirectionBar_->setValue(direction);
+    windSpeedBar_->setValue(-speed);
 }
 
 void RightColumn::turnWindDirection(int step)

@@ -41,6 +41,8 @@ public:
     // A recalled memory's wind: the gauge, then the direction bar and the speed bar, each of which
     // sets the wind the two bars show when it moves.
     void showRecalledWind(const PositionMemory& memory);
+    // The wind of a moment flown before, shown as a recalled memory's is.
+    void showFlownWind(int16_t direction, int16_t speed);
     // The keys' steps, through the bars: the direction round through 360, the speed within the
     // bar's 0 to 100 knots.
     void turnWindDirection(int step);

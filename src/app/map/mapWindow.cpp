@@ -143,10 +143,17 @@ void MapWindow::showIdealPath(std::vector<WorldPoint> path)
     showSituation();
 }
 
+void MapWindow::showReplayedTrack(std::optional<FlownTrack> track)
+{
+    replayedTrack_ = std::move(track);
+    showSituation();
+}
+
 void MapWindow::showSituation()
 {
     MapSituation situation = mapSituation(state_);
     situation.idealPath = idealPath_;
+    situation.replayedTrack = replayedTrack_;
     situation.answer = answer_;
     situation.aircraftShown = !answering_;
     situation.trackShown = !answering_;

@@ -31,6 +31,8 @@ public:
     void showSituation();
     // A set exercise's line to fly, drawn while it runs.
     void showIdealPath(std::vector<WorldPoint> path);
+    // A replayed flight's track in place of the trail, while one is replayed.
+    void showReplayedTrack(std::optional<FlownTrack> track);
     // "Where am I?": while answering, neither aircraft nor track, and a left click answers; the
     // answer then shown with its radial.
     void setAnswerMode(bool answering);
@@ -62,6 +64,7 @@ private:
     QLabel* dmeStatus_ = nullptr;
     std::optional<WorldPoint> pointer_; // the world point under the pointer, while it is on the map
     std::vector<WorldPoint> idealPath_;
+    std::optional<FlownTrack> replayedTrack_;
     std::optional<WorldPoint> answer_;
     bool answering_ = false;
     bool placed_ = false;            // beside the main window, at its first showing

@@ -58,7 +58,7 @@ QTableWidget* criteriaTable(const ExerciseResult& result, QWidget* parent)
 
 } // namespace
 
-QImage debriefPicture(const Grader& grader, const SimulationState& state, int side)
+QImage debriefPicture(const Grader& grader, const SimulationState& state, int side, std::optional<WorldPoint> marked)
 {
     MapSituation situation = mapSituation(state);
     situation.aircraftShown = false;
@@ -83,6 +83,7 @@ QImage debriefPicture(const Grader& grader, const SimulationState& state, int si
     }
     if (grader.establishedAt())
         flown.established = worldPoint(*grader.establishedAt());
+    flown.marked = marked;
 
     MapViewport viewport;
     viewport.resize(side, side);
@@ -122,6 +123,7 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownB
                             this);
     task->setWordWrap(true);
     auto* image = new QLabel(this);
+    picture_ = image;
     image->setObjectName("debriefPicture");
     image->setPixmap(QPixmap::fromImage(picture));
     image->setAccessibleName(
@@ -132,6 +134,9 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownB
     again->setObjectName("debriefAgainButton");
     QPushButton* fresh = buttons->addButton("New", QDialogButtonBox::ActionRole);
     fresh->setObjectName("debriefNewButton");
+    QPushButton* replay = buttons->addButton("Replay", QDialogButtonBox::ActionRole);
+    replay->setObjectName("debriefReplayButton");
+    connect(replay, &QPushButton::clicked, this, &DebriefDialog::replayChosen);
     QPushButton* close = buttons->addButton("Close", QDialogButtonBox::RejectRole);
     close->setObjectName("debriefCloseButton");
     close->setDefault(true);
@@ -157,3 +162,5 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownB
     layout->addWidget(buttons);
     resize(900, picture.height() + 160);
 }
+
+void DebriefDialog::showPicture(const QImage& picture) { picture_->setPixmap(QPixmap::fromImage(picture)); }

@@ -2,9 +2,12 @@
 
 #include <QDialog>
 #include <QImage>
+#include <optional>
 
 #include "grader.h"
 #include "mapProjection.h"
+
+class QLabel;
 
 // The debrief of a finished exercise: the score and the reason, each criterion against its
 // tolerance, and a north-up picture of the flown track over the ideal line; Again, New, Close.
@@ -15,13 +18,22 @@ public:
     // The line says who flew it and when.
     DebriefDialog(const ExerciseResult& result, const QString& flownBy, const QImage& picture, QWidget* parent);
 
+    // The picture again, with the moment a replay shows marked.
+    void showPicture(const QImage& picture);
+
 signals:
     void againChosen();
     void newChosen();
+    void replayChosen();
+
+private:
+    QLabel* picture_ = nullptr;
 };
 
 // The same points as the map takes them.
 std::vector<WorldPoint> worldPath(const std::vector<TrackPoint>& points);
 
-// The debrief's picture: the flight over the map of its station, north up, like the map window.
-QImage debriefPicture(const Grader& grader, const SimulationState& state, int side);
+// The debrief's picture: the flight over the map of its station, north up, like the map window,
+// with a moment of it marked when given.
+QImage debriefPicture(const Grader& grader, const SimulationState& state, int side,
+                      std::optional<WorldPoint> marked = std::nullopt);

@@ -100,6 +100,8 @@ LogbookWindow::LogbookWindow(FlightKeeper& keeper, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     openButton_ = buttons->addButton("&Debrief", QDialogButtonBox::ActionRole);
     openButton_->setObjectName("openFlightButton");
+    replayButton_ = buttons->addButton("Re&play", QDialogButtonBox::ActionRole);
+    replayButton_->setObjectName("replayFlightButton");
     deleteButton_ = buttons->addButton("De&lete...", QDialogButtonBox::ActionRole);
     deleteButton_->setObjectName("deleteFlightButton");
     QPushButton* exportButton = buttons->addButton("&Export CSV...", QDialogButtonBox::ActionRole);
@@ -107,12 +109,17 @@ LogbookWindow::LogbookWindow(FlightKeeper& keeper, QWidget* parent)
     buttons->addButton(QDialogButtonBox::Close);
     connect(openButton_, &QPushButton::clicked, this, &LogbookWindow::openChosen);
     connect(table_, &QTableWidget::cellDoubleClicked, this, &LogbookWindow::openChosen);
+    connect(replayButton_, &QPushButton::clicked, this, [this] {
+        if (const std::optional<FinishedFlight> flight = chosenFlight())
+            emit replayAsked(*flight);
+    });
     connect(deleteButton_, &QPushButton::clicked, this, &LogbookWindow::deleteChosen);
     connect(exportButton, &QPushButton::clicked, this, &LogbookWindow::exportChosen);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
         const bool chosen = chosenLine().has_value();
         openButton_->setEnabled(chosen);
+        replayButton_->setEnabled(chosen);
         deleteButton_->setEnabled(chosen);
     });
     connect(pilotFilter_, &QComboBox::currentIndexChanged, this, &LogbookWindow::list);
@@ -217,6 +224,7 @@ void LogbookWindow::list()
     table_->resizeColumnsToContents();
     table_->clearSelection();
     openButton_->setEnabled(false);
+    replayButton_->setEnabled(false);
     deleteButton_->setEnabled(false);
     chartProgress(filter);
 }
@@ -285,16 +293,23 @@ Outcome<FinishedFlight> LogbookWindow::flightOf(const Line& line) const
     return FinishedFlight{std::move(flight.pilot), flight.startUtc, std::move(flight.result), std::move(flight.record)};
 }
 
-void LogbookWindow::openChosen()
+std::optional<FinishedFlight> LogbookWindow::chosenFlight()
 {
     const std::optional<Line> line = chosenLine();
     if (!line)
-        return;
-    const Outcome<FinishedFlight> flight = flightOf(*line);
-    if (flight)
-        emit debriefAsked(flight.value());
-    else
+        return std::nullopt;
+    Outcome<FinishedFlight> flight = flightOf(*line);
+    if (!flight) {
         QMessageBox::warning(this, "Quorvane - Logbook", QString::fromStdString(flight.message()));
+        return std::nullopt;
+    }
+    return std::move(flight.value());
+}
+
+void LogbookWindow::openChosen()
+{
+    if (const std::optional<FinishedFlight> flight = chosenFlight())
+        emit debriefAsked(*flight);
 }
 
 void LogbookWindow::deleteChosen()

@@ -31,6 +31,7 @@ public:
 
 signals:
     void debriefAsked(const FinishedFlight& flight);
+    void replayAsked(const FinishedFlight& flight);
 
 private:
     // A line of the table: a flight of the logbook by its id, or one kept by its place.
@@ -45,6 +46,8 @@ private:
     void addFlightLine(const FlightSummary& flight, const Line& line);
     std::optional<Line> chosenLine() const;
     Outcome<FinishedFlight> flightOf(const Line& line) const;
+    // The chosen flight read whole, or why not said.
+    std::optional<FinishedFlight> chosenFlight();
     void openChosen();
     void deleteChosen();
     void exportChosen();
@@ -59,6 +62,7 @@ private:
     QLabel* progressHint_ = nullptr;
     ProgressChart* progress_ = nullptr;
     QPushButton* openButton_ = nullptr;
+    QPushButton* replayButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "debriefDialog.h"
 #include "exerciseBrief.h"
@@ -38,6 +39,9 @@ TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, 
     , settings_(settings)
     , pilot_(settings.setUp().pilot.isEmpty() ? loginName() : settings.setUp().pilot)
     , keeper_(logbookPath)
+    , replay_(
+          host, window, [this]() -> ExercisePanel& { return shownExercisePanel(); },
+          [this](const Exercise& exercise, const FlightRecord& flownSoFar) { offerExerciseFrom(exercise, flownSoFar); })
 {
     connectMenus(menus);
     if (!keeper_.openingNotice().empty())
@@ -67,6 +71,15 @@ void TrainingController::connectMenus(TrainerMenus& menus)
 }
 
 const QWidget* TrainingController::exercisePanel() const { return exercisePanel_; }
+
+ExercisePanel& TrainingController::shownExercisePanel()
+{
+    if (exercisePanel_ == nullptr) {
+        exercisePanel_ = new ExercisePanel(&window_);
+        exercisePanel_->placeByMainWindow();
+    }
+    return *exercisePanel_;
+}
 
 void TrainingController::chooseExercise(ExerciseKind kind, const QString& chosenBecause)
 {
@@ -122,30 +135,76 @@ void TrainingController::briefExercise(const Exercise& exercise, const QString& 
 
 void TrainingController::beginExercise(const Exercise& exercise)
 {
-    abandonExercise("another exercise was started");
-    if (whereAmI_ != nullptr)
-        whereAmI_->close(); // the drills end, and their answer leaves the map
+    leaveOtherTraining();
     host_.placeAtExerciseStart(exercise);
-    if (exercise.kind == ExerciseKind::AdfBearing) {
-        vorOnBeforeExercise_ = host_.vorOn();
-        host_.setVorOn(false);
-    }
+    switchVorForExercise(exercise);
     SimulationState& state = host_.simulation().state();
     updateStationBearing(state);
     session_.start(exercise, state);
     recorder_ = FlightRecorder();
     recorder_.add(state, host_.instrumentSwitches(), host_.simulation().time().runTime);
+    showExerciseBegun();
+}
+
+void TrainingController::leaveOtherTraining()
+{
+    abandonExercise("another exercise was started");
+    if (whereAmI_ != nullptr)
+        whereAmI_->close(); // the drills end, and their answer leaves the map
+}
+
+void TrainingController::switchVorForExercise(const Exercise& exercise)
+{
+    if (exercise.kind == ExerciseKind::AdfBearing) {
+        vorOnBeforeExercise_ = host_.vorOn();
+        host_.setVorOn(false);
+    }
+}
+
+void TrainingController::showExerciseBegun()
+{
     startedUtc_ = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     menus_.showExercise(true, true);
-    if (exercisePanel_ == nullptr) {
-        exercisePanel_ = new ExercisePanel(&window_);
-        exercisePanel_->placeByMainWindow();
-    }
-    exercisePanel_->showPilot(pilot_);
+    shownExercisePanel().showPilot(pilot_);
     exercisePanel_->showExercise(*session_.grader());
     exercisePanel_->show();
     if (MapWindow* map = host_.mapWindow())
         map->showIdealPath(worldPath(session_.grader()->idealPath()));
+}
+
+// The brief says what of the flight is judged already; Start flies on from the moment, the part
+// flown before it counting as flown.
+void TrainingController::offerExerciseFrom(const Exercise& exercise, const FlightRecord& flownSoFar)
+{
+    const std::unique_ptr<Grader> graded = regradeFlight(exercise, flownSoFar);
+    if (graded->ended()) {
+        say("The exercise had ended by this moment; choose an earlier one to fly it on from.");
+        return;
+    }
+    QStringList measured;
+    QStringList toCome;
+    for (const Criterion& criterion : graded->finish(ExerciseEnd::Goal).criteria)
+        (criterion.measured ? measured : toCome) << QString::fromStdString(criterion.name);
+    const double moment = flownSoFar.ticks.back().seconds - flownSoFar.ticks.front().seconds;
+    QString because = QString("Flown on from %1 of the flight (%2), the part before it counting as it was flown.")
+                          .arg(QString::fromStdString(minutesAndSeconds(moment)),
+                               QString::fromStdString(graded->liveStatus().phase).toLower());
+    if (!measured.isEmpty())
+        because += " Measured so far, and measured on: " + measured.join(", ") + ".";
+    if (!toCome.isEmpty())
+        because += " Still to come: " + toCome.join(", ") + ".";
+    auto* brief = new ExerciseBrief(exercise, because, &window_);
+    brief->setAttribute(Qt::WA_DeleteOnClose);
+    connect(brief, &QDialog::accepted, this, [this, exercise, flownSoFar] {
+        replay_.flyFrom(flownSoFar.ticks.back());
+        leaveOtherTraining();
+        switchVorForExercise(exercise);
+        const double simulated = host_.simulation().time().runTime;
+        session_.resume(regradeFlight(exercise, flownSoFar), simulated - flownSoFar.ticks.back().seconds);
+        recorder_ = FlightRecorder(flownSoFar);
+        showExerciseBegun();
+    });
+    brief->open();
 }
 
 void TrainingController::observeExercise()
@@ -154,7 +213,7 @@ void TrainingController::observeExercise()
         return;
     const Simulation& simulation = host_.simulation();
     const std::optional<ExerciseResult> result = session_.observe(simulation.state(), simulation.time().runTime);
-    recorder_.add(simulation.state(), host_.instrumentSwitches(), simulation.time().runTime);
+    recorder_.add(simulation.state(), host_.instrumentSwitches(), session_.flightSeconds(simulation.time().runTime));
     if (!result) {
         exercisePanel_->showExercise(*session_.grader());
         return;
@@ -175,7 +234,7 @@ void TrainingController::keepFlight(const ExerciseResult& result)
 
 void TrainingController::showFlownDebrief(const ExerciseResult& result)
 {
-    showDebrief(result, flownBy(pilot_.toStdString(), startedUtc_),
+    showDebrief({pilot_.toStdString(), startedUtc_, result, recorder_.record()},
                 debriefPicture(*session_.finished(), host_.simulation().state(), debriefPictureSide));
 }
 
@@ -186,18 +245,42 @@ void TrainingController::showLoggedDebrief(const FinishedFlight& flight)
     const QImage picture = grader != nullptr
         ? debriefPicture(*grader, recordedState(flight.record.ticks.back()), debriefPictureSide)
         : QImage();
-    showDebrief(flight.result, flownBy(flight.pilot, flight.startUtc), picture);
+    showDebrief(flight, picture);
 }
 
-void TrainingController::showDebrief(const ExerciseResult& result, const QString& flownBy, const QImage& picture)
+void TrainingController::showDebrief(const FinishedFlight& flight, const QImage& picture)
 {
-    auto* debrief = new DebriefDialog(result, flownBy, picture, &window_);
+    auto* debrief = new DebriefDialog(flight.result, flownBy(flight.pilot, flight.startUtc), picture, &window_);
     debrief->setAttribute(Qt::WA_DeleteOnClose);
-    const Exercise exercise = result.exercise;
+    const Exercise exercise = flight.result.exercise;
     connect(debrief, &DebriefDialog::againChosen, this, [this, exercise] { briefAgain(exercise); });
     connect(debrief, &DebriefDialog::newChosen, this, [this, exercise] { chooseExercise(exercise.kind); });
+    connect(debrief, &DebriefDialog::replayChosen, this, [this, flight, debrief] { startReplay(flight, debrief); });
     debrief->show();
 }
+
+void TrainingController::startReplay(const FinishedFlight& flight, DebriefDialog* debrief)
+{
+    if (!session_.running()) {
+        replay_.replay(flight, debrief);
+        return;
+    }
+    auto* question = new QMessageBox(QMessageBox::Question, "Quorvane - Replay",
+                                     "An exercise is being flown. Replaying a flight abandons it. Replay?",
+                                     QMessageBox::Yes | QMessageBox::Cancel, &window_);
+    question->setObjectName("replayQuestion");
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DebriefDialog> asking = debrief;
+    connect(question, &QMessageBox::finished, this, [this, flight, asking](int answer) {
+        if (answer != QMessageBox::Yes)
+            return;
+        abandonExercise("a replay was started");
+        replay_.replay(flight, asking);
+    });
+    question->open();
+}
+
+void TrainingController::advanceReplay(uint32_t nowMs) { replay_.advance(nowMs); }
 
 std::optional<ExerciseResult> TrainingController::abandonExercise(const std::string& why)
 {
@@ -223,6 +306,7 @@ void TrainingController::leaveExercise()
 
 void TrainingController::close()
 {
+    replay_.end();
     abandonExercise("the trainer was closed");
     keeper_.writeKept();
     if (keeper_.unwritten().empty())
@@ -247,6 +331,8 @@ void TrainingController::showLogbook()
     if (logbookWindow_ == nullptr) {
         logbookWindow_ = new LogbookWindow(keeper_, &window_);
         connect(logbookWindow_, &LogbookWindow::debriefAsked, this, &TrainingController::showLoggedDebrief);
+        connect(logbookWindow_, &LogbookWindow::replayAsked, this,
+                [this](const FinishedFlight& flight) { startReplay(flight, nullptr); });
     }
     refreshLogbook();
     logbookWindow_->show();

@@ -8,8 +8,10 @@
 
 #include "flightKeeper.h"
 #include "mapProjection.h"
+#include "replayController.h"
 #include "trainingSession.h"
 
+class DebriefDialog;
 class ExercisePanel;
 class LogbookWindow;
 class QWidget;
@@ -35,6 +37,9 @@ public:
     std::optional<ExerciseResult> abandonExercise(const std::string& why);
     // None before the first exercise.
     const QWidget* exercisePanel() const;
+    // Whether a replay shows a logged flight; the simulation then stands still.
+    bool replaying() const { return replay_.replaying(); }
+    void advanceReplay(uint32_t nowMs);
     // A running exercise is abandoned and kept; what the logbook could not take is said.
     void close();
 
@@ -48,9 +53,19 @@ private:
     void briefAgain(const Exercise& exercise);
     void briefExercise(const Exercise& exercise, const QString& chosenBecause = {});
     void beginExercise(const Exercise& exercise);
+    // A running exercise abandoned, the drills' window closed.
+    void leaveOtherTraining();
+    // The ADF exercise flies with the VOR off.
+    void switchVorForExercise(const Exercise& exercise);
+    void showExerciseBegun();
+    void offerExerciseFrom(const Exercise& exercise, const FlightRecord& flownSoFar);
     // Into the logbook, or kept until it can take it.
     void keepFlight(const ExerciseResult& result);
-    void showDebrief(const ExerciseResult& result, const QString& flownBy, const QImage& picture);
+    void showDebrief(const FinishedFlight& flight, const QImage& picture);
+    // Asks first when an exercise is being flown, which the replay abandons.
+    void startReplay(const FinishedFlight& flight, DebriefDialog* debrief);
+    // Made when first needed.
+    ExercisePanel& shownExercisePanel();
     // Of the exercise that ended last, drawn from its grader.
     void showFlownDebrief(const ExerciseResult& result);
     // Drawn from the flight's record.
@@ -81,6 +96,7 @@ private:
     std::chrono::sys_seconds startedUtc_{};  // the running exercise's
     ExercisePanel* exercisePanel_ = nullptr; // made when the first exercise starts
     LogbookWindow* logbookWindow_ = nullptr;
+    ReplayController replay_;
     std::optional<bool> vorOnBeforeExercise_; // the ADF exercise switches the VOR off
     WhereAmIDialog* whereAmI_ = nullptr;
     MarkedView viewBeforeDrill_; // while a drill waits for its answer

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "exercises.h"
+#include "flightRecord.h"
 #include "simulation.h"
 
 class MapWindow;
@@ -20,6 +23,12 @@ public:
     virtual void setVorOn(bool on) = 0;
     virtual MarkedView markedView() const = 0;
     virtual void showView(const MarkedView& view) = 0;
+    // A replay: the simulation stands still while the window shows each recorded moment it is
+    // given; its end puts back what the trainer was, or flies on from a moment of the record with
+    // the aircraft, wind, OBS, station and switches as they were.
+    virtual void beginReplay() = 0;
+    virtual void showReplayed(const RecordedTick& moment) = 0;
+    virtual void endReplay(const std::optional<RecordedTick>& flyFrom) = 0;
     // The map once it was made, else none.
     virtual MapWindow* mapWindow() = 0;
     // The map shown, made first when it never was.
