@@ -14,8 +14,8 @@ class FlightReplay {
 public:
     static constexpr int speeds[] = {1, 2, 4, 8, 16};
 
-    // None for a record without ticks. The exercise is the flight's; the replay starts at the
-    // flight's first tick, paused, at speed 1.
+    // None for a record without ticks, or whose times are not numbers or go back. The exercise is
+    // the flight's; the replay starts at the flight's first tick, paused, at speed 1.
     static std::unique_ptr<FlightReplay> make(const Exercise& exercise, FlightRecord record);
 
     const Exercise& exercise() const { return exercise_; }
@@ -31,12 +31,14 @@ public:
     const Grader& grader();
 
     bool playing() const { return playing_; }
+    // At the end, from the start again.
     void play();
     void pause();
     int speed() const { return speed_; }
     // One of speeds; any other is refused and false.
     bool setSpeed(int speed);
-    // To a moment within the flight; a moment before or after it goes to its start or end.
+    // To a moment within the flight; a moment before or after it goes to its start or end, and
+    // one that is not a number nowhere.
     void seek(double seconds);
     // By whole seconds of flight, back when negative.
     void step(double seconds);

@@ -31,12 +31,22 @@ SimulationState recordedState(const RecordedTick& tick)
     return state;
 }
 
+std::unique_ptr<Grader> gradeFirstTick(const Exercise& exercise, const RecordedTick& first)
+{
+    return makeGrader(exercise, recordedState(first));
+}
+
+void gradeLaterTicks(Grader& grader, std::span<const RecordedTick> ticks)
+{
+    for (const RecordedTick& tick : ticks)
+        grader.observe(recordedState(tick), tick.seconds);
+}
+
 std::unique_ptr<Grader> regradeFlight(const Exercise& exercise, const FlightRecord& record)
 {
     if (record.ticks.empty())
         return nullptr;
-    std::unique_ptr<Grader> grader = makeGrader(exercise, recordedState(record.ticks.front()));
-    for (size_t i = 1; i < record.ticks.size(); ++i)
-        grader->observe(recordedState(record.ticks[i]), record.ticks[i].seconds);
+    std::unique_ptr<Grader> grader = gradeFirstTick(exercise, record.ticks.front());
+    gradeLaterTicks(*grader, std::span(record.ticks).subspan(1));
     return grader;
 }
