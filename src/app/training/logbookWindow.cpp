@@ -40,14 +40,14 @@ public:
     }
 };
 
-QString localTime(std::chrono::sys_seconds time)
-{
-    return QDateTime::fromSecsSinceEpoch(time.time_since_epoch().count()).toLocalTime().toString("yyyy-MM-dd HH:mm");
-}
-
 const QString allPilots = "All pilots";
 
 } // namespace
+
+QString localTimeText(std::chrono::sys_seconds time)
+{
+    return QDateTime::fromSecsSinceEpoch(time.time_since_epoch().count()).toLocalTime().toString("yyyy-MM-dd HH:mm");
+}
 
 std::string utcText(std::chrono::sys_seconds time)
 {
@@ -250,7 +250,7 @@ void LogbookWindow::addFlightLine(const FlightSummary& flight, const Line& line)
 {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    const QString date = localTime(flight.startUtc);
+    const QString date = localTimeText(flight.startUtc);
     auto* dateItem = new SortedItem(line.kept ? date + " *" : date, QString::fromStdString(utcText(flight.startUtc)));
     dateItem->setData(lineRole, static_cast<qulonglong>(lines_.size()));
     if (line.kept)

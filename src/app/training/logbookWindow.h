@@ -66,5 +66,7 @@ private:
     QPushButton* deleteButton_ = nullptr;
 };
 
+// A flight's start as the trainer shows it, in local time: "2026-12-25 22:40".
+QString localTimeText(std::chrono::sys_seconds time);
 // A flight's start as the CSV and the logbook keep it: "2026-12-25T21:40:00Z".
 std::string utcText(std::chrono::sys_seconds time);

@@ -18,7 +18,7 @@ QString flightTitle(const FinishedFlight& flight)
 {
     return QString("%1, %2, %3")
         .arg(QString::fromStdString(exerciseTitle(flight.result.exercise.kind)), QString::fromStdString(flight.pilot),
-             QString::fromStdString(utcText(flight.startUtc)));
+             localTimeText(flight.startUtc));
 }
 
 // The grader's track up to the moment, with the moment marked.
@@ -69,6 +69,7 @@ void ReplayController::replay(const FinishedFlight& flight, DebriefDialog* debri
     replayWindow_->showPlaying(false);
     replayWindow_->show();
     replayWindow_->raise();
+    exercisePanel_().showPilot(QString::fromStdString(flight.pilot));
     exercisePanel_().show();
     show();
 }

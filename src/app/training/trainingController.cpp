@@ -1,6 +1,5 @@
 #include "trainingController.h"
 
-#include <QDateTime>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -25,8 +24,7 @@ constexpr int debriefPictureSide = 360;
 
 QString flownBy(const std::string& pilot, std::chrono::sys_seconds startUtc)
 {
-    const QDateTime start = QDateTime::fromSecsSinceEpoch(startUtc.time_since_epoch().count()).toLocalTime();
-    return QString("Flown by %1 on %2").arg(QString::fromStdString(pilot), start.toString("yyyy-MM-dd HH:mm"));
+    return QString("Flown by %1 on %2").arg(QString::fromStdString(pilot), localTimeText(startUtc));
 }
 
 } // namespace
