@@ -126,6 +126,30 @@ TEST_F(Replay, FlyFromHereFliesOnFromTheMomentShown)
     EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled()) << "a free flight, not graded";
 }
 
+TEST_F(Replay, TheExerciseFliesOnFromAMomentGradedWithWhatWasFlownBeforeIt)
+{
+    const std::vector<Seen> seen = flown();
+    latest<QDialog>("debriefDialog")->findChild<QPushButton*>("debriefReplayButton")->click();
+    emit replayWindow()->scrubbed(seen[1].seconds);
+    emit replayWindow()->flyExerciseFromHereChosen();
+    QDialog* brief = latest<QDialog>("exerciseBrief");
+    ASSERT_NE(brief, nullptr);
+    const QString because = brief->findChild<QLabel*>("briefChosenBecause")->text();
+    EXPECT_TRUE(because.startsWith("Flown on from 0:40 of the flight")) << because.toStdString();
+    EXPECT_TRUE(because.contains("Still to come:") || because.contains("Measured so far")) << because.toStdString();
+    brief->findChild<QPushButton*>("briefStartButton")->click();
+    EXPECT_FALSE(replayWindow()->isVisible());
+    EXPECT_TRUE(control<QAction>("abandonItem")->isEnabled()) << "graded";
+    EXPECT_FLOAT_EQ(state().aircraftX, seen[1].state.aircraftX);
+    EXPECT_EQ(latest<QLabel>("exerciseElapsed")->text(), "0:40") << "the time flown before counts";
+    for (int i = 0; i < 200; ++i)
+        tick();
+    EXPECT_EQ(latest<QLabel>("exerciseElapsed")->text(), "0:50");
+    control<QAction>("abandonItem")->trigger();
+    control<QAction>("logbookItem")->trigger();
+    EXPECT_EQ(control<QTableWidget>("logbookTable")->rowCount(), 2);
+}
+
 TEST_F(Replay, AReplayDuringAnExerciseAsksFirstAndAbandonsIt)
 {
     flown();
