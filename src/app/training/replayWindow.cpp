@@ -57,6 +57,8 @@ ReplayWindow::ReplayWindow(QWidget* parent, std::span<const int> speeds)
     auto* style = new ClickToMomentStyle;
     style->setParent(slider_);
     slider_->setStyle(style);
+    slider_->setSingleStep(static_cast<int>(slotsPerSecond));
+    slider_->setPageStep(static_cast<int>(10 * slotsPerSecond));
     back_ = new QPushButton("\u22121 s", this);
     back_->setObjectName("replayBackButton");
     back_->setAccessibleName("One second back");
@@ -132,8 +134,6 @@ void ReplayWindow::showFlight(const QString& title, double durationSeconds, bool
     {
         const QSignalBlocker quiet(slider_);
         slider_->setRange(0, static_cast<int>(std::lround(duration_ * slotsPerSecond)));
-        slider_->setSingleStep(static_cast<int>(slotsPerSecond));
-        slider_->setPageStep(static_cast<int>(10 * slotsPerSecond));
     }
     showMoment(0, QString());
 }
