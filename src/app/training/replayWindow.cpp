@@ -57,6 +57,8 @@ ReplayWindow::ReplayWindow(QWidget* parent, std::span<const int> speeds)
     auto* style = new ClickToMomentStyle;
     style->setParent(slider_);
     slider_->setStyle(style);
+    slider_->setSingleStep(static_cast<int>(slotsPerSecond));
+    slider_->setPageStep(static_cast<int>(10 * slotsPerSecond));
     back_ = new QPushButton("\u22121 s", this);
     back_->setObjectName("replayBackButton");
     back_->setAccessibleName("One second back");
@@ -132,8 +134,6 @@ void ReplayWindow::showFlight(const QString& title, double durationSeconds, bool
     {
         const QSignalBlocker quiet(slider_);
         slider_->setRange(0, static_cast<int>(std::lround(duration_ * slotsPerSecond)));
-        slider_->setSingleStep(static_cast<int>(slotsPerSecond));
-        slider_->setPageStep(static_cast<int>(10 * slotsPerSecond));
     }
     showMoment(0, QString());
 }
@@ -165,41 +165,38 @@ void ReplayWindow::showTime() { time_->setText(timeText(moment_) + " / " + timeT
 
 bool ReplayWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    const std::function<void()> action = actionFor(watched, key->key());
-    if (!action)
-        return false;
-    if (event->type() == QEvent::ShortcutOverride)
-        event->accept(); // ours before any shortcut of the main window's
-    else
-        action();
-    return true;
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && act(watched, key->key());
 }
 
-std::function<void()> ReplayWindow::actionFor(QObject* watched, int key)
+bool ReplayWindow::act(QObject* watched, int key)
 {
     switch (key) {
     case Qt::Key_Space:
         // A focused button keeps Space, the key that presses it; the play button's press is this.
         if (qobject_cast<QAbstractButton*>(watched))
-            return {};
-        return [this] { emit playToggled(); };
+            return false;
+        emit playToggled();
+        return true;
     case Qt::Key_Left:
-        return [this] { emit stepped(-1); };
+        emit stepped(-1);
+        return true;
     case Qt::Key_Right:
-        return [this] { emit stepped(1); };
+        emit stepped(1);
+        return true;
     case Qt::Key_Home:
-        return [this] { emit startChosen(); };
+        emit startChosen();
+        return true;
     case Qt::Key_End:
-        return [this] { emit endChosen(); };
+        emit endChosen();
+        return true;
     case Qt::Key_Escape:
-        return [this] { close(); };
+        close();
+        return true;
     default:
-        return {};
+        return false;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <span>
 
 class QComboBox;
@@ -46,8 +45,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // What a key does in the window, none when it is not the window's.
-    std::function<void()> actionFor(QObject* watched, int key);
+    // Does what a key does in the window; false when the key is not the window's.
+    bool act(QObject* watched, int key);
     void showTime();
 
     double duration_ = 0;
