@@ -15,7 +15,7 @@ public:
     static constexpr int speeds[] = {1, 2, 4, 8, 16};
 
     // None for a record without ticks, or whose times are not numbers or go back. The exercise is
-    // the flight's; the replay starts at the flight's first tick, paused, at speed 1.
+    // the flight's; the replay starts at the flight's start, paused, at speed 1.
     static std::unique_ptr<FlightReplay> make(const Exercise& exercise, FlightRecord record);
 
     const Exercise& exercise() const { return exercise_; }
