@@ -10,9 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdint>
@@ -20,6 +24,7 @@
 
 #include "mainWindow.h"
 #include "practiceTrail.h"
+#include "replayWindow.h"
 
 namespace {
 
@@ -66,7 +71,8 @@ private:
 // The real main window, shown, its timer stopped: the loop moves the counter and calls the tick.
 struct Trainer {
     uint32_t now = 100000;
-    MainWindow window{services()};
+    QTemporaryDir home; // its own logbook and settings, not the user's
+    MainWindow window{services(), trainerFilesIn(home.path())};
     PaintCounter paints;
 
     Trainer()
@@ -191,6 +197,40 @@ void BM_TickWithTrail(benchmark::State& run)
     run.counters["segments"] = static_cast<double>(trainer.window.world().segmentLists.nodeCount(trailList));
 }
 BENCHMARK(BM_TickWithTrail)->ArgsProduct({{trailLengths[0], trailLengths[1]}})->Unit(benchmark::kMicrosecond);
+
+// Twenty minutes of an exercise flown turning, then replayed at x16: each frame shows the moment
+// 0.8 s on, its figures graded up to it (and, from the debrief, the debrief's picture marked),
+// against the live turning tick whose gauges redraw every tick, as they do in a replay at x16.
+// Fixed iterations keep the replay short of its end.
+void replayAtX16(benchmark::State& run, bool fromTheDebrief)
+{
+    Trainer trainer;
+    trainer.window.findChild<QAction*>("exercise5Item")->trigger();
+    trainer.window.findChildren<QDialog*>("exerciseBrief").back()->findChild<QPushButton*>("briefStartButton")->click();
+    trainer.turnRight();
+    for (int i = 0; i < 20 * 60 * 20; ++i)
+        trainer.tick(timerMs);
+    trainer.window.findChild<QAction*>("abandonItem")->trigger();
+    QDialog* debrief = trainer.window.findChildren<QDialog*>("debriefDialog").back();
+    if (fromTheDebrief) {
+        debrief->findChild<QPushButton*>("debriefReplayButton")->click();
+    } else {
+        debrief->close();
+        trainer.window.findChild<QAction*>("logbookItem")->trigger();
+        trainer.window.findChild<QTableWidget*>("logbookTable")->selectRow(0);
+        trainer.window.findChild<QPushButton*>("replayFlightButton")->click();
+    }
+    auto* replay = trainer.window.findChild<ReplayWindow*>("replayWindow");
+    emit replay->speedChosen(16);
+    emit replay->playToggled();
+    trainer.run(run, timerMs);
+}
+
+void BM_ReplayTurningAtX16FromTheDebrief(benchmark::State& run) { replayAtX16(run, true); }
+BENCHMARK(BM_ReplayTurningAtX16FromTheDebrief)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ReplayTurningAtX16FromTheLogbook(benchmark::State& run) { replayAtX16(run, false); }
+BENCHMARK(BM_ReplayTurningAtX16FromTheLogbook)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorFillAndCopy(benchmark::State& run)
 {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+#include "pilotDialog.h"
 #include "replayWindow.h"
+#include "sqliteDatabase.h"
 #include "trainerFixture.h"
 
 namespace {
@@ -86,6 +88,14 @@ TEST_F(Replay, ShowsTheSamePixelsAsWhenFlownAndPutsTheTrainerBackAsItWas)
         for (size_t picture = 0; picture < shown.size(); ++picture)
             EXPECT_EQ(shown[picture], seen[index].pictures[picture]) << "picture " << picture;
     }
+    // The debrief's picture rings the moment shown.
+    const auto debriefPicture
+        = [this] { return latest<QDialog>("debriefDialog")->findChild<QLabel*>("debriefPicture")->pixmap().toImage(); };
+    const QImage atThird = debriefPicture(); // the last moment scrubbed to
+    emit replayWindow()->scrubbed(seen[4].seconds);
+    EXPECT_NE(debriefPicture(), atThird);
+    emit replayWindow()->scrubbed(seen[2].seconds);
+    EXPECT_EQ(debriefPicture(), atThird);
     // Played a while: the simulation stands still meanwhile.
     emit replayWindow()->scrubbed(0);
     emit replayWindow()->playToggled();
@@ -148,6 +158,28 @@ TEST_F(Replay, TheExerciseFliesOnFromAMomentGradedWithWhatWasFlownBeforeIt)
     control<QAction>("abandonItem")->trigger();
     control<QAction>("logbookItem")->trigger();
     EXPECT_EQ(control<QTableWidget>("logbookTable")->rowCount(), 2);
+}
+
+TEST_F(Replay, ADamagedRecordIsSaidNamingTheFlightAndNothingChanges)
+{
+    flown();
+    latest<QDialog>("debriefDialog")->close();
+    {
+        SqliteDatabase database(home.filePath("logbook.sqlite").toStdString(), SqliteDatabase::Mode::ReadWrite);
+        database.execute("UPDATE flight_records SET ticks = x'51565243ff'");
+    }
+    const SimulationState before = state();
+    control<QAction>("logbookItem")->trigger();
+    control<QTableWidget>("logbookTable")->selectRow(0);
+    control<QPushButton>("replayFlightButton")->click();
+    auto* message = latest<QMessageBox>("logbookWindowMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->text().startsWith("Track a radial outbound, " + loginName() + ", "))
+        << message->text().toStdString();
+    EXPECT_TRUE(message->text().contains("record")) << message->text().toStdString();
+    EXPECT_EQ(replayWindow(), nullptr);
+    EXPECT_FLOAT_EQ(state().aircraftX, before.aircraftX);
+    EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled());
 }
 
 TEST_F(Replay, AReplayDuringAnExerciseAsksFirstAndAbandonsIt)

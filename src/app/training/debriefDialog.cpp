@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -58,7 +59,7 @@ QTableWidget* criteriaTable(const ExerciseResult& result, QWidget* parent)
 
 } // namespace
 
-QImage debriefPicture(const Grader& grader, const SimulationState& state, int side, std::optional<WorldPoint> marked)
+DebriefPicture debriefPicture(const Grader& grader, const SimulationState& state, int side)
 {
     MapSituation situation = mapSituation(state);
     situation.aircraftShown = false;
@@ -83,7 +84,6 @@ QImage debriefPicture(const Grader& grader, const SimulationState& state, int si
     }
     if (grader.establishedAt())
         flown.established = worldPoint(*grader.establishedAt());
-    flown.marked = marked;
 
     MapViewport viewport;
     viewport.resize(side, side);
@@ -93,7 +93,16 @@ QImage debriefPicture(const Grader& grader, const SimulationState& state, int si
     const SegmentList noTrail;
     drawMap(image.canvas(), projection, situation, noTrail, 1);
     drawFlownTrack(image.canvas(), projection, flown, 1);
-    return image.image().copy();
+    return {image.image().copy(), projection};
+}
+
+QImage markedDebriefPicture(const DebriefPicture& picture, WorldPoint moment)
+{
+    QImage marked = picture.image;
+    QPainter painter(&marked);
+    painter.setPen(QPen(QColor(0, 255, 255), 2));
+    painter.drawEllipse(QPointF(picture.projection.pixelX(moment.x), picture.projection.pixelY(moment.y)), 8.5, 8.5);
+    return marked;
 }
 
 DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownBy, const QImage& picture,

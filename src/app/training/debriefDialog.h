@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <optional>
 
 #include "grader.h"
 #include "mapProjection.h"
@@ -33,7 +32,14 @@ private:
 // The same points as the map takes them.
 std::vector<WorldPoint> worldPath(const std::vector<TrackPoint>& points);
 
-// The debrief's picture: the flight over the map of its station, north up, like the map window,
-// with a moment of it marked when given.
-QImage debriefPicture(const Grader& grader, const SimulationState& state, int side,
-                      std::optional<WorldPoint> marked = std::nullopt);
+// The debrief's picture: the flight over the map of its station, north up, like the map window;
+// and where the world falls on it.
+inline constexpr int debriefPictureSide = 360; // pixels
+
+struct DebriefPicture {
+    QImage image;
+    MapProjection projection;
+};
+DebriefPicture debriefPicture(const Grader& grader, const SimulationState& state, int side);
+// The picture with the moment a replay shows ringed, as the map rings it.
+QImage markedDebriefPicture(const DebriefPicture& picture, WorldPoint moment);

@@ -293,6 +293,22 @@ Outcome<FinishedFlight> LogbookWindow::flightOf(const Line& line) const
     return FinishedFlight{std::move(flight.pilot), flight.startUtc, std::move(flight.result), std::move(flight.record)};
 }
 
+QString LogbookWindow::chosenLineText() const
+{
+    const int row = table_->currentRow();
+    return QString("%1, %2, %3")
+        .arg(table_->item(row, ExerciseColumn)->text(), table_->item(row, PilotColumn)->text(),
+             table_->item(row, DateColumn)->text());
+}
+
+void LogbookWindow::say(const QString& message)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, "Quorvane - Logbook", message, QMessageBox::Ok, this);
+    box->setObjectName("logbookWindowMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 std::optional<FinishedFlight> LogbookWindow::chosenFlight()
 {
     const std::optional<Line> line = chosenLine();
@@ -300,7 +316,7 @@ std::optional<FinishedFlight> LogbookWindow::chosenFlight()
         return std::nullopt;
     Outcome<FinishedFlight> flight = flightOf(*line);
     if (!flight) {
-        QMessageBox::warning(this, "Quorvane - Logbook", QString::fromStdString(flight.message()));
+        say(QString("%1\n\n%2").arg(chosenLineText(), QString::fromStdString(flight.message())));
         return std::nullopt;
     }
     return std::move(flight.value());
@@ -317,10 +333,7 @@ void LogbookWindow::deleteChosen()
     const std::optional<Line> line = chosenLine();
     if (!line)
         return;
-    const int row = table_->currentRow();
-    const QString what = QString("%1, %2, %3")
-                             .arg(table_->item(row, ExerciseColumn)->text(), table_->item(row, PilotColumn)->text(),
-                                  table_->item(row, DateColumn)->text());
+    const QString what = chosenLineText();
     auto* confirmation = new QMessageBox(QMessageBox::Question, "Quorvane - Delete flight",
                                          QString("Delete this flight from the logbook for good?\n\n%1").arg(what),
                                          QMessageBox::Yes | QMessageBox::Cancel, this);
@@ -333,7 +346,7 @@ void LogbookWindow::deleteChosen()
         if (line.kept) {
             keeper_.forget(*line.kept);
         } else if (const Outcome<bool> deleted = keeper_.logbook()->deleteFlight(line.id); !deleted) {
-            QMessageBox::warning(this, "Quorvane - Logbook", QString::fromStdString(deleted.message()));
+            say(QString::fromStdString(deleted.message()));
             return;
         }
         list();

@@ -46,6 +46,10 @@ private:
     void addFlightLine(const FlightSummary& flight, const Line& line);
     std::optional<Line> chosenLine() const;
     Outcome<FinishedFlight> flightOf(const Line& line) const;
+    // "Track a radial outbound, Ann, 2026-12-25 22:40".
+    QString chosenLineText() const;
+    // Over the window, which it does not hold up.
+    void say(const QString& message);
     // The chosen flight read whole, or why not said.
     std::optional<FinishedFlight> chosenFlight();
     void openChosen();

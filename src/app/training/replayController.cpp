@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int debriefPictureSide = 360;
-
 QString flightTitle(const FinishedFlight& flight)
 {
     return QString("%1, %2, %3")
@@ -55,7 +53,10 @@ void ReplayController::replay(const FinishedFlight& flight, DebriefDialog* debri
     }
     end();
     replay_ = std::move(replay);
-    wholeFlight_ = regradeFlight(flight.result.exercise, flight.record);
+    debriefPicture_.reset();
+    if (debrief != nullptr)
+        debriefPicture_ = debriefPicture(*regradeFlight(flight.result.exercise, flight.record),
+                                         recordedState(flight.record.ticks.back()), debriefPictureSide);
     debrief_ = debrief;
     started_ = false;
     host_.beginReplay();
@@ -141,9 +142,8 @@ void ReplayController::show()
         map->showIdealPath(worldPath(grader.idealPath()));
         map->showReplayedTrack(track);
     }
-    if (debrief_ != nullptr)
-        debrief_->showPicture(debriefPicture(*wholeFlight_, recordedState(replay_->record().ticks.back()),
-                                             debriefPictureSide, track.marked));
+    if (debrief_ != nullptr && debriefPicture_)
+        debrief_->showPicture(markedDebriefPicture(*debriefPicture_, *track.marked));
 }
 
 void ReplayController::end() { finish(std::nullopt); }

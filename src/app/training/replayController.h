@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "debriefDialog.h"
 #include "flightKeeper.h"
 #include "flightReplay.h"
 
-class DebriefDialog;
 class ExercisePanel;
 class ReplayWindow;
 class TrainingHost;
@@ -50,8 +50,8 @@ private:
     std::function<ExercisePanel&()> exercisePanel_;
     FlyExerciseFrom flyExerciseFrom_;
     std::unique_ptr<FlightReplay> replay_;
-    std::unique_ptr<Grader> wholeFlight_;  // for the debrief's picture, which shows all of it
-    ReplayWindow* replayWindow_ = nullptr; // made when the first replay starts
+    std::optional<DebriefPicture> debriefPicture_; // of the whole flight, for its debrief's marker
+    ReplayWindow* replayWindow_ = nullptr;         // made when the first replay starts
     QPointer<DebriefDialog> debrief_;
     uint32_t lastMs_ = 0;
     bool started_ = false; // the first frame takes the counter as it stands

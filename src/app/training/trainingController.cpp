@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int debriefPictureSide = 360;
-
 QString flownBy(const std::string& pilot, std::chrono::sys_seconds startUtc)
 {
     return QString("Flown by %1 on %2").arg(QString::fromStdString(pilot), localTimeText(startUtc));
@@ -233,7 +231,7 @@ void TrainingController::keepFlight(const ExerciseResult& result)
 void TrainingController::showFlownDebrief(const ExerciseResult& result)
 {
     showDebrief({pilot_.toStdString(), startedUtc_, result, recorder_.record()},
-                debriefPicture(*session_.finished(), host_.simulation().state(), debriefPictureSide));
+                debriefPicture(*session_.finished(), host_.simulation().state(), debriefPictureSide).image);
 }
 
 void TrainingController::showLoggedDebrief(const FinishedFlight& flight)
@@ -241,7 +239,7 @@ void TrainingController::showLoggedDebrief(const FinishedFlight& flight)
     // A record without ticks has no picture.
     const std::unique_ptr<Grader> grader = regradeFlight(flight.result.exercise, flight.record);
     const QImage picture = grader != nullptr
-        ? debriefPicture(*grader, recordedState(flight.record.ticks.back()), debriefPictureSide)
+        ? debriefPicture(*grader, recordedState(flight.record.ticks.back()), debriefPictureSide).image
         : QImage();
     showDebrief(flight, picture);
 }
