@@ -160,6 +160,19 @@ TEST_F(Replay, TheExerciseFliesOnFromAMomentGradedWithWhatWasFlownBeforeIt)
     EXPECT_EQ(control<QTableWidget>("logbookTable")->rowCount(), 2);
 }
 
+TEST_F(Replay, AnExerciseStartedDuringAReplayEndsItAndFlies)
+{
+    flown();
+    latest<QDialog>("debriefDialog")->findChild<QPushButton*>("debriefReplayButton")->click();
+    control<QAction>("exercise2Item")->trigger();
+    latest<QDialog>("exerciseBrief")->findChild<QPushButton*>("briefStartButton")->click();
+    EXPECT_FALSE(replayWindow()->isVisible());
+    const double simulated = time().runTime;
+    tick();
+    EXPECT_GT(time().runTime, simulated);
+    EXPECT_TRUE(control<QAction>("abandonItem")->isEnabled());
+}
+
 TEST_F(Replay, ADamagedRecordIsSaidNamingTheFlightAndNothingChanges)
 {
     flown();

@@ -285,7 +285,12 @@ void MainWindow::endReplay(const std::optional<RecordedTick>& flyFrom)
     if (!beforeReplay_)
         return;
     SimulationState& state = simulation_.state();
+    // A memory marked or a speed saved during the replay stays.
+    const auto memories = state.positionMemories;
+    const int16_t savedSpeed = state.savedSpeed;
     state = beforeReplay_->state;
+    state.positionMemories = memories;
+    state.savedSpeed = savedSpeed;
     InstrumentSwitches switches = beforeReplay_->switches;
     if (flyFrom) {
         const SimulationState from = recordedState(*flyFrom);

@@ -144,6 +144,7 @@ void TrainingController::beginExercise(const Exercise& exercise)
 
 void TrainingController::leaveOtherTraining()
 {
+    replay_.end();
     abandonExercise("another exercise was started");
     if (whereAmI_ != nullptr)
         whereAmI_->close(); // the drills end, and their answer leaves the map
@@ -385,6 +386,7 @@ void TrainingController::askDrill()
         // instruments it asks the student to read, where the screen allows.
         placeByParent(*whereAmI_, smallWindowSides);
     }
+    replay_.end();
     host_.startCalmRandomPosition();
     if (!session_.askingDrill())
         viewBeforeDrill_ = host_.markedView();
