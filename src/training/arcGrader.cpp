@@ -65,7 +65,7 @@ void ArcGrader::grade(const SimulationState& state, double step)
     case Leg::ToArc:
         deviation_ = off;
         // On the arc: at its distance and flying round it.
-        if (std::fabs(off) <= arcHoldMiles && std::fabs(signedDegrees(state.heading - tangent)) <= 45) {
+        if (std::fabs(off) <= limits_.arcMiles.figure() && std::fabs(signedDegrees(state.heading - tangent)) <= 45) {
             leg_ = Leg::Arc;
             establish(state);
             arcStart_ = elapsed_;
@@ -76,7 +76,7 @@ void ArcGrader::grade(const SimulationState& state, double step)
         if (elapsed_ - *arcStart_ <= arcLeadSeconds)
             leadError_ = std::max(leadError_, std::fabs(off));
         else
-            arc_.add(std::fabs(off), step, arcHoldMiles, fromTheStart);
+            arc_.add(std::fabs(off), step, limits_.arcMiles.figure(), fromTheStart);
         if (leavingArc(radial, state.heading)) {
             leg_ = Leg::Inbound;
             arcEnd_ = elapsed_;
@@ -85,11 +85,11 @@ void ArcGrader::grade(const SimulationState& state, double step)
     case Leg::Inbound: {
         deviation_ = -signedDegrees(radial - static_cast<float>(exercise_.toRadial));
         const float size = std::fabs(deviation_);
-        if (!inboundEstablished_ && size <= halfScaleDegrees) {
+        if (!inboundEstablished_ && size <= limits_.interceptDegrees.figure()) {
             inboundEstablished_ = elapsed_;
             obsWhenInbound_ = state.obsCourse;
         } else if (inboundEstablished_ && miles >= coneMiles) {
-            inbound_.add(size, step, threeQuarterScaleDegrees, captureDegrees);
+            inbound_.add(size, step, limits_.trackDegrees.figure(), captureDegrees);
         }
         break;
     }
@@ -108,30 +108,33 @@ LiveStatus ArcGrader::liveStatus() const
     switch (leg_) {
     case Leg::ToArc:
         status.phase = "To the arc";
-        status.guidance = offArc + "; turn onto it within " + figureText(arcHoldMiles, Unit::NauticalMiles);
-        status.bar = LiveStatus::Bar{deviation_, arcHoldMiles, arcLimitMiles};
+        status.guidance
+            = offArc + "; turn onto it within " + figureText(limits_.arcMiles.figure(), Unit::NauticalMiles);
+        status.bar = LiveStatus::Bar{deviation_, limits_.arcMiles.figure(), limits_.arcLargestMiles.figure()};
         break;
     case Leg::Arc:
         status.phase = "On the arc";
-        status.guidance = offArc + ", within " + figureText(arcHoldMiles, Unit::NauticalMiles) + " to pass, never "
-            + figureText(arcLimitMiles, Unit::NauticalMiles);
-        status.bar = LiveStatus::Bar{deviation_, arcHoldMiles, arcLimitMiles};
+        status.guidance = offArc + ", within " + figureText(limits_.arcMiles.figure(), Unit::NauticalMiles)
+            + " to pass, never " + figureText(limits_.arcLargestMiles.figure(), Unit::NauticalMiles);
+        status.bar = LiveStatus::Bar{deviation_, limits_.arcMiles.figure(), limits_.arcLargestMiles.figure()};
         break;
     case Leg::Inbound: {
         const std::string offCourse = figureText(std::fabs(deviation_), Unit::Degrees) + " "
             + (deviation_ >= 0 ? "right of the track" : "left of the track");
         if (!inboundEstablished_) {
-            const double left = establishSeconds - (elapsed_ - arcEnd_);
+            const double left = limits_.establishSeconds.value - (elapsed_ - arcEnd_);
             status.phase = "Intercepting inbound";
-            status.guidance = offCourse + "; establish within " + figureText(halfScaleDegrees, Unit::Degrees) + " by "
-                + minutesAndSeconds(establishSeconds) + " after the arc ("
+            status.guidance = offCourse + "; establish within "
+                + figureText(limits_.interceptDegrees.figure(), Unit::Degrees) + " by "
+                + minutesAndSeconds(limits_.establishSeconds.value) + " after the arc ("
                 + (left > 0 ? minutesAndSeconds(left) + " left)" : "time is up)");
-            status.bar = LiveStatus::Bar{deviation_, halfScaleDegrees, fullScaleDegrees};
+            status.bar
+                = LiveStatus::Bar{deviation_, limits_.interceptDegrees.figure(), limits_.largestDegrees.figure()};
         } else {
             status.phase = "Inbound";
             status.guidance
-                = offCourse + ", within " + figureText(threeQuarterScaleDegrees, Unit::Degrees) + " to pass";
-            status.bar = LiveStatus::Bar{deviation_, threeQuarterScaleDegrees, fullScaleDegrees};
+                = offCourse + ", within " + figureText(limits_.trackDegrees.figure(), Unit::Degrees) + " to pass";
+            status.bar = LiveStatus::Bar{deviation_, limits_.trackDegrees.figure(), limits_.largestDegrees.figure()};
         }
         break;
     }
@@ -146,43 +149,53 @@ void ArcGrader::judge(ExerciseResult& r) const
     const bool onArc = arcStart_.has_value();
     const std::string never = "Never on the arc.";
     const Unit nm = Unit::NauticalMiles;
-    r.criteria.push_back(
-        criterionUpTo({"Turn onto the arc", nm, Bound::AtMost, arcHoldMiles, 15},
-                      onArc ? std::optional<double>(leadError_) : std::nullopt, arcHoldMiles,
-                      onArc ? "Turned onto the arc " + figureText(leadError_, nm) + " off its distance." : never));
+    r.criteria.push_back(judgedBy(
+        limits_.arcMiles,
+        criterionUpTo({"Turn onto the arc", nm, Bound::AtMost, limits_.arcMiles.figure(), 15},
+                      onArc ? std::optional<double>(leadError_) : std::nullopt, limits_.arcMiles.figure(),
+                      onArc ? "Turned onto the arc " + figureText(leadError_, nm) + " off its distance." : never)));
     const std::optional<double> share = arc_.sharePercent();
     const std::string notTracked = onArc ? "Left the arc within its first half minute." : never;
-    r.criteria.push_back(shareCriterion("On the arc within " + figureText(arcHoldMiles, nm), share, 30,
-                                        share ? "Distance within " + figureText(arcHoldMiles, nm) + " of the arc only "
-                                                + figureText(*share, Unit::Percent) + " of the time."
-                                              : notTracked));
+    r.criteria.push_back(
+        judgedBy(limits_.arcMiles,
+                 shareCriterion("On the arc within " + figureText(limits_.arcMiles.figure(), nm), share, 30,
+                                share ? "Distance within " + figureText(limits_.arcMiles.figure(), nm)
+                                        + " of the arc only " + figureText(*share, Unit::Percent) + " of the time."
+                                      : notTracked)));
     const std::optional<double> largest = arc_.largest();
-    r.criteria.push_back(
-        criterionUpTo({"Largest distance off the arc", nm, Bound::Below, arcLimitMiles, 20}, largest, arcLimitMiles,
-                      largest ? "Distance off the arc reached " + figureText(*largest, nm) + "." : notTracked));
+    r.criteria.push_back(judgedBy(
+        limits_.arcLargestMiles,
+        criterionUpTo({"Largest distance off the arc", nm, Bound::Below, limits_.arcLargestMiles.figure(), 20}, largest,
+                      limits_.arcLargestMiles.figure(),
+                      largest ? "Distance off the arc reached " + figureText(*largest, nm) + "." : notTracked)));
     const bool inbound = inboundEstablished_.has_value();
-    r.criteria.push_back(
-        obsCriterion(inbound ? std::optional<float>(obsWhenInbound_) : std::nullopt, exercise_.askedCourse, 5));
+    r.criteria.push_back(judgedBy(
+        limits_.obsDegrees,
+        obsCriterion(inbound ? std::optional<float>(obsWhenInbound_) : std::nullopt, exercise_.askedCourse, 5)));
     const std::optional<double> intercept
         = inbound ? std::optional<double>(*inboundEstablished_ - arcEnd_) : std::nullopt;
     r.criteria.push_back(
-        criterionUpTo({"Inbound established after the arc", Unit::Seconds, Bound::AtMost, establishSeconds, 10},
-                      intercept, establishSeconds,
-                      inbound ? "Established inbound only " + minutesAndSeconds(*intercept) + " after the arc."
-                              : "Never established on the course inbound."));
+        judgedBy(limits_.establishSeconds,
+                 criterionUpTo({"Inbound established after the arc", Unit::Seconds, Bound::AtMost,
+                                limits_.establishSeconds.value, 10},
+                               intercept, limits_.establishSeconds.value,
+                               inbound ? "Established inbound only " + minutesAndSeconds(*intercept) + " after the arc."
+                                       : "Never established on the course inbound.")));
     // Established inbound right at the station leaves nothing to track: nothing off the course.
     const std::optional<double> inboundShare
         = inbound_.tracked() ? inbound_.sharePercent() : (inbound ? std::optional<double>(100) : std::nullopt);
-    r.criteria.push_back(
-        shareCriterion("Inbound within " + figureText(threeQuarterScaleDegrees, Unit::Degrees), inboundShare, 15,
-                       inboundShare ? "Inbound within " + figureText(threeQuarterScaleDegrees, Unit::Degrees) + " only "
-                               + figureText(*inboundShare, Unit::Percent) + " of the time."
-                                    : "Never established on the course inbound."));
+    r.criteria.push_back(judgedBy(
+        limits_.trackDegrees,
+        shareCriterion("Inbound within " + figureText(limits_.trackDegrees.figure(), Unit::Degrees), inboundShare, 15,
+                       inboundShare ? "Inbound within " + figureText(limits_.trackDegrees.figure(), Unit::Degrees)
+                               + " only " + figureText(*inboundShare, Unit::Percent) + " of the time."
+                                    : "Never established on the course inbound.")));
     const std::optional<double> inboundLargest
         = inbound_.tracked() ? inbound_.largest() : (inbound ? std::optional<double>(0) : std::nullopt);
-    r.criteria.push_back(
-        criterionUpTo({"Largest deviation inbound", Unit::Degrees, Bound::Below, fullScaleDegrees, 5}, inboundLargest,
-                      fullScaleDegrees,
+    r.criteria.push_back(judgedBy(
+        limits_.largestDegrees,
+        criterionUpTo({"Largest deviation inbound", Unit::Degrees, Bound::Below, limits_.largestDegrees.figure(), 5},
+                      inboundLargest, limits_.largestDegrees.figure(),
                       inboundLargest ? "Deviation inbound reached " + figureText(*inboundLargest, Unit::Degrees) + "."
-                                     : "Never established on the course inbound."));
+                                     : "Never established on the course inbound.")));
 }

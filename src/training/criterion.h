@@ -33,6 +33,7 @@ struct Criterion {
     std::optional<double> target;   // what Around and Equals compare with
     std::string context;            // said after the tolerance, "(heading 042 at the fix)"
     bool graded = true;             // false: shown, but neither passed nor failed nor scored
+    bool trainersLimit = false;     // the standard graded against sets none: the trainer's stands in
     bool passed = false;
     double credit = 0; // 0..1, toward the score
     double weight = 0;

@@ -192,38 +192,42 @@ std::string exerciseWind(const Exercise& exercise)
     return "Wind " + from + "\u00b0 at " + std::to_string(s.windSpeed) + " kt";
 }
 
-std::string exerciseTolerances(ExerciseKind kind)
+std::string exerciseTolerances(ExerciseKind kind, Standard standard)
 {
     using namespace tolerances;
-    const std::string minutes = std::to_string(static_cast<int>(establishSeconds / 60));
+    const StandardLimits& l = standardLimits(standard);
+    const std::string minutes = std::to_string(static_cast<int>(l.establishSeconds.value / 60));
+    const auto nm = [](const Limit& limit) { return fixedDecimals(limit.figure(), 1) + " NM"; };
+    const auto degrees = [](const Limit& limit) { return shortestDecimals(limit.figure()) + "\u00b0"; };
     if (kind == ExerciseKind::Hold)
         return "The entry the sector calls for (within 5\u00b0 of a sector's edge either neighbour)\n"
                "Three laps: rate-one turns, outbound one minute from abeam the station, the inbound leg about "
-               "a minute (\u00b1 15 s)\n"
-               "Inbound within 7.5\u00b0 at least 90 % of each inbound leg, from the roll-out\n"
-               "A lap the time cuts off is not graded; the hold has "
+               "a minute (\u00b1 "
+            + std::to_string(static_cast<int>(l.holdLegLeewaySeconds.value)) + " s)\nInbound within "
+            + degrees(l.holdCourseDegrees) + " at least 90 % of each inbound leg, from the roll-out\n"
+            + "A lap the time cuts off is not graded; the hold has "
             + std::to_string(static_cast<int>(holdTimeLimitSeconds / 60)) + " minutes";
     if (kind == ExerciseKind::DmeArc)
-        return "Turned onto the arc within 0.5 NM of its distance over its first "
-            + std::to_string(static_cast<int>(arcLeadSeconds))
-            + " s\n"
-              "From then until the turn inbound: within 0.5 NM at least 90 % of the time, never 1 NM off\n"
-              "Then the course inbound: OBS within 2\u00b0, established within "
-            + minutes + " minutes of leaving the arc, within 7.5\u00b0 at least 90 % of the time, never 10\u00b0 off";
+        return "Turned onto the arc within " + nm(l.arcMiles) + " of its distance over its first "
+            + std::to_string(static_cast<int>(arcLeadSeconds)) + " s\nFrom then until the turn inbound: within "
+            + nm(l.arcMiles) + " at least 90 % of the time, never " + shortestDecimals(l.arcLargestMiles.figure())
+            + " NM off\nThen the course inbound: OBS within " + degrees(l.obsDegrees) + ", established within "
+            + minutes + " minutes of leaving the arc, within " + degrees(l.trackDegrees)
+            + " at least 90 % of the time, never " + shortestDecimals(l.largestDegrees.figure()) + "\u00b0 off";
     const bool miles = kind == ExerciseKind::AdfBearing;
-    const auto scale = [miles](float degrees, float nm) {
-        return miles ? fixedDecimals(nm, 1) + " NM" : shortestDecimals(degrees) + "\u00b0";
+    const auto scale = [miles, &nm, &degrees](const Limit& inDegrees, const Limit& inMiles) {
+        return miles ? nm(inMiles) : degrees(inDegrees);
     };
     std::string lines;
     if (!miles)
-        lines += "OBS set to the asked course within " + scale(obsDegrees, 0) + " when established\n";
-    lines += "Established (within " + scale(halfScaleDegrees, halfScaleMiles) + ") within " + minutes + " minutes\n";
-    lines += "Then, from the first closest approach to the line, within "
-        + scale(threeQuarterScaleDegrees, threeQuarterScaleMiles) + " at least "
-        + std::to_string(static_cast<int>(shareWithinThreeQuarters * 100)) + " % of the time\n";
-    lines += "Never off by " + scale(fullScaleDegrees, fullScaleMiles) + " or more once established\n";
-    lines += "Overshoot on the intercept under " + scale(halfScaleDegrees, halfScaleMiles) + "\n";
-    lines += "Wind correction at the end within " + std::to_string(static_cast<int>(windCorrectionDegrees))
+        lines += "OBS set to the asked course within " + degrees(l.obsDegrees) + " when established\n";
+    lines
+        += "Established (within " + scale(l.interceptDegrees, l.interceptMiles) + ") within " + minutes + " minutes\n";
+    lines += "Then, from the first closest approach to the line, within " + scale(l.trackDegrees, l.trackMiles)
+        + " at least " + std::to_string(static_cast<int>(shareWithinThreeQuarters * 100)) + " % of the time\n";
+    lines += "Never off by " + scale(l.largestDegrees, l.largestMiles) + " or more once established\n";
+    lines += "Overshoot on the intercept under " + scale(l.interceptDegrees, l.interceptMiles) + "\n";
+    lines += "Wind correction at the end within " + std::to_string(static_cast<int>(l.windCorrectionDegrees.value))
         + "\u00b0 of what the wind needs";
     return lines;
 }

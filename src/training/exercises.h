@@ -4,6 +4,7 @@
 #include <string>
 
 #include "simulationState.h"
+#include "standards.h"
 
 enum class ExerciseKind : uint8_t { RadialOutbound, CourseInbound, AdfBearing, DmeArc, Hold };
 inline constexpr int exerciseKindCount = 5;
@@ -35,6 +36,7 @@ struct Exercise {
     int toRadial = 0;
     bool clockwise = true;
     ExerciseStart start;
+    Standard standard = Standard::Trainer; // graded against its limits
 
     friend bool operator==(const Exercise&, const Exercise&) = default;
 };
@@ -51,5 +53,5 @@ std::string exerciseTitle(ExerciseKind kind);
 std::string exerciseTask(const Exercise& exercise);
 // The wind of the start, "Wind 340° at 18 kt" or "Wind calm".
 std::string exerciseWind(const Exercise& exercise);
-// The tolerances graded, one line each.
-std::string exerciseTolerances(ExerciseKind kind);
+// The tolerances graded under the standard, one line each.
+std::string exerciseTolerances(ExerciseKind kind, Standard standard = Standard::Trainer);

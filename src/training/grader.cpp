@@ -84,6 +84,7 @@ std::optional<double> LineTracking::largest() const
 
 Grader::Grader(const Exercise& exercise, const SimulationState& state)
     : exercise_(exercise)
+    , limits_(standardLimits(exercise.standard))
     , station_(state.station(exercise.station))
     , speedScale_(state.speedScale)
 {
@@ -241,4 +242,10 @@ Criterion obsCriterion(std::optional<float> obs, int askedCourse, double weight)
         c.failure = "The OBS was never checked against the course.";
     }
     return c;
+}
+
+Criterion judgedBy(const Limit& limit, Criterion criterion)
+{
+    criterion.trainersLimit = limit.trainers;
+    return criterion;
 }

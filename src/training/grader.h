@@ -7,6 +7,7 @@
 
 #include "criterion.h"
 #include "exercises.h"
+#include "standards.h"
 #include "tolerances.h"
 #include "worldUnits.h"
 
@@ -114,6 +115,7 @@ protected:
     void end(ExerciseEnd how);
 
     Exercise exercise_;
+    const StandardLimits& limits_; // the exercise's standard's
     StationPosition station_;
     float speedScale_ = worldUnitsPerMile;
     ExercisePhase phase_ = ExercisePhase::Intercepting;
@@ -148,6 +150,8 @@ Criterion criterionUpTo(CriterionFigures figures, std::optional<double> measured
 Criterion shareCriterion(std::string name, std::optional<double> percent, double weight, std::string failure);
 // The OBS as set when it counted, against the asked course.
 Criterion obsCriterion(std::optional<float> obs, int askedCourse, double weight);
+// The criterion, said to be judged by the trainer's limit where the standard's stands in.
+Criterion judgedBy(const Limit& limit, Criterion criterion);
 
 // Full credit within the limit, none a span beyond it, and in between by how far.
 double creditWithin(double measured, double limit, double span);

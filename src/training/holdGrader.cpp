@@ -25,7 +25,7 @@ std::vector<TrackPoint> HoldGrader::idealPath() const
     const auto inbound = static_cast<float>(exercise_.askedCourse);
     const float side = holdingSide();
     const float r = rateOneRadiusMiles;
-    const float leg = static_cast<float>(exercise_.start.airspeed / 3600 * holdLegSeconds);
+    const float leg = static_cast<float>(exercise_.start.airspeed / 3600 * limits_.holdLegSeconds.value);
     // Miles along the inbound course (to the fix positive) and across it (holding side positive).
     const auto at = [&](float along, float across) {
         const float east = along * sinDeg(inbound) + across * side * cosDeg(inbound);
@@ -119,7 +119,7 @@ void HoldGrader::grade(const SimulationState& state, double step)
         lap.inboundSeconds = elapsed_ - inboundFrom_;
         if (miles >= coneMiles) {
             lap.inboundGraded += step;
-            if (std::fabs(deviation_) <= threeQuarterScaleDegrees)
+            if (std::fabs(deviation_) <= limits_.holdCourseDegrees.figure())
                 lap.inboundWithin += step;
         }
         if (passedFix(state, toGo)) {
@@ -228,8 +228,9 @@ LiveStatus HoldGrader::liveStatus() const
     case Stage::Inbound:
         status.phase = lap + ", inbound " + minutesAndSeconds(elapsed_ - inboundFrom_);
         status.guidance = figureText(std::fabs(deviation_), Unit::Degrees) + " " + (deviation_ >= 0 ? "right" : "left")
-            + " of the inbound course, within " + figureText(threeQuarterScaleDegrees, Unit::Degrees) + " to pass";
-        status.bar = LiveStatus::Bar{deviation_, threeQuarterScaleDegrees, fullScaleDegrees};
+            + " of the inbound course, within " + figureText(limits_.holdCourseDegrees.figure(), Unit::Degrees)
+            + " to pass";
+        status.bar = LiveStatus::Bar{deviation_, limits_.holdCourseDegrees.figure(), limits_.largestDegrees.figure()};
         break;
     }
     if (phase_ == ExercisePhase::Done)
@@ -263,11 +264,13 @@ void HoldGrader::judge(ExerciseResult& r) const
 
     const std::optional<double> rateOne
         = turningTime_ > 0 ? std::optional<double>(100 * rateOneTime_ / turningTime_) : std::nullopt;
-    Criterion turns = makeCriterion("Rate-one turns", Unit::Percent, Bound::AtLeast, rateOneShare * 100, rateOne);
+    Criterion turns = judgedBy(
+        limits_.rateOneShare,
+        makeCriterion("Rate-one turns", Unit::Percent, Bound::AtLeast, limits_.rateOneShare.value * 100, rateOne));
     turns.weight = 10;
     turns.graded = rateOne.has_value() || headingAtFix_.has_value();
-    turns.passed = rateOne.value_or(100) >= rateOneShare * 100;
-    turns.credit = std::clamp(rateOne.value_or(100) / (rateOneShare * 100), 0.0, 1.0);
+    turns.passed = rateOne.value_or(100) >= limits_.rateOneShare.value * 100;
+    turns.credit = std::clamp(rateOne.value_or(100) / (limits_.rateOneShare.value * 100), 0.0, 1.0);
     turns.failure = "Turned at rate one only " + measuredText(turns) + " of the turning time.";
     r.criteria.push_back(turns);
 
@@ -277,24 +280,29 @@ void HoldGrader::judge(ExerciseResult& r) const
         const Lap lap = begun ? laps_[static_cast<size_t>(i)] : Lap{};
         // A lap cut off by the end of the flight is shown but not graded; one never begun fails.
         const bool cutOff = begun && !lap.complete;
-        Criterion leg = makeCriterion(name + " inbound leg", Unit::Seconds, Bound::Around, holdLegLeewaySeconds);
-        leg.target = holdLegSeconds;
+        Criterion leg = judgedBy(
+            limits_.holdLegLeewaySeconds,
+            makeCriterion(name + " inbound leg", Unit::Seconds, Bound::Around, limits_.holdLegLeewaySeconds.value));
+        leg.target = limits_.holdLegSeconds.value;
         leg.weight = 10;
-        Criterion course
-            = shareCriterion(name + " inbound within " + figureText(threeQuarterScaleDegrees, Unit::Degrees),
-                             std::nullopt, 10, name + " was not flown.");
+        Criterion course = judgedBy(
+            limits_.holdCourseDegrees,
+            shareCriterion(name + " inbound within " + figureText(limits_.holdCourseDegrees.figure(), Unit::Degrees),
+                           std::nullopt, 10, name + " was not flown."));
         if (lap.complete) {
-            const double off = std::fabs(lap.inboundSeconds - holdLegSeconds);
+            const double off = std::fabs(lap.inboundSeconds - limits_.holdLegSeconds.value);
             leg.measured = lap.inboundSeconds;
-            leg.passed = off <= holdLegLeewaySeconds;
-            leg.credit = creditWithin(off, holdLegLeewaySeconds, 30);
+            leg.passed = off <= limits_.holdLegLeewaySeconds.value;
+            leg.credit = creditWithin(off, limits_.holdLegLeewaySeconds.value, 30);
             leg.failure = name + "'s inbound leg lasted " + minutesAndSeconds(lap.inboundSeconds) + " (outbound "
                 + minutesAndSeconds(std::max(0.0, lap.outboundSeconds)) + " from abeam).";
             // Established over the fix leaves nothing to grade outside the cone: nothing off the course.
             const double share = lap.inboundGraded > 0 ? 100 * lap.inboundWithin / lap.inboundGraded : 100;
-            course = shareCriterion(course.name, share, 10,
-                                    name + ": inbound within " + figureText(threeQuarterScaleDegrees, Unit::Degrees)
-                                        + " only " + figureText(share, Unit::Percent) + " of the leg.");
+            course = judgedBy(limits_.holdCourseDegrees,
+                              shareCriterion(course.name, share, 10,
+                                             name + ": inbound within "
+                                                 + figureText(limits_.holdCourseDegrees.figure(), Unit::Degrees)
+                                                 + " only " + figureText(share, Unit::Percent) + " of the leg."));
         } else {
             leg.failure = name + " was not flown.";
         }

@@ -17,12 +17,15 @@ TrackingGrader::TrackingGrader(const Exercise& exercise, const SimulationState& 
 {
 }
 
-float TrackingGrader::halfScale() const { return inMiles() ? halfScaleMiles : halfScaleDegrees; }
-float TrackingGrader::threeQuarterScale() const
+const Limit& TrackingGrader::interceptLimit() const
 {
-    return inMiles() ? threeQuarterScaleMiles : threeQuarterScaleDegrees;
+    return inMiles() ? limits_.interceptMiles : limits_.interceptDegrees;
 }
-float TrackingGrader::fullScale() const { return inMiles() ? fullScaleMiles : fullScaleDegrees; }
+const Limit& TrackingGrader::trackLimit() const { return inMiles() ? limits_.trackMiles : limits_.trackDegrees; }
+const Limit& TrackingGrader::largestLimit() const { return inMiles() ? limits_.largestMiles : limits_.largestDegrees; }
+float TrackingGrader::halfScale() const { return interceptLimit().figure(); }
+float TrackingGrader::threeQuarterScale() const { return trackLimit().figure(); }
+float TrackingGrader::fullScale() const { return largestLimit().figure(); }
 
 std::vector<TrackPoint> TrackingGrader::idealPath() const
 {
@@ -66,9 +69,9 @@ LiveStatus TrackingGrader::liveStatus() const
     const std::string off = figureText(std::fabs(deviation_), unit()) + " " + side;
     if (phase_ == ExercisePhase::Intercepting) {
         status.phase = "Intercepting";
-        const double left = establishSeconds - elapsed_;
+        const double left = limits_.establishSeconds.value - elapsed_;
         status.guidance = off + "; establish within " + figureText(halfScale(), unit()) + " by "
-            + minutesAndSeconds(establishSeconds) + " ("
+            + minutesAndSeconds(limits_.establishSeconds.value) + " ("
             + (left > 0 ? minutesAndSeconds(left) + " left)" : "time is up)");
         status.bar = LiveStatus::Bar{deviation_, halfScale(), fullScale()};
     } else {
@@ -132,42 +135,54 @@ void TrackingGrader::judge(ExerciseResult& r) const
     const std::string never
         = established ? "Never tracked the line after establishing." : "Never established, so never tracked.";
 
+    const double establishSeconds = limits_.establishSeconds.value;
     if (!miles)
-        r.criteria.push_back(obsCriterion(established ? std::optional<float>(obsWhenEstablished_) : std::nullopt,
-                                          exercise_.askedCourse, 10));
-    r.criteria.push_back(criterionUpTo({"Time to established", Unit::Seconds, Bound::AtMost, establishSeconds, 15},
-                                       establishedAfter_, establishSeconds,
-                                       established ? "Established only after " + minutesAndSeconds(*establishedAfter_)
-                                               + ", later than " + minutesAndSeconds(establishSeconds) + "."
-                                                   : "Never established within " + figureText(halfScale(), u) + "."));
+        r.criteria.push_back(
+            judgedBy(limits_.obsDegrees,
+                     obsCriterion(established ? std::optional<float>(obsWhenEstablished_) : std::nullopt,
+                                  exercise_.askedCourse, 10)));
+    r.criteria.push_back(
+        judgedBy(limits_.establishSeconds,
+                 criterionUpTo({"Time to established", Unit::Seconds, Bound::AtMost, establishSeconds, 15},
+                               establishedAfter_, establishSeconds,
+                               established ? "Established only after " + minutesAndSeconds(*establishedAfter_)
+                                       + ", later than " + minutesAndSeconds(establishSeconds) + "."
+                                           : "Never established within " + figureText(halfScale(), u) + ".")));
     const std::optional<double> share = tracking_.sharePercent();
-    r.criteria.push_back(shareCriterion("Within " + figureText(threeQuarterScale(), u), share, 30,
-                                        tracked ? what + " within " + figureText(threeQuarterScale(), u) + " only "
-                                                + figureText(*share, Unit::Percent) + " of the time once established."
-                                                : never));
+    r.criteria.push_back(
+        judgedBy(trackLimit(),
+                 shareCriterion("Within " + figureText(threeQuarterScale(), u), share, 30,
+                                tracked ? what + " within " + figureText(threeQuarterScale(), u) + " only "
+                                        + figureText(*share, Unit::Percent) + " of the time once established."
+                                        : never)));
     const std::optional<double> largest = tracking_.largest();
-    r.criteria.push_back(criterionUpTo(
-        {"Largest " + std::string(miles ? "cross-track distance" : "deviation"), u, Bound::Below, fullScale(), 20},
-        largest, fullScale(),
-        tracked ? what + " reached " + figureText(*largest, u) + " once established; full scale is "
-                + figureText(fullScale(), u) + "."
-                : never));
+    r.criteria.push_back(
+        judgedBy(largestLimit(),
+                 criterionUpTo({"Largest " + std::string(miles ? "cross-track distance" : "deviation"), u, Bound::Below,
+                                fullScale(), 20},
+                               largest, fullScale(),
+                               tracked ? what + " reached " + figureText(*largest, u)
+                                       + " once established; full scale is " + figureText(fullScale(), u) + "."
+                                       : never)));
     const std::optional<double> overshoot = established ? std::optional<double>(overshoot_) : std::nullopt;
-    r.criteria.push_back(criterionUpTo({"Overshoot on the intercept", u, Bound::Below, halfScale(), 10}, overshoot,
-                                       halfScale(),
-                                       established ? "Overshot the " + std::string(miles ? "track" : "radial") + " by "
-                                               + figureText(overshoot_, u) + "."
-                                                   : never));
+    r.criteria.push_back(
+        judgedBy(interceptLimit(),
+                 criterionUpTo({"Overshoot on the intercept", u, Bound::Below, halfScale(), 10}, overshoot, halfScale(),
+                               established ? "Overshot the " + std::string(miles ? "track" : "radial") + " by "
+                                       + figureText(overshoot_, u) + "."
+                                           : never)));
     const double needed = neededWindCorrection();
-    Criterion wind = makeCriterion("Wind correction", Unit::Degrees, Bound::Around, windCorrectionDegrees);
+    const double windLimit = limits_.windCorrectionDegrees.value;
+    Criterion wind = judgedBy(limits_.windCorrectionDegrees,
+                              makeCriterion("Wind correction", Unit::Degrees, Bound::Around, windLimit));
     wind.target = needed;
     wind.weight = 15;
     if (established) {
         const double flown = flownWindCorrection();
         const double error = std::fabs(flown - needed);
         wind.measured = flown;
-        wind.passed = error <= windCorrectionDegrees;
-        wind.credit = creditWithin(error, windCorrectionDegrees, 10);
+        wind.passed = error <= windLimit;
+        wind.credit = creditWithin(error, windLimit, 10);
         wind.failure = "Wind correction " + measuredText(wind) + " where the wind needed " + toleranceText(wind) + ".";
     } else {
         wind.failure = never;

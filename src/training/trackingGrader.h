@@ -26,6 +26,10 @@ protected:
 
 private:
     bool inMiles() const { return exercise_.kind == ExerciseKind::AdfBearing; }
+    // The standard's limits for this exercise's unit, and their figures.
+    const Limit& interceptLimit() const;
+    const Limit& trackLimit() const;
+    const Limit& largestLimit() const;
     float halfScale() const;
     float threeQuarterScale() const;
     float fullScale() const;
