@@ -244,8 +244,8 @@ void TrainerSettings::store(const Values& values)
         }
     if (!changed)
         return;
-    // QSettings writes a new file and puts it in the old one's place, so a failed write leaves
-    // the last one whole.
+    // sync() writes the values to a temporary file beside the settings and renames it over them,
+    // so a write that fails leaves the file on the disk whole.
     settings_.sync();
     if (settings_.status() != QSettings::NoError)
         say(QString("The settings cannot be saved in %1. The trainer flies on, but what is set up now may not be "

@@ -404,7 +404,7 @@ ProgressChart::ProgressChart(QWidget* parent)
 void ProgressChart::showProgress(const std::vector<ProgressFlight>& flights, const std::string& pilot,
                                  ExerciseKind kind)
 {
-    // A new page of charts each time: the old one goes with all its views.
+    // Every showing builds its page of charts afresh; deleting the page shown deletes its views.
     delete charts_->takeWidget();
     emptyText_->setVisible(flights.empty());
     charts_->setVisible(!flights.empty());
