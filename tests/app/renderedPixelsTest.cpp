@@ -16,13 +16,6 @@ namespace {
 
 const std::filesystem::path referenceDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
 
-QImage worldViewImage(QWidget& image)
-{
-    QImage rendered(image.size(), QImage::Format_RGB32);
-    image.render(&rendered);
-    return rendered;
-}
-
 void expectSamePixels(const QImage& rendered, const std::string& name)
 {
     const std::filesystem::path referencePath = referenceDir / (name + ".png");

@@ -17,13 +17,6 @@
 
 namespace {
 
-QImage worldViewImage(QWidget& image)
-{
-    QImage rendered(image.size(), QImage::Format_RGB32);
-    image.render(&rendered);
-    return rendered;
-}
-
 // What the student saw at a moment of the flight.
 struct Seen {
     double seconds; // from the flight's start

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "pilotControls.h"
 #include "pilotDialog.h"
 #include "screenPlacement.h"
+#include "warningBox.h"
 
 namespace {
 
@@ -258,10 +258,5 @@ void TrainerSettings::say(const QString& text)
     if (said_)
         return;
     said_ = true;
-    auto* box = new QMessageBox(QMessageBox::Warning, "Quorvane - Settings", text, QMessageBox::Ok, &messageParent_);
-    box->setObjectName("settingsMessage");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // The trainer flies on while it is read.
-    box->setWindowModality(Qt::NonModal);
-    box->show();
+    showWarning(messageParent_, "Quorvane - Settings", text, "settingsMessage");
 }

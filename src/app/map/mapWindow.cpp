@@ -143,10 +143,10 @@ void MapWindow::showIdealPath(std::vector<WorldPoint> path)
     showSituation();
 }
 
-void MapWindow::showReplayedTrack(std::optional<FlownTrack> track)
+void MapWindow::keepReplayedFlight(std::vector<WorldPoint> idealPath, std::optional<FlownTrack> track)
 {
+    idealPath_ = std::move(idealPath);
     replayedTrack_ = std::move(track);
-    showSituation();
 }
 
 void MapWindow::showSituation()

@@ -31,8 +31,9 @@ public:
     void showSituation();
     // A set exercise's line to fly, drawn while it runs.
     void showIdealPath(std::vector<WorldPoint> path);
-    // A replayed flight's track in place of the trail, while one is replayed.
-    void showReplayedTrack(std::optional<FlownTrack> track);
+    // A replayed flight's line to fly and its track in place of the trail, while one is
+    // replayed; drawn with the frame the replay shows next.
+    void keepReplayedFlight(std::vector<WorldPoint> idealPath, std::optional<FlownTrack> track);
     // "Where am I?": while answering, neither aircraft nor track, and a left click answers; the
     // answer then shown with its radial.
     void setAnswerMode(bool answering);

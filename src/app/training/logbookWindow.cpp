@@ -17,6 +17,7 @@
 
 #include "progressChart.h"
 #include "uiFonts.h"
+#include "warningBox.h"
 #include "wholeFile.h"
 
 namespace {
@@ -43,6 +44,20 @@ public:
 const QString allPilots = "All pilots";
 
 } // namespace
+
+QStringList pilotsOf(const FlightKeeper& keeper)
+{
+    QStringList pilots;
+    if (const Logbook* logbook = keeper.logbook())
+        if (const auto stored = logbook->pilots())
+            for (const std::string& name : stored.value())
+                pilots << QString::fromStdString(name);
+    for (const FinishedFlight& flight : keeper.unwritten())
+        pilots << QString::fromStdString(flight.pilot);
+    pilots.removeDuplicates();
+    pilots.sort(Qt::CaseInsensitive);
+    return pilots;
+}
 
 QString localTimeText(std::chrono::sys_seconds time)
 {
@@ -155,16 +170,11 @@ void LogbookWindow::showFlights(const QString& pilot, const std::vector<ResultRo
 
 void LogbookWindow::fillFilters(const QString& pilot)
 {
-    QStringList pilots;
-    if (const Logbook* logbook = keeper_.logbook())
-        if (const auto stored = logbook->pilots())
-            for (const std::string& name : stored.value())
-                pilots << QString::fromStdString(name);
-    for (const FinishedFlight& flight : keeper_.unwritten())
-        pilots << QString::fromStdString(flight.pilot);
-    pilots << pilot;
-    pilots.removeDuplicates();
-    pilots.sort(Qt::CaseInsensitive);
+    QStringList pilots = pilotsOf(keeper_);
+    if (!pilots.contains(pilot)) {
+        pilots << pilot;
+        pilots.sort(Qt::CaseInsensitive);
+    }
     const QSignalBlocker quiet(pilotFilter_);
     pilotFilter_->clear();
     pilotFilter_->addItem(allPilots);
@@ -303,10 +313,7 @@ QString LogbookWindow::chosenLineText() const
 
 void LogbookWindow::say(const QString& message)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, "Quorvane - Logbook", message, QMessageBox::Ok, this);
-    box->setObjectName("logbookWindowMessage");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showWarning(*this, "Quorvane - Logbook", message, "logbookWindowMessage", WarningHolds::ItsWindow);
 }
 
 std::optional<FinishedFlight> LogbookWindow::chosenFlight()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ private:
     Outcome<FinishedFlight> flightOf(const Line& line) const;
     // "Track a radial outbound, Ann, 2026-12-25 22:40".
     QString chosenLineText() const;
-    // Over the window, which it does not hold up.
+    // Over the window, holding it up until read.
     void say(const QString& message);
     // The chosen flight read whole, or why not said.
     std::optional<FinishedFlight> chosenFlight();
@@ -70,6 +71,8 @@ private:
     QPushButton* deleteButton_ = nullptr;
 };
 
+// The pilots of the logbook and of the flights kept for the run, by name.
+QStringList pilotsOf(const FlightKeeper& keeper);
 // A flight's start as the trainer shows it, in local time: "2026-12-25 22:40".
 QString localTimeText(std::chrono::sys_seconds time);
 // A flight's start as the CSV and the logbook keep it: "2026-12-25T21:40:00Z".

@@ -20,7 +20,7 @@ QString flightTitle(const FinishedFlight& flight)
 }
 
 // The grader's track up to the moment, with the moment marked.
-FlownTrack trackAt(const Grader& grader, const SimulationState& moment)
+FlownTrack trackAt(const Grader& grader, const RecordedTick& moment)
 {
     FlownTrack track;
     track.points = worldPath(grader.track());
@@ -130,18 +130,17 @@ void ReplayController::advance(uint32_t nowMs)
         replayWindow_->showPlaying(false);
 }
 
+// The map takes the flight first, so that the frame drawn shows it with the moment.
 void ReplayController::show()
 {
-    const SimulationState moment = replay_->state();
-    host_.showReplayed(replay_->record().ticks[replay_->tick()]);
+    const RecordedTick& moment = replay_->record().ticks[replay_->tick()];
     const Grader& grader = replay_->grader();
+    const FlownTrack track = trackAt(grader, moment);
+    if (MapWindow* map = host_.mapWindow())
+        map->keepReplayedFlight(worldPath(grader.idealPath()), track);
+    host_.showReplayed(moment);
     exercisePanel_().showExercise(grader);
     replayWindow_->showMoment(replay_->moment(), QString::fromStdString(grader.liveStatus().phase));
-    const FlownTrack track = trackAt(grader, moment);
-    if (MapWindow* map = host_.mapWindow()) {
-        map->showIdealPath(worldPath(grader.idealPath()));
-        map->showReplayedTrack(track);
-    }
     if (debrief_ != nullptr && debriefPicture_)
         debrief_->showPicture(markedDebriefPicture(*debriefPicture_, *track.marked));
 }
@@ -155,11 +154,9 @@ void ReplayController::finish(const std::optional<RecordedTick>& flyFrom)
     if (!replay_)
         return;
     replay_.reset();
+    if (MapWindow* map = host_.mapWindow())
+        map->keepReplayedFlight({}, std::nullopt);
     host_.endReplay(flyFrom);
-    if (MapWindow* map = host_.mapWindow()) {
-        map->showIdealPath({});
-        map->showReplayedTrack(std::nullopt);
-    }
     exercisePanel_().hide();
     replayWindow_->hide();
 }

@@ -16,6 +16,7 @@
 #include "trainerMenus.h"
 #include "trainerSettings.h"
 #include "trainingHost.h"
+#include "warningBox.h"
 #include "whereAmIDialog.h"
 
 namespace {
@@ -317,9 +318,10 @@ void TrainingController::close()
                              .arg(where));
 }
 
+// A hidden window lists again when it is shown.
 void TrainingController::refreshLogbook()
 {
-    if (logbookWindow_ != nullptr)
+    if (logbookWindow_ != nullptr && logbookWindow_->isVisible())
         logbookWindow_->showFlights(pilot_, session_.drillResults());
 }
 
@@ -331,19 +333,14 @@ void TrainingController::showLogbook()
         connect(logbookWindow_, &LogbookWindow::replayAsked, this,
                 [this](const FinishedFlight& flight) { startReplay(flight, nullptr); });
     }
-    refreshLogbook();
     logbookWindow_->show();
+    refreshLogbook();
     logbookWindow_->raise();
 }
 
 void TrainingController::choosePilot()
 {
-    QStringList pilots;
-    if (const Logbook* logbook = keeper_.logbook())
-        if (const auto stored = logbook->pilots())
-            for (const std::string& name : stored.value())
-                pilots << QString::fromStdString(name);
-    auto* dialog = new PilotDialog(pilot_, pilots, &window_);
+    auto* dialog = new PilotDialog(pilot_, pilotsOf(keeper_), &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { setPilot(dialog->pilot()); });
     dialog->open();
@@ -363,11 +360,7 @@ void TrainingController::setPilot(const QString& pilot)
 
 void TrainingController::say(const QString& message)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, "Quorvane - Logbook", message, QMessageBox::Ok, &window_);
-    box->setObjectName("logbookMessage");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->show();
+    showWarning(window_, "Quorvane - Logbook", message, "logbookMessage");
 }
 
 void TrainingController::askDrill()

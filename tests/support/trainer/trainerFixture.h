@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +23,14 @@
 
 // A real main window on the offscreen platform, shown at its design size, with its timer stopped:
 // the test moves the fake clock and calls the tick itself. Controls are found by object name.
+// What the world view's image widget shows, as it paints it.
+inline QImage worldViewImage(QWidget& image)
+{
+    QImage rendered(image.size(), QImage::Format_RGB32);
+    image.render(&rendered);
+    return rendered;
+}
+
 template <typename Control> Control* controlOf(const QObject& parent, const char* name)
 {
     auto* found = parent.findChild<Control*>(name);
