@@ -95,7 +95,9 @@ std::string toleranceText(const Criterion& c)
         text = c.target ? figureText(*c.target, c.unit) : "-";
         break;
     }
-    return c.context.empty() ? text : text + " " + c.context;
+    if (!c.context.empty())
+        text += " " + c.context;
+    return c.trainersLimit ? text + " (trainer's limit)" : text;
 }
 
 std::string verdictText(const Criterion& c)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "angles.h"
 #include "decimalText.h"
@@ -199,35 +200,48 @@ std::string exerciseTolerances(ExerciseKind kind, Standard standard)
     const std::string minutes = std::to_string(static_cast<int>(l.establishSeconds.value / 60));
     const auto nm = [](const Limit& limit) { return fixedDecimals(limit.figure(), 1) + " NM"; };
     const auto degrees = [](const Limit& limit) { return shortestDecimals(limit.figure()) + "\u00b0"; };
+    // A line judged by a figure the standard does not set says whose it is.
+    const auto whose = [](std::initializer_list<Limit> limits) {
+        for (const Limit& limit : limits)
+            if (limit.trainers)
+                return std::string(" (trainer's limit)");
+        return std::string();
+    };
     if (kind == ExerciseKind::Hold)
         return "The entry the sector calls for (within 5\u00b0 of a sector's edge either neighbour)\n"
                "Three laps: rate-one turns, outbound one minute from abeam the station, the inbound leg about "
                "a minute (\u00b1 "
-            + std::to_string(static_cast<int>(l.holdLegLeewaySeconds.value)) + " s)\nInbound within "
-            + degrees(l.holdCourseDegrees) + " at least 90 % of each inbound leg, from the roll-out\n"
-            + "A lap the time cuts off is not graded; the hold has "
+            + std::to_string(static_cast<int>(l.holdLegLeewaySeconds.value)) + " s)"
+            + whose({l.rateOneShare, l.holdLegSeconds, l.holdLegLeewaySeconds}) + "\nInbound within "
+            + degrees(l.holdCourseDegrees) + " at least 90 % of each inbound leg, from the roll-out"
+            + whose({l.holdCourseDegrees}) + "\nA lap the time cuts off is not graded; the hold has "
             + std::to_string(static_cast<int>(holdTimeLimitSeconds / 60)) + " minutes";
     if (kind == ExerciseKind::DmeArc)
         return "Turned onto the arc within " + nm(l.arcMiles) + " of its distance over its first "
-            + std::to_string(static_cast<int>(arcLeadSeconds)) + " s\nFrom then until the turn inbound: within "
-            + nm(l.arcMiles) + " at least 90 % of the time, never " + shortestDecimals(l.arcLargestMiles.figure())
-            + " NM off\nThen the course inbound: OBS within " + degrees(l.obsDegrees) + ", established within "
-            + minutes + " minutes of leaving the arc, within " + degrees(l.trackDegrees)
-            + " at least 90 % of the time, never " + shortestDecimals(l.largestDegrees.figure()) + "\u00b0 off";
+            + std::to_string(static_cast<int>(arcLeadSeconds)) + " s" + whose({l.arcMiles})
+            + "\nFrom then until the turn inbound: within " + nm(l.arcMiles) + " at least 90 % of the time, never "
+            + shortestDecimals(l.arcLargestMiles.figure()) + " NM off" + whose({l.arcMiles, l.arcLargestMiles})
+            + "\nThen the course inbound: OBS within " + degrees(l.obsDegrees) + ", established within " + minutes
+            + " minutes of leaving the arc, within " + degrees(l.trackDegrees) + " at least 90 % of the time, never "
+            + shortestDecimals(l.largestDegrees.figure()) + "\u00b0 off"
+            + whose({l.obsDegrees, l.establishSeconds, l.trackDegrees, l.largestDegrees});
     const bool miles = kind == ExerciseKind::AdfBearing;
-    const auto scale = [miles, &nm, &degrees](const Limit& inDegrees, const Limit& inMiles) {
-        return miles ? nm(inMiles) : degrees(inDegrees);
-    };
+    const auto scale = [miles](const Limit& inDegrees, const Limit& inMiles) { return miles ? inMiles : inDegrees; };
+    const auto figure = [miles, &nm, &degrees](const Limit& limit) { return miles ? nm(limit) : degrees(limit); };
+    const Limit intercept = scale(l.interceptDegrees, l.interceptMiles);
+    const Limit track = scale(l.trackDegrees, l.trackMiles);
+    const Limit largest = scale(l.largestDegrees, l.largestMiles);
     std::string lines;
     if (!miles)
-        lines += "OBS set to the asked course within " + degrees(l.obsDegrees) + " when established\n";
-    lines
-        += "Established (within " + scale(l.interceptDegrees, l.interceptMiles) + ") within " + minutes + " minutes\n";
-    lines += "Then, from the first closest approach to the line, within " + scale(l.trackDegrees, l.trackMiles)
-        + " at least " + std::to_string(static_cast<int>(shareWithinThreeQuarters * 100)) + " % of the time\n";
-    lines += "Never off by " + scale(l.largestDegrees, l.largestMiles) + " or more once established\n";
-    lines += "Overshoot on the intercept under " + scale(l.interceptDegrees, l.interceptMiles) + "\n";
+        lines += "OBS set to the asked course within " + degrees(l.obsDegrees) + " when established"
+            + whose({l.obsDegrees}) + "\n";
+    lines += "Established (within " + figure(intercept) + ") within " + minutes + " minutes"
+        + whose({intercept, l.establishSeconds}) + "\n";
+    lines += "Then, from the first closest approach to the line, within " + figure(track) + " at least "
+        + std::to_string(static_cast<int>(shareWithinThreeQuarters * 100)) + " % of the time" + whose({track}) + "\n";
+    lines += "Never off by " + figure(largest) + " or more once established" + whose({largest}) + "\n";
+    lines += "Overshoot on the intercept under " + figure(intercept) + whose({intercept}) + "\n";
     lines += "Wind correction at the end within " + std::to_string(static_cast<int>(l.windCorrectionDegrees.value))
-        + "\u00b0 of what the wind needs";
+        + "\u00b0 of what the wind needs" + whose({l.windCorrectionDegrees});
     return lines;
 }

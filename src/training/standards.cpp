@@ -109,6 +109,21 @@ constexpr std::array<StandardLimits, standardCount> table{{
 
 const StandardLimits& standardLimits(Standard standard) { return table.at(static_cast<size_t>(standard)); }
 
+std::string standardKey(Standard standard)
+{
+    switch (standard) {
+    case Standard::Trainer:
+        return "trainer";
+    case Standard::FaaInstrument:
+        return "faa-ir";
+    case Standard::EasaInstrument:
+        return "easa-ir";
+    case Standard::PrivatePilot:
+        return "ppl";
+    }
+    return {};
+}
+
 std::string standardTitle(Standard standard)
 {
     switch (standard) {
@@ -148,4 +163,12 @@ std::string standardTask(Standard standard, ExerciseKind kind)
     // Area V Task A: intercepting and tracking navigational systems and DME arcs; Area III
     // Task B: holding procedures.
     return kind == ExerciseKind::Hold ? "FAA IR ACS, Area III Task B" : "FAA IR ACS, Area V Task A";
+}
+
+std::string gradedAgainstText(Standard standard, ExerciseKind kind)
+{
+    if (standard == Standard::Trainer)
+        return "Graded against the trainer's own limits";
+    const std::string task = standardTask(standard, kind);
+    return "Graded against " + standardTitle(standard) + (task.empty() ? "" : ": " + task);
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "exercisePanel.h"
 #include "logbookWindow.h"
@@ -163,6 +164,55 @@ TEST_F(Exercises, StartNumberOpensAtTheRunningOrLastExerciseAndItsStart)
     EXPECT_EQ(shownChoice(), std::pair(3, number)) << "while it runs";
     control<QAction>("abandonItem")->trigger();
     EXPECT_EQ(shownChoice(), std::pair(3, number)) << "after it";
+}
+
+// What the menu's standard changes: the brief's, the panel's and the debrief's words and the limits
+// graded; where the standard sets no figure, the trainer's stands in and says so.
+TEST_F(Exercises, TheChosenStandardGradesTheExerciseAndEachWindowNamesIt)
+{
+    const auto briefOf = [this](const char* exerciseItem) {
+        control<QAction>(exerciseItem)->trigger();
+        QDialog* brief = latest<QDialog>("exerciseBrief");
+        return std::pair{brief->findChild<QLabel*>("briefStandard")->text(),
+                         brief->findChild<QLabel*>("briefTolerances")->text()};
+    };
+    const auto [trainerStandard, trainerLimits] = briefOf("exercise4Item");
+    EXPECT_TRUE(control<QAction>("standard1Item")->isChecked());
+    EXPECT_EQ(trainerStandard, "Graded against the trainer's own limits, on:");
+    EXPECT_TRUE(trainerLimits.contains("within 0.5 NM"));
+    EXPECT_FALSE(trainerLimits.contains("trainer's limit"));
+    latest<QDialog>("exerciseBrief")->close();
+
+    control<QAction>("standard2Item")->trigger();
+    const auto [faaStandard, faaLimits] = briefOf("exercise4Item");
+    EXPECT_EQ(faaStandard, "Graded against FAA instrument rating (ACS): FAA IR ACS, Area V Task A, on:");
+    EXPECT_TRUE(faaLimits.contains("From then until the turn inbound: within 1.0 NM at least 90 % of the time, "
+                                   "never 1 NM off\n"));
+    EXPECT_TRUE(faaLimits.contains("never 10\u00b0 off (trainer's limit)"));
+    latest<QDialog>("exerciseBrief")->findChild<QPushButton*>("briefStartButton")->click();
+    tick();
+    EXPECT_EQ(latest<QLabel>("exerciseStandard")->text(),
+              "Graded against FAA instrument rating (ACS): FAA IR ACS, Area V Task A");
+
+    control<QAction>("abandonItem")->trigger();
+    QDialog* debrief = latest<QDialog>("debriefDialog");
+    EXPECT_EQ(debrief->findChild<QLabel*>("debriefStandard")->text(),
+              "Graded against FAA instrument rating (ACS): FAA IR ACS, Area V Task A");
+    std::map<QString, QString> limits;
+    const auto* criteria = debrief->findChild<QTableWidget*>("criteriaTable");
+    for (int row = 0; row < criteria->rowCount(); ++row)
+        limits[criteria->item(row, 0)->text()] = criteria->item(row, 2)->text();
+    ASSERT_TRUE(limits.contains("Largest distance off the arc"));
+    EXPECT_EQ(limits["Largest distance off the arc"].toStdString(), "< 1.00 NM");
+    EXPECT_TRUE(limits["OBS course"].endsWith("(trainer's limit)")) << limits["OBS course"].toStdString();
+    debrief->close();
+
+    // The hold is another of the standard's tasks; the other standards number none.
+    EXPECT_EQ(briefOf("exercise5Item").first,
+              "Graded against FAA instrument rating (ACS): FAA IR ACS, Area III Task B, on:");
+    latest<QDialog>("exerciseBrief")->close();
+    control<QAction>("standard3Item")->trigger();
+    EXPECT_EQ(briefOf("exercise1Item").first, "Graded against EASA instrument rating, on:");
 }
 
 } // namespace

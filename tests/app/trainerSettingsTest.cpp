@@ -89,7 +89,8 @@ struct TrainerSettingsTest : TrainerFixture {
     std::vector<std::string> setUpFound() const
     {
         std::vector<std::string> found;
-        for (const char* item : {"vorFaceItem", "hsiFaceItem", "adfFaceItem", "rmiFaceItem"})
+        for (const char* item : {"vorFaceItem", "hsiFaceItem", "adfFaceItem", "rmiFaceItem", "standard1Item",
+                                 "standard2Item", "standard3Item", "standard4Item"})
             if (control<QAction>(item)->isChecked())
                 found.push_back(item);
         for (const char* gauge : {"vorIndicator", "hsiIndicator", "adfIndicator", "rmiIndicator"})
@@ -120,9 +121,10 @@ struct TrainerSettingsTest : TrainerFixture {
     }
 };
 
-TEST_F(TrainerSettingsTest, ARestartBringsBackTheFacesTheMapBothPlacesTheMemoriesAndTheSavedSpeed)
+TEST_F(TrainerSettingsTest, ARestartBringsBackTheFacesTheMapBothPlacesTheMemoriesTheSavedSpeedAndTheStandard)
 {
     control<QAction>("hsiFaceItem")->trigger();
+    control<QAction>("standard3Item")->trigger();
     control<QAction>("rmiFaceItem")->trigger();
     setFlightThroughControls();
     control<QCheckBox>("adfOnCheck")->setChecked(false);
@@ -253,6 +255,7 @@ TEST_F(TrainerSettingsTest, EachBadValueIsIgnoredOnItsOwn)
         {"memory3/viewDistance", "700"},
         {"memory3/viewMode", "2"},
         {"training/pilot", "Ann Berg"},
+        {"training/standard", "faa-ir"},
     };
     struct Case {
         const char* key;
@@ -289,6 +292,8 @@ TEST_F(TrainerSettingsTest, EachBadValueIsIgnoredOnItsOwn)
         {"training/pilot", "  "},
         {"training/pilot", "Ann, Ben"}, // a list
         {"training/pilot", "A name longer than sixty letters, which no dialog would have taken"},
+        {"training/standard", "FAA instrument rating (ACS)"}, // the menu's name, not the file's
+        {"training/standard", "faa"},
     };
     restartOn(iniText(good));
     const std::vector<std::string> allGood = setUpFound();

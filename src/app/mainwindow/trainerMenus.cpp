@@ -95,6 +95,7 @@ void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
     training->addSeparator();
     connect(addItem(training, "practiseNextItem", "&Practise next"), &QAction::triggered, this,
             &TrainerMenus::practiseNextChosen);
+    addStandardMenu(*training);
     connect(addItem(training, "pilotItem", "P&ilot..."), &QAction::triggered, this, &TrainerMenus::pilotChosen);
     connect(addItem(training, "logbookItem", "&Logbook..."), &QAction::triggered, this, &TrainerMenus::logbookChosen);
     showExercise(false, false);
@@ -105,6 +106,25 @@ void TrainerMenus::showExercise(bool running, bool startedBefore)
     abandonItem_->setEnabled(running);
     againItem_->setEnabled(startedBefore);
 }
+
+void TrainerMenus::addStandardMenu(QMenu& training)
+{
+    QMenu* standards = training.addMenu("&Standard");
+    standards->setObjectName("standardMenu");
+    auto* group = new QActionGroup(this);
+    for (int index = 0; index < standardCount; ++index) {
+        const auto standard = static_cast<Standard>(index);
+        const QByteArray name = "standard" + QByteArray::number(index + 1) + "Item";
+        QAction* item = addItem(standards, name, "&" + QString::fromStdString(standardTitle(standard)));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, standard] { emit standardChosen(standard); });
+        standardItems_[static_cast<size_t>(index)] = item;
+    }
+    showStandard(Standard::Trainer);
+}
+
+void TrainerMenus::showStandard(Standard standard) { standardItems_[static_cast<size_t>(standard)]->setChecked(true); }
 
 // Two exclusive pairs: what the VOR's place shows, and what the ADF's.
 void TrainerMenus::addInstrumentsMenu(QMenu& options)

@@ -26,6 +26,8 @@ public:
     void showMapShown(bool shown);
     // Abandon only while an exercise runs; Again once one has started.
     void showExercise(bool running, bool startedBefore);
+    // Checks the standard's item, and only that one.
+    void showStandard(Standard standard);
 
 signals:
     void defaultSizeChosen();
@@ -47,6 +49,7 @@ signals:
     void startNumberChosen();
     void abandonChosen();
     void practiseNextChosen();
+    void standardChosen(Standard standard);
     void pilotChosen();
     void logbookChosen();
     void whereAmIChosen();
@@ -54,9 +57,11 @@ signals:
 private:
     void addInstrumentsMenu(QMenu& options);
     void addTrainingMenu(QMenuBar& menuBar);
+    void addStandardMenu(QMenu& training);
 
     std::array<QAction*, stationCount> stationItems_{};
     QAction* mapItem_ = nullptr;
     QAction* againItem_ = nullptr;
     QAction* abandonItem_ = nullptr;
+    std::array<QAction*, standardCount> standardItems_{};
 };

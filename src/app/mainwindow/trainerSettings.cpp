@@ -66,6 +66,11 @@ QString textOf(bool value) { return value ? "true" : "false"; }
 QString textOf(ViewMode mode) { return textOf(static_cast<int>(mode)); }
 QString textOf(CourseFace face) { return face == CourseFace::Hsi ? "hsi" : "vor"; }
 QString textOf(BearingFace face) { return face == BearingFace::Rmi ? "rmi" : "adf"; }
+QString textOf(Standard standard) { return QString::fromStdString(standardKey(standard)); }
+
+constexpr std::array standards{Standard::Trainer, Standard::FaaInstrument, Standard::EasaInstrument,
+                               Standard::PrivatePilot};
+static_assert(standards.size() == standardCount);
 
 // Reads values from the file into fields, each field left as it was where its value is missing,
 // not a text (a list, say), not of its kind, or out of its range.
@@ -99,11 +104,13 @@ public:
             field = *text == "true";
     }
 
-    template <typename Face> void operator()(const QString& key, Face& field, std::array<Face, 2> faces) const
+    // One of the choices, by its text.
+    template <typename Choice, size_t count>
+    void operator()(const QString& key, Choice& field, std::array<Choice, count> choices) const
     {
-        for (const Face face : faces)
-            if (textAt(key) == textOf(face).toStdString())
-                field = face;
+        for (const Choice choice : choices)
+            if (textAt(key) == textOf(choice).toStdString())
+                field = choice;
     }
 
     // A name of one line, its spaces run together, and no longer than the longest.
@@ -178,6 +185,7 @@ void TrainerSettings::readSetUp()
     read("instruments/savedSpeed", setUp_.savedSpeed, airspeeds);
     read("map/open", setUp_.mapOpen);
     read("training/pilot", setUp_.pilot, longestPilotName);
+    read("training/standard", setUp_.standard, standards);
     if (const std::optional<QRect> place = read.place("mainWindow/"))
         setUp_.mainWindowPlace = keptOnScreens(*place);
     if (const std::optional<QRect> place = read.place("map/"))
@@ -231,6 +239,8 @@ void TrainerSettings::keepMemory(int number, const PositionMemory& memory)
 void TrainerSettings::keepSavedSpeed(int16_t knots) { store({{"instruments/savedSpeed", textOf(int{knots})}}); }
 
 void TrainerSettings::keepPilot(const QString& pilot) { store({{"training/pilot", pilot}}); }
+
+void TrainerSettings::keepStandard(Standard standard) { store({{"training/standard", textOf(standard)}}); }
 
 void TrainerSettings::store(const Values& values)
 {

@@ -11,6 +11,7 @@
 
 #include "panelFaces.h"
 #include "simulationState.h"
+#include "standards.h"
 
 class QWidget;
 
@@ -26,6 +27,7 @@ struct TrainerSetUp {
     std::array<PositionMemory, positionMemoryCount> memories{};
     int16_t savedSpeed = 0; // knots
     QString pilot;          // empty before one was chosen
+    Standard standard = Standard::Trainer;
 };
 
 // The set-up kept in the settings file, read once when made and written at each change, so that
@@ -48,6 +50,7 @@ public:
     void keepMemory(int number, const PositionMemory& memory);
     void keepSavedSpeed(int16_t knots);
     void keepPilot(const QString& pilot);
+    void keepStandard(Standard standard);
 
 private:
     using Values = std::vector<std::pair<QString, QString>>;

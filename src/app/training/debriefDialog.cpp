@@ -131,6 +131,9 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownB
                                       .arg(QString::fromStdString(minutesAndSeconds(result.seconds))),
                             this);
     task->setWordWrap(true);
+    auto* standard
+        = new QLabel(QString::fromStdString(gradedAgainstText(result.exercise.standard, result.exercise.kind)), this);
+    standard->setObjectName("debriefStandard");
     auto* image = new QLabel(this);
     picture_ = image;
     image->setObjectName("debriefPicture");
@@ -167,6 +170,7 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownB
     layout->addWidget(pilot);
     layout->addWidget(reason);
     layout->addWidget(task);
+    layout->addWidget(standard);
     layout->addLayout(columns);
     layout->addWidget(buttons);
     resize(900, picture.height() + 160);

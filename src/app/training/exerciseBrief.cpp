@@ -32,7 +32,10 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBeca
     title->setFont(uiFont(15, QFont::Bold));
     auto* task = wrappedLabel(QString::fromStdString(exerciseTask(exercise)), this);
     task->setObjectName("briefTask");
-    auto* tolerances = wrappedLabel(QString::fromStdString(exerciseTolerances(exercise.kind)), this);
+    auto* standard
+        = wrappedLabel(QString::fromStdString(gradedAgainstText(exercise.standard, exercise.kind)) + ", on:", this);
+    standard->setObjectName("briefStandard");
+    auto* tolerances = wrappedLabel(QString::fromStdString(exerciseTolerances(exercise.kind, exercise.standard)), this);
     tolerances->setObjectName("briefTolerances");
     auto* wind = new QLabel(QString::fromStdString(exerciseWind(exercise)), this);
     wind->setObjectName("briefWind");
@@ -56,7 +59,7 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBeca
     layout->addWidget(because);
     layout->addWidget(task);
     layout->addWidget(wind);
-    layout->addWidget(new QLabel("Graded on:", this));
+    layout->addWidget(standard);
     layout->addWidget(tolerances);
     layout->addWidget(number);
     layout->addWidget(buttons);

@@ -23,7 +23,9 @@ public:
     {
         deviation_ = deviation;
         tolerance_ = tolerance;
-        fullScale_ = fullScale;
+        // Where a standard's limit is its largest deviation too, the bar reaches past it, so that
+        // a flight beyond the limit shows how far.
+        fullScale_ = fullScale > tolerance ? fullScale : 2 * tolerance;
         update();
     }
 
@@ -62,6 +64,9 @@ ExercisePanel::ExercisePanel(QWidget* parent)
     task_ = new QLabel(this);
     task_->setObjectName("exerciseTask");
     task_->setWordWrap(true);
+    standard_ = new QLabel(this);
+    standard_->setObjectName("exerciseStandard");
+    standard_->setWordWrap(true);
     phase_ = new QLabel(this);
     phase_->setObjectName("exercisePhase");
     elapsed_ = new QLabel(this);
@@ -78,16 +83,18 @@ ExercisePanel::ExercisePanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pilot_);
     layout->addWidget(task_);
+    layout->addWidget(standard_);
     layout->addLayout(status);
     layout->addWidget(deviation_);
     layout->addWidget(bar_);
-    resize(360, 150);
+    resize(360, 170);
 }
 
 void ExercisePanel::showExercise(const Grader& grader)
 {
     const LiveStatus status = grader.liveStatus();
     task_->setText(QString::fromStdString(exerciseTask(grader.exercise())));
+    standard_->setText(QString::fromStdString(gradedAgainstText(grader.exercise().standard, grader.exercise().kind)));
     phase_->setText(QString::fromStdString(status.phase));
     elapsed_->setText(QString::fromStdString(minutesAndSeconds(grader.elapsedSeconds())));
     deviation_->setText(QString::fromStdString(status.guidance));

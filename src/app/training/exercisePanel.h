@@ -22,6 +22,7 @@ public:
 private:
     QLabel* pilot_ = nullptr;
     QLabel* task_ = nullptr;
+    QLabel* standard_ = nullptr;
     QLabel* phase_ = nullptr;
     QLabel* elapsed_ = nullptr;
     QLabel* deviation_ = nullptr;

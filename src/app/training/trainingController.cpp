@@ -35,12 +35,14 @@ TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, 
     , window_(window)
     , settings_(settings)
     , pilot_(settings.setUp().pilot.isEmpty() ? loginName() : settings.setUp().pilot)
+    , standard_(settings.setUp().standard)
     , keeper_(logbookPath)
     , replay_(
           host, window, [this]() -> ExercisePanel& { return shownExercisePanel(); },
           [this](const Exercise& exercise, const FlightRecord& flownSoFar) { offerExerciseFrom(exercise, flownSoFar); })
 {
     connectMenus(menus);
+    menus.showStandard(standard_);
     if (!keeper_.openingNotice().empty())
         say(QString::fromStdString(keeper_.openingNotice())
             + (keeper_.logbook() == nullptr ? " This run's flights are kept until the trainer closes." : ""));
@@ -58,6 +60,10 @@ void TrainingController::connectMenus(TrainerMenus& menus)
     connect(&menus, &TrainerMenus::abandonChosen, this, [this] {
         if (const std::optional<ExerciseResult> result = abandonExercise("chosen from the Training menu"))
             showFlownDebrief(*result);
+    });
+    connect(&menus, &TrainerMenus::standardChosen, this, [this](Standard standard) {
+        standard_ = standard;
+        settings_.keepStandard(standard);
     });
     connect(&menus, &TrainerMenus::pilotChosen, this, &TrainingController::choosePilot);
     connect(&menus, &TrainerMenus::logbookChosen, this, &TrainingController::showLogbook);
@@ -81,7 +87,14 @@ ExercisePanel& TrainingController::shownExercisePanel()
 void TrainingController::chooseExercise(ExerciseKind kind, const QString& chosenBecause)
 {
     const uint32_t number = host_.simulation().random().below(highestStartNumber + 1);
-    briefExercise(makeExercise(kind, number, host_.simulation().state()), chosenBecause);
+    briefExercise(exerciseFor(kind, number), chosenBecause);
+}
+
+Exercise TrainingController::exerciseFor(ExerciseKind kind, uint32_t startNumber) const
+{
+    Exercise exercise = makeExercise(kind, startNumber, host_.simulation().state());
+    exercise.standard = standard_;
+    return exercise;
 }
 
 void TrainingController::choosePractiseNext()
@@ -109,16 +122,16 @@ void TrainingController::chooseStartNumber()
     auto* dialog = last ? new StartNumberDialog(last->kind, last->startNumber, &window_)
                         : new StartNumberDialog(ExerciseKind::RadialOutbound, 0, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        briefExercise(makeExercise(dialog->kind(), dialog->startNumber(), host_.simulation().state()));
-    });
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { briefExercise(exerciseFor(dialog->kind(), dialog->startNumber())); });
     dialog->open();
 }
 
-// The same start once more, made afresh over the stations as they stand now.
+// The same start once more, made afresh over the stations as they stand now and graded against
+// the standard chosen now.
 void TrainingController::briefAgain(const Exercise& exercise)
 {
-    briefExercise(makeExercise(exercise.kind, exercise.startNumber, host_.simulation().state()));
+    briefExercise(exerciseFor(exercise.kind, exercise.startNumber));
 }
 
 // The brief waits for Start while the trainer flies on.

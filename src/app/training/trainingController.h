@@ -49,6 +49,8 @@ private:
     void chooseExercise(ExerciseKind kind, const QString& chosenBecause = {});
     // The exercise the pilot's flights show weakest.
     void choosePractiseNext();
+    // Over the stations as they stand, graded against the chosen standard.
+    Exercise exerciseFor(ExerciseKind kind, uint32_t startNumber) const;
     void chooseStartNumber();
     void briefAgain(const Exercise& exercise);
     void briefExercise(const Exercise& exercise, const QString& chosenBecause = {});
@@ -90,6 +92,7 @@ private:
     QWidget& window_;
     TrainerSettings& settings_;
     QString pilot_;
+    Standard standard_;
     TrainingSession session_;
     FlightKeeper keeper_;
     FlightRecorder recorder_;                // the running exercise's
