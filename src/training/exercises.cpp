@@ -193,10 +193,11 @@ std::string exerciseWind(const Exercise& exercise)
     return "Wind " + from + "\u00b0 at " + std::to_string(s.windSpeed) + " kt";
 }
 
-std::string exerciseTolerances(ExerciseKind kind, Standard standard)
+namespace {
+
+std::string gradedTolerances(ExerciseKind kind, const StandardLimits& l)
 {
     using namespace tolerances;
-    const StandardLimits& l = standardLimits(standard);
     const std::string minutes = std::to_string(static_cast<int>(l.establishSeconds.value / 60));
     const auto nm = [](const Limit& limit) { return fixedDecimals(limit.figure(), 1) + " NM"; };
     const auto degrees = [](const Limit& limit) { return shortestDecimals(limit.figure()) + "\u00b0"; };
@@ -243,5 +244,18 @@ std::string exerciseTolerances(ExerciseKind kind, Standard standard)
     lines += "Overshoot on the intercept under " + figure(intercept) + whose({intercept}) + "\n";
     lines += "Wind correction at the end within " + std::to_string(static_cast<int>(l.windCorrectionDegrees.value))
         + "\u00b0 of what the wind needs" + whose({l.windCorrectionDegrees});
+    return lines;
+}
+
+} // namespace
+
+std::string exerciseTolerances(ExerciseKind kind, Standard standard)
+{
+    const StandardLimits& limits = standardLimits(standard);
+    std::string lines = gradedTolerances(kind, limits);
+    // A checkride asks it of every heading flown; no exercise here is graded on one alone.
+    if (limits.headingDegrees)
+        lines += "\nThe standard holds headings within " + shortestDecimals(*limits.headingDegrees)
+            + "\u00b0 too; the trainer does not grade them";
     return lines;
 }
