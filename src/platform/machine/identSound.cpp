@@ -16,8 +16,8 @@ constexpr uint16_t deviceBufferFrames = 1024;
 void ignoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) { }
 
 // Without a sound card ALSA's library writes a page of complaints to standard error as SDL tries
-// it; the trainer's one line says what matters. The library stays loaded for the handler's sake,
-// as SDL keeps it anyway.
+// it; the trainer's one line says what matters. The handle is kept, so that the library, and the
+// handler set in it, stay when SDL lets it go.
 void hushAlsa()
 {
     using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
@@ -125,23 +125,27 @@ void IdentSound::open()
     }
     const std::string reason = sdl == nullptr ? "SDL 2 is not installed" : id == 0 ? sdl->GetError() : "";
 
-    const std::lock_guard hold(mutex_);
-    sdl_ = sdl;
-    audioStarted_ = started;
-    deviceId_ = id;
-    if (id != 0) {
-        sampleRate_ = obtained.freq;
-        device_ = SoundDevice::Present;
-        sdl->PauseAudioDevice(id, 0);
-        if (!waiting_.empty())
-            queue(waiting_);
-    } else {
-        device_ = SoundDevice::Absent;
-        messages_ << "quorvane: no sound device: station idents are shown on the map, not heard (" << reason << ")"
-                  << std::endl;
+    {
+        const std::lock_guard hold(mutex_);
+        sdl_ = sdl;
+        audioStarted_ = started;
+        deviceId_ = id;
+        if (id != 0) {
+            sampleRate_ = obtained.freq;
+            device_ = SoundDevice::Present;
+            sdl->PauseAudioDevice(id, 0);
+            if (!waiting_.empty())
+                queue(waiting_);
+        } else {
+            device_ = SoundDevice::Absent;
+            messages_ << "quorvane: no sound device: station idents are shown on the map, not heard (" << reason << ")"
+                      << std::endl;
+        }
+        waiting_.clear();
+        deviceKnown_.notify_all();
     }
-    waiting_.clear();
-    deviceKnown_.notify_all();
+    if (sdl != nullptr && sdl->TLSCleanup != nullptr)
+        sdl->TLSCleanup();
 }
 
 void IdentSound::queue(const std::string& ident)

@@ -35,6 +35,7 @@ const SdlLibrary* load()
         && resolve(library, "SDL_ClearQueuedAudio", functions.ClearQueuedAudio)
         && resolve(library, "SDL_PauseAudioDevice", functions.PauseAudioDevice)
         && resolve(library, "SDL_CloseAudioDevice", functions.CloseAudioDevice);
+    resolve(library, "SDL_TLSCleanup", functions.TLSCleanup);
     return complete ? &functions : nullptr;
 }
 

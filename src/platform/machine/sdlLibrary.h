@@ -74,6 +74,9 @@ struct SdlLibrary {
     void (*ClearQueuedAudio)(sdl::AudioDeviceId device) = nullptr;
     void (*PauseAudioDevice)(sdl::AudioDeviceId device, int pause) = nullptr;
     void (*CloseAudioDevice)(sdl::AudioDeviceId device) = nullptr;
+    // Frees what SDL keeps for the calling thread, its error text, for a thread SDL did not start;
+    // nullptr before SDL 2.0.16, which has no such call.
+    void (*TLSCleanup)() = nullptr;
 };
 
 // The loaded functions, or nullptr when the machine has no SDL 2 library: then there is no stick
