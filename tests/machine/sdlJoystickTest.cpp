@@ -19,8 +19,8 @@ static_assert(std::string_view(sdl::noSignalHandlersHint) == SDL_HINT_NO_SIGNAL_
 static_assert(sizeof(sdl::Event) == sizeof(SDL_Event) && alignof(sdl::Event) == alignof(SDL_Event));
 static_assert(offsetof(sdl::JoyDeviceEvent, which) == offsetof(SDL_JoyDeviceEvent, which));
 static_assert(std::is_same_v<sdl::JoystickId, SDL_JoystickID>);
-static_assert(std::is_same_v<decltype(SdlLibrary::Init), decltype(&SDL_Init)>);
-static_assert(std::is_same_v<decltype(SdlLibrary::Quit), decltype(&SDL_Quit)>);
+static_assert(std::is_same_v<decltype(SdlLibrary::InitSubSystem), decltype(&SDL_InitSubSystem)>);
+static_assert(std::is_same_v<decltype(SdlLibrary::QuitSubSystem), decltype(&SDL_QuitSubSystem)>);
 static_assert(std::is_same_v<decltype(SdlLibrary::NumJoysticks), decltype(&SDL_NumJoysticks)>);
 static_assert(std::is_same_v<std::invoke_result_t<decltype(&SDL_JoystickGetAxis), SDL_Joystick*, int>,
                              std::invoke_result_t<decltype(SdlLibrary::JoystickGetAxis), sdl::Joystick*, int>>);

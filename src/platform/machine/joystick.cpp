@@ -12,9 +12,7 @@ struct SdlJoystick::Session {
     {
         if (sdl == nullptr)
             return;
-        // Left to itself SDL would catch Ctrl-C and the window would never hear of it.
-        sdl->setHint(sdl::noSignalHandlersHint, "1");
-        started = sdl->Init(sdl::initJoystick) == 0;
+        started = startSdlSubsystem(*sdl, sdl::initJoystick);
     }
 
     ~Session()
@@ -22,7 +20,7 @@ struct SdlJoystick::Session {
         if (stick != nullptr)
             sdl->JoystickClose(stick);
         if (started)
-            sdl->Quit();
+            stopSdlSubsystem(*sdl, sdl::initJoystick);
     }
 
     uint32_t connections = 0; // sticks opened so far
