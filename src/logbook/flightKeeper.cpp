@@ -49,6 +49,7 @@ FlightSummary summaryOf(const FinishedFlight& flight)
     summary.pilot = flight.pilot;
     summary.startUtc = flight.startUtc;
     summary.exercise = flight.result.exercise.kind;
+    summary.standard = flight.result.exercise.standard;
     summary.startNumber = flight.result.exercise.startNumber;
     summary.score = flight.result.score;
     summary.outcome = outcomeText(flight.result);

@@ -92,8 +92,8 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
         "INSERT INTO flights (id, pilot, start_utc, exercise, start_number, station, asked_course, goal_miles, "
         "arc_miles, from_radial, to_radial, clockwise, start_x, start_y, start_heading, start_airspeed, "
         "start_wind_speed, start_wind_direction, start_obs_course, ending, score, passed, outcome, reason, seconds, "
-        "established_after) VALUES (?1, (SELECT id FROM pilots WHERE name = ?2), ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
-        "?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26)");
+        "established_after, standard) VALUES (?1, (SELECT id FROM pilots WHERE name = ?2), ?3, ?4, ?5, ?6, ?7, ?8, "
+        "?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27)");
     flight.bind(1, id)
         .bind(2, pilot)
         .bind(3, static_cast<int64_t>(startUtc.time_since_epoch().count()))
@@ -120,10 +120,12 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
         .bind(24, result.reason)
         .bind(25, result.seconds)
         .bind(26, result.establishedAfter)
+        .bind(27, storedName(exercise.standard))
         .run();
     SqliteStatement criterion = database.prepare(
         "INSERT INTO criteria (flight, position, name, unit, bound, limit_value, measured, target, context, graded, "
-        "passed, credit, weight, failure) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+        "passed, credit, weight, failure, trainers_limit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+        "?13, ?14, ?15)");
     int64_t position = 0;
     for (const Criterion& c : result.criteria) {
         criterion.bind(1, id)
@@ -140,17 +142,24 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
             .bind(12, c.credit)
             .bind(13, c.weight)
             .bind(14, c.failure)
+            .bind(15, int64_t{c.trainersLimit})
             .run();
         criterion.reset();
     }
     database.prepare("INSERT INTO flight_records (flight, ticks) VALUES (?1, ?2)").bind(1, id).bind(2, record).run();
 }
 
-std::vector<Criterion> readCriteria(SqliteDatabase& database, const std::string& id)
+// The columns a file of version 1 lacks, as its values read: such a file, open only for reading,
+// cannot be brought up to date, and every flight in it was graded by the trainer's own limits.
+std::string standardColumn(int schemaVersion) { return schemaVersion >= 2 ? "f.standard" : "'trainer'"; }
+std::string trainersLimitColumn(int schemaVersion) { return schemaVersion >= 2 ? "c.trainers_limit" : "0"; }
+
+std::vector<Criterion> readCriteria(SqliteDatabase& database, int schemaVersion, const std::string& id)
 {
-    SqliteStatement statement
-        = database.prepare("SELECT name, unit, bound, limit_value, measured, target, context, graded, passed, credit, "
-                           "weight, failure FROM criteria WHERE flight = ?1 ORDER BY position");
+    const std::string query = "SELECT c.name, c.unit, c.bound, c.limit_value, c.measured, c.target, c.context, "
+                              "c.graded, c.passed, c.credit, c.weight, c.failure, "
+        + trainersLimitColumn(schemaVersion) + " FROM criteria c WHERE c.flight = ?1 ORDER BY c.position";
+    SqliteStatement statement = database.prepare(query.c_str());
     statement.bind(1, id);
     std::vector<Criterion> criteria;
     while (statement.step()) {
@@ -167,6 +176,7 @@ std::vector<Criterion> readCriteria(SqliteDatabase& database, const std::string&
         c.credit = statement.real(9);
         c.weight = statement.real(10);
         c.failure = statement.text(11);
+        c.trainersLimit = statement.integer(12) != 0;
         criteria.push_back(std::move(c));
     }
     return criteria;
@@ -264,24 +274,28 @@ Outcome<std::string> Logbook::saveFlight(const std::string& pilot, const Exercis
 Outcome<std::vector<FlightSummary>> Logbook::flights(const FlightFilter& filter) const
 {
     try {
-        SqliteStatement statement = database_->prepare(
-            "SELECT f.id, p.name, f.start_utc, f.exercise, f.start_number, f.score, f.outcome, f.seconds "
-            "FROM flights f JOIN pilots p ON p.id = f.pilot "
-            "WHERE (?1 IS NULL OR p.name = ?1) AND (?2 IS NULL OR f.exercise = ?2) "
-            "ORDER BY f.start_utc DESC, f.rowid DESC");
+        const std::string query = "SELECT f.id, p.name, f.start_utc, f.exercise, f.start_number, f.score, f.outcome, "
+                                  "f.seconds, "
+            + standardColumn(schemaVersion_)
+            + " FROM flights f JOIN pilots p ON p.id = f.pilot "
+              "WHERE (?1 IS NULL OR p.name = ?1) AND (?2 IS NULL OR f.exercise = ?2) "
+              "ORDER BY f.start_utc DESC, f.rowid DESC";
+        SqliteStatement statement = database_->prepare(query.c_str());
         statement.bind(1, filter.pilot);
         statement.bind(2, filter.exercise ? std::optional(storedName(*filter.exercise)) : std::nullopt);
         std::vector<FlightSummary> summaries;
         while (statement.step()) {
-            // A newer trainer's exercise, which this one cannot show.
+            // A newer trainer's exercise or standard, which this one cannot show.
             const std::optional<ExerciseKind> exercise = exerciseKindNamed(statement.text(3));
-            if (!exercise)
+            const std::optional<Standard> standard = standardNamed(statement.text(8));
+            if (!exercise || !standard)
                 continue;
             FlightSummary summary;
             summary.id = statement.text(0);
             summary.pilot = statement.text(1);
             summary.startUtc = std::chrono::sys_seconds(std::chrono::seconds(statement.integer(2)));
             summary.exercise = *exercise;
+            summary.standard = *standard;
             summary.startNumber = static_cast<uint32_t>(statement.integer(4));
             if (const auto score = statement.optionalInteger(5))
                 summary.score = static_cast<int>(*score);
@@ -303,13 +317,15 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
                                               + " cannot be read: " + reason + ".");
     };
     try {
-        SqliteStatement statement = database_->prepare(
-            "SELECT p.name, f.start_utc, f.exercise, f.start_number, f.station, f.asked_course, f.goal_miles, "
-            "f.arc_miles, f.from_radial, f.to_radial, f.clockwise, f.start_x, f.start_y, f.start_heading, "
-            "f.start_airspeed, f.start_wind_speed, f.start_wind_direction, f.start_obs_course, f.ending, f.score, "
-            "f.passed, f.reason, f.seconds, f.established_after, r.ticks "
-            "FROM flights f JOIN pilots p ON p.id = f.pilot JOIN flight_records r ON r.flight = f.id "
-            "WHERE f.id = ?1");
+        const std::string query
+            = "SELECT p.name, f.start_utc, f.exercise, f.start_number, f.station, f.asked_course, f.goal_miles, "
+              "f.arc_miles, f.from_radial, f.to_radial, f.clockwise, f.start_x, f.start_y, f.start_heading, "
+              "f.start_airspeed, f.start_wind_speed, f.start_wind_direction, f.start_obs_course, f.ending, f.score, "
+              "f.passed, f.reason, f.seconds, f.established_after, r.ticks, "
+            + standardColumn(schemaVersion_)
+            + " FROM flights f JOIN pilots p ON p.id = f.pilot JOIN flight_records r ON r.flight = f.id "
+              "WHERE f.id = ?1";
+        SqliteStatement statement = database_->prepare(query.c_str());
         statement.bind(1, id);
         if (!statement.step())
             return failure("there is no such flight");
@@ -334,6 +350,7 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
         exercise.start.windSpeed = static_cast<int16_t>(statement.integer(15));
         exercise.start.windDirection = static_cast<int16_t>(statement.integer(16));
         exercise.start.obsCourse = static_cast<float>(statement.real(17));
+        exercise.standard = known(standardNamed(statement.text(25)), "standard");
         ExerciseResult& result = flight.result;
         result.end = known(exerciseEndNamed(statement.text(18)), "ending");
         if (const auto score = statement.optionalInteger(19))
@@ -346,7 +363,7 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
         if (!record)
             return failure("its record is damaged");
         flight.record = std::move(*record);
-        result.criteria = readCriteria(*database_, id);
+        result.criteria = readCriteria(*database_, schemaVersion_, id);
         return flight;
     } catch (const std::runtime_error& error) {
         return failure(error.what());
@@ -356,20 +373,26 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
 Outcome<std::vector<ProgressFlight>> Logbook::progress(const std::string& pilot, ExerciseKind exercise) const
 {
     try {
-        SqliteStatement statement = database_->prepare(
-            "SELECT f.id, f.start_utc, f.score, f.outcome, c.name, c.measured, c.limit_value, c.target, c.unit, "
-            "c.bound, c.passed, c.graded, c.flight IS NOT NULL "
-            "FROM flights f JOIN pilots p ON p.id = f.pilot LEFT JOIN criteria c ON c.flight = f.id "
-            "WHERE p.name = ?1 AND f.exercise = ?2 "
-            "ORDER BY f.start_utc, f.rowid, c.position");
+        const std::string query
+            = "SELECT f.id, f.start_utc, f.score, f.outcome, c.name, c.measured, c.limit_value, c.target, c.unit, "
+              "c.bound, c.passed, c.graded, c.flight IS NOT NULL, "
+            + standardColumn(schemaVersion_)
+            + " FROM flights f JOIN pilots p ON p.id = f.pilot LEFT JOIN criteria c ON c.flight = f.id "
+              "WHERE p.name = ?1 AND f.exercise = ?2 "
+              "ORDER BY f.start_utc, f.rowid, c.position";
+        SqliteStatement statement = database_->prepare(query.c_str());
         statement.bind(1, pilot);
         statement.bind(2, storedName(exercise));
         std::vector<ProgressFlight> flights;
         while (statement.step()) {
+            const std::optional<Standard> standard = standardNamed(statement.text(13));
+            if (!standard)
+                continue; // a newer trainer's
             std::string id = statement.text(0);
             if (flights.empty() || flights.back().id != id) {
                 ProgressFlight flight;
                 flight.id = std::move(id);
+                flight.standard = *standard;
                 flight.startUtc = std::chrono::sys_seconds(std::chrono::seconds(statement.integer(1)));
                 if (const auto score = statement.optionalInteger(2))
                     flight.score = static_cast<int>(*score);

@@ -26,6 +26,7 @@ struct FlightSummary {
     std::string pilot;
     std::chrono::sys_seconds startUtc;
     ExerciseKind exercise = ExerciseKind::RadialOutbound;
+    Standard standard = Standard::Trainer;
     uint32_t startNumber = 0;
     std::optional<int> score;
     std::string outcome; // "passed", "failed", "abandoned" or "not graded"
@@ -39,6 +40,7 @@ struct ProgressFlight {
     std::optional<int> score;
     std::string outcome;             // as FlightSummary's
     std::vector<Criterion> criteria; // their figures and verdicts; no context, credit or failure
+    Standard standard = Standard::Trainer;
 };
 
 // A flight as it was flown: its result with every criterion, and its record.
@@ -74,11 +76,11 @@ public:
     // written, and the caller still holds it.
     Outcome<std::string> saveFlight(const std::string& pilot, const ExerciseResult& result, const FlightRecord& record,
                                     std::chrono::sys_seconds startUtc);
-    // Newest first; a newer trainer's exercises are left out.
+    // Newest first; a newer trainer's exercises and standards are left out.
     Outcome<std::vector<FlightSummary>> flights(const FlightFilter& filter = {}) const;
     Outcome<LoggedFlight> flight(const std::string& id) const;
     // The pilot's flights of the exercise, oldest first, from the criteria alone: no record is
-    // read. A newer trainer's criteria are left out.
+    // read. A newer trainer's criteria and standards are left out.
     Outcome<std::vector<ProgressFlight>> progress(const std::string& pilot, ExerciseKind exercise) const;
     // Whether there was such a flight.
     Outcome<bool> deleteFlight(const std::string& id);

@@ -72,10 +72,22 @@ PRAGMA user_version = 1;
 )");
 }
 
+// The standard each flight was graded against, and which limits were the trainer's stand-ins
+// for a figure the standard does not set; every flight before was graded by the trainer's own.
+void addStandards(SqliteDatabase& database)
+{
+    database.execute(R"(
+ALTER TABLE flights ADD COLUMN standard TEXT NOT NULL DEFAULT 'trainer'
+    CHECK (standard IN ('trainer', 'faa-ir', 'easa-ir', 'ppl'));
+ALTER TABLE criteria ADD COLUMN trainers_limit INTEGER NOT NULL DEFAULT 0;
+PRAGMA user_version = 2;
+)");
+}
+
 // The step from version i to i + 1 at index i; a new version appends its step and sets
 // user_version to its own number.
 using Migration = void (*)(SqliteDatabase&);
-constexpr std::array<Migration, 1> migrations{createVersion1};
+constexpr std::array<Migration, 2> migrations{createVersion1, addStandards};
 
 } // namespace
 

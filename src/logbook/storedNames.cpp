@@ -6,7 +6,7 @@
 
 namespace {
 
-template <typename T> using Names = std::array<std::pair<T, const char*>, 5>;
+template <typename T, size_t count = 5> using Names = std::array<std::pair<T, const char*>, count>;
 
 constexpr Names<ExerciseKind> kindNames{{
     {ExerciseKind::RadialOutbound, "radial outbound"},
@@ -24,7 +24,7 @@ constexpr Names<ExerciseEnd> endNames{{
     {ExerciseEnd::Stalled, "stalled"},
 }};
 
-constexpr std::array<std::pair<Unit, const char*>, 6> unitNames{{
+constexpr Names<Unit, 6> unitNames{{
     {Unit::Degrees, "degrees"},
     {Unit::NauticalMiles, "nautical miles"},
     {Unit::Seconds, "seconds"},
@@ -39,6 +39,14 @@ constexpr Names<Bound> boundNames{{
     {Bound::AtLeast, "at least"},
     {Bound::Around, "around"},
     {Bound::Equals, "equals"},
+}};
+
+// The flights table's CHECK constraint holds these words too.
+constexpr Names<Standard, standardCount> standardNames{{
+    {Standard::Trainer, "trainer"},
+    {Standard::FaaInstrument, "faa-ir"},
+    {Standard::EasaInstrument, "easa-ir"},
+    {Standard::PrivatePilot, "ppl"},
 }};
 
 template <typename Table, typename T> std::string nameIn(const Table& table, T value)
@@ -62,8 +70,10 @@ std::string storedName(ExerciseKind kind) { return nameIn(kindNames, kind); }
 std::string storedName(ExerciseEnd end) { return nameIn(endNames, end); }
 std::string storedName(Unit unit) { return nameIn(unitNames, unit); }
 std::string storedName(Bound bound) { return nameIn(boundNames, bound); }
+std::string storedName(Standard standard) { return nameIn(standardNames, standard); }
 
 std::optional<ExerciseKind> exerciseKindNamed(const std::string& name) { return valueIn(kindNames, name); }
 std::optional<ExerciseEnd> exerciseEndNamed(const std::string& name) { return valueIn(endNames, name); }
 std::optional<Unit> unitNamed(const std::string& name) { return valueIn(unitNames, name); }
 std::optional<Bound> boundNamed(const std::string& name) { return valueIn(boundNames, name); }
+std::optional<Standard> standardNamed(const std::string& name) { return valueIn(standardNames, name); }

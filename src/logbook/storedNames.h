@@ -6,6 +6,7 @@
 #include "criterion.h"
 #include "exercises.h"
 #include "grader.h"
+#include "standards.h"
 
 // The words the logbook stores for the training's kinds: fixed, so that a file stays readable
 // whatever the trainer later calls them on screen, and readable to a school's own queries.
@@ -13,9 +14,11 @@ std::string storedName(ExerciseKind kind);
 std::string storedName(ExerciseEnd end);
 std::string storedName(Unit unit);
 std::string storedName(Bound bound);
+std::string storedName(Standard standard);
 
 // None for a word this version does not know.
 std::optional<ExerciseKind> exerciseKindNamed(const std::string& name);
 std::optional<ExerciseEnd> exerciseEndNamed(const std::string& name);
 std::optional<Unit> unitNamed(const std::string& name);
 std::optional<Bound> boundNamed(const std::string& name);
+std::optional<Standard> standardNamed(const std::string& name);

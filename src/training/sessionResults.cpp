@@ -4,12 +4,15 @@
 
 #include "decimalText.h"
 #include "holdEntry.h"
+#include "standards.h"
 
 ResultRow exerciseRow(const ExerciseResult& result)
 {
     ResultRow row;
     row.title = exerciseTitle(result.exercise.kind);
     row.task = exerciseTask(result.exercise);
+    row.standard = standardShortName(result.exercise.standard);
+    row.standardTask = standardTask(result.exercise.standard, result.exercise.kind);
     row.startNumber = result.exercise.startNumber;
     row.score = result.score;
     row.outcome = outcomeText(result);
@@ -99,7 +102,8 @@ std::string resultsCsv(const std::vector<ResultRow>& rows)
                 columns.push_back({c.name, c.unit});
 
     std::string csv
-        = "started (UTC),pilot,exercise,start number,task,score,result,reason,seconds,established after (s)";
+        = "started (UTC),pilot,exercise,start number,task,standard,standard's task,score,result,reason,seconds,"
+          "established after (s)";
     for (const Column& k : columns) {
         const std::string unit = " (" + unitName(k.unit) + ")";
         csv += "," + csvField(k.name + unit) + "," + csvField(k.name + " target" + unit) + ","
@@ -109,6 +113,7 @@ std::string resultsCsv(const std::vector<ResultRow>& rows)
     for (const ResultRow& row : rows) {
         csv += csvField(row.startedUtc) + "," + csvField(row.pilot) + "," + csvField(row.title) + ","
             + (row.startNumber ? std::to_string(*row.startNumber) : "") + "," + csvField(row.task) + ","
+            + csvField(row.standard) + "," + csvField(row.standardTask) + ","
             + (row.score ? std::to_string(*row.score) : "") + "," + csvField(row.outcome) + "," + csvField(row.reason)
             + "," + optionalFigure(row.seconds, Unit::Seconds) + ","
             + optionalFigure(row.establishedAfter, Unit::Seconds);

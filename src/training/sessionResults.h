@@ -13,7 +13,9 @@ struct ResultRow {
     std::string startedUtc; // "2026-12-25T21:40:00Z"; empty when not known
     std::string pilot;
     std::string title;
-    std::string task;
+    std::string task;         // in a pilot's words
+    std::string standard;     // graded against, "FAA IR ACS"; empty for the drills
+    std::string standardTask; // "FAA IR ACS, Area V Task A"; empty where the standard names none
     std::optional<uint32_t> startNumber;
     std::optional<int> score;
     std::string outcome; // "passed", "failed", "abandoned", "not graded", "7 of 10 within 0.50 NM"

@@ -9,17 +9,29 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXYSeries>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "logbookWindow.h"
 #include "pilotDialog.h"
 #include "practiseNext.h"
+#include "sqliteDatabase.h"
 #include "trainerFixture.h"
 
 namespace {
 
-enum Column { DateColumn, PilotColumn, ExerciseColumn, StartColumn, ScoreColumn, ResultColumn, TimeColumn };
+enum Column {
+    DateColumn,
+    PilotColumn,
+    ExerciseColumn,
+    StandardColumn,
+    StartColumn,
+    ScoreColumn,
+    ResultColumn,
+    TimeColumn
+};
 
 struct LogbookWindowTest : TrainerFixture {
     // An exercise started from its menu item, as a student starts one.
@@ -107,6 +119,7 @@ TEST_F(LogbookWindowTest, AFlightAtItsGoalIsKeptAndOpensAsTheSameDebriefFromItsR
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, PilotColumn)->text(), loginName());
     EXPECT_EQ(table->item(0, ExerciseColumn)->text(), "Track a radial outbound");
+    EXPECT_EQ(table->item(0, StandardColumn)->text(), "Trainer");
     EXPECT_TRUE(score.contains(table->item(0, ResultColumn)->text())) << score.toStdString();
     EXPECT_FALSE(control<QLabel>("logbookNotice")->isVisible());
     table->selectRow(0);
@@ -128,6 +141,45 @@ TEST_F(LogbookWindowTest, AFlightAtItsGoalIsKeptAndOpensAsTheSameDebriefFromItsR
     EXPECT_TRUE(lines[0].contains("Largest deviation (degrees),Largest deviation target (degrees)"))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains("," + loginName() + ",Track a radial outbound,")) << lines[1].toStdString();
+}
+
+TEST_F(LogbookWindowTest, AFlightNamesItsStandardAndOpensAndExportsWithItAndTheLimitsTheTrainersStoodFor)
+{
+    abandoned(1);
+    window.reset();
+    {
+        // As the flight is kept when flown under the FAA's standard, whose first limit the
+        // trainer's stood in for.
+        SqliteDatabase logbookFile(logbookPath().toStdString(), SqliteDatabase::Mode::ReadWrite);
+        logbookFile.execute("UPDATE flights SET standard = 'faa-ir'");
+        logbookFile.execute("UPDATE criteria SET trainers_limit = (position = 0)");
+    }
+    start();
+    QTableWidget* table = logbook();
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->horizontalHeaderItem(StandardColumn)->text(), "Standard");
+    EXPECT_EQ(table->item(0, StandardColumn)->text(), "FAA IR ACS");
+    auto* logbookWindow = latest<LogbookWindow>("logbookWindow");
+    std::optional<FinishedFlight> asked;
+    QObject::connect(logbookWindow, &LogbookWindow::debriefAsked,
+                     [&asked](const FinishedFlight& flight) { asked = flight; });
+    table->selectRow(0);
+    control<QPushButton>("openFlightButton")->click();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->result.exercise.standard, Standard::FaaInstrument);
+    const std::vector<Criterion>& criteria = asked->result.criteria;
+    ASSERT_GE(criteria.size(), 2u);
+    EXPECT_TRUE(criteria[0].trainersLimit);
+    EXPECT_TRUE(std::none_of(criteria.begin() + 1, criteria.end(), [](const Criterion& c) { return c.trainersLimit; }));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("flights.csv");
+    ASSERT_EQ(logbookWindow->exportTo(path), std::nullopt);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(",FAA IR ACS,\"FAA IR ACS, Area V Task A\",")) << lines[1].toStdString();
 }
 
 TEST_F(LogbookWindowTest, TheFlightsAreListedNewestFirstByPilotAndExerciseAndSortedByAnyColumn)

@@ -132,7 +132,7 @@ TEST_F(WhereAmI, TheMapAnswersInAnswerModeAndTenDrillsGiveTheWholeSummary)
     auto* results = control<QTableWidget>("logbookTable");
     ASSERT_EQ(results->rowCount(), 1);
     EXPECT_EQ(results->item(0, 2)->text(), "Where am I?");
-    EXPECT_EQ(results->item(0, 5)->text(), "9 of 10 within 0.50 NM");
+    EXPECT_EQ(results->item(0, 6)->text(), "9 of 10 within 0.50 NM");
 }
 
 TEST_F(WhereAmI, TheAnswerLeavesTheMapWhenTheSeriesEndsOrAnExerciseStarts)

@@ -128,6 +128,36 @@ TEST_F(LogbookTest, EveryFigureOfAResultComesBackAsItWas)
     EXPECT_EQ(logbook->flights()->size(), 1u);
 }
 
+TEST_F(LogbookTest, EachFlightKeepsItsStandardAndWhichOfItsLimitsWereTheTrainers)
+{
+    const std::unique_ptr<Logbook> logbook = open(file());
+    std::vector<std::pair<std::string, ExerciseResult>> saved;
+    for (int standard = 0; standard < standardCount; ++standard) {
+        FlownFlight flight = shortFlight_;
+        flight.result.exercise.standard = static_cast<Standard>(standard);
+        // Every other criterion's limit a stand-in, from the first or the second on.
+        for (size_t i = 0; i < flight.result.criteria.size(); ++i)
+            flight.result.criteria[i].trainersLimit = (i + static_cast<size_t>(standard)) % 2 == 0;
+        saved.emplace_back(save(*logbook, "Ann", flight, christmas + std::chrono::minutes(standard)), flight.result);
+    }
+    const Outcome<std::vector<FlightSummary>> listed = logbook->flights();
+    ASSERT_TRUE(listed) << listed.message();
+    const Outcome<std::vector<ProgressFlight>> progress = logbook->progress("Ann", shortFlight_.result.exercise.kind);
+    ASSERT_TRUE(progress) << progress.message();
+    ASSERT_EQ(listed->size(), saved.size());
+    ASSERT_EQ(progress->size(), saved.size());
+    for (size_t i = 0; i < saved.size(); ++i) {
+        const auto& [id, result] = saved[i];
+        const Standard standard = result.exercise.standard;
+        SCOPED_TRACE(standardTitle(standard));
+        const Outcome<LoggedFlight> read = logbook->flight(id);
+        ASSERT_TRUE(read) << read.message();
+        EXPECT_EQ(read->result, result);
+        EXPECT_EQ(listed.value()[saved.size() - 1 - i].standard, standard) << "newest first";
+        EXPECT_EQ(progress.value()[i].standard, standard);
+    }
+}
+
 TEST_F(LogbookTest, ListsNewestFirstByPilotAndExercise)
 {
     const FlownFlight arc = shortFlight_;
@@ -346,14 +376,73 @@ TEST_F(LogbookTest, AVersion1FileIsBroughtToTheCurrentVersionWithItsFlights)
     EXPECT_EQ(flight->result.exercise.start.windDirection, 200);
     EXPECT_EQ(flight->result.score, 87);
     EXPECT_EQ(flight->result.establishedAfter, 64.25);
+    EXPECT_EQ(flight->result.exercise.standard, Standard::Trainer);
     ASSERT_EQ(flight->result.criteria.size(), 1u);
     EXPECT_EQ(flight->result.criteria[0].measured, 64.25);
+    EXPECT_FALSE(flight->result.criteria[0].trainersLimit);
     ASSERT_EQ(flight->record.ticks.size(), 2u);
     EXPECT_EQ(flight->record.ticks[1].aircraftX, flight->record.ticks[0].aircraftX);
-    save(*logbook, "Ann", shortFlight_);
+    FlownFlight faa = shortFlight_;
+    faa.result.exercise.standard = Standard::FaaInstrument;
+    const std::string faaId = save(*logbook, "Ann", faa);
+    EXPECT_EQ(logbook->flight(faaId)->result, faa.result);
     EXPECT_EQ(logbook->flights()->size(), 2u);
-    SqliteDatabase database(file(), SqliteDatabase::Mode::ReadOnly);
+    SqliteDatabase database(file(), SqliteDatabase::Mode::ReadWrite);
     EXPECT_EQ(database.integer("PRAGMA user_version"), currentSchemaVersion());
+    // Only the standards' own words are stored.
+    EXPECT_THROW(database.execute("UPDATE flights SET standard = 'checkride'"), SqliteError);
+    EXPECT_THROW(database.execute("UPDATE flights SET standard = NULL"), SqliteError);
+}
+
+TEST_F(LogbookTest, AVersion1FileWhoseMigrationFailsHalfwayIsLeftAtVersion1WithItsFlights)
+{
+    writeVersion1(file());
+    {
+        // A school's own column, in the way of the second step of the migration.
+        SqliteDatabase database(file(), SqliteDatabase::Mode::ReadWrite);
+        database.execute("ALTER TABLE criteria ADD COLUMN trainers_limit TEXT");
+    }
+    const Outcome<std::unique_ptr<Logbook>> opened = Logbook::open(file());
+    EXPECT_FALSE(opened);
+    EXPECT_NE(opened.message().find(file().string()), std::string::npos) << opened.message();
+    SqliteDatabase database(file(), SqliteDatabase::Mode::ReadOnly);
+    EXPECT_EQ(database.integer("PRAGMA user_version"), 1);
+    EXPECT_EQ(database.integer("SELECT count(*) FROM pragma_table_info('flights') WHERE name = 'standard'"), 0)
+        << "the first step undone";
+    EXPECT_EQ(database.integer("SELECT count(*) FROM flights"), 1);
+}
+
+TEST_F(LogbookTest, AVersion1FileThatMayNotBeWrittenIsReadAsGradedByTheTrainersOwnLimits)
+{
+    writeVersion1(file());
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const std::vector<char> before = bytesOf(file());
+    // Root writes anywhere: the child gives its rights up first, as a student's login has none.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(1);
+        const Outcome<std::unique_ptr<Logbook>> opened = Logbook::open(file());
+        if (!opened || opened.value()->access() != Logbook::Access::ReadOnly || opened.value()->schemaVersion() != 1)
+            _exit(2);
+        const Logbook& logbook = *opened.value();
+        const Outcome<std::vector<FlightSummary>> listed = logbook.flights();
+        if (!listed || listed->size() != 1 || listed->front().standard != Standard::Trainer)
+            _exit(3);
+        const Outcome<LoggedFlight> flight = logbook.flight(listed->front().id);
+        if (!flight || flight->result.exercise.standard != Standard::Trainer || flight->result.criteria.size() != 1
+            || flight->result.criteria[0].trainersLimit)
+            _exit(4);
+        const Outcome<std::vector<ProgressFlight>> progress = logbook.progress("Ann", ExerciseKind::CourseInbound);
+        _exit(progress && progress->size() == 1 && progress->front().standard == Standard::Trainer ? 0 : 5);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(bytesOf(file()), before);
 }
 
 struct DamageCase {
@@ -429,10 +518,18 @@ TEST_F(LogbookTest, ANewerLogbookIsOnlyReadAndNothingIsWrittenToIt)
 {
     makeLogbook();
     makeLogbook();
+    makeLogbook();
+    std::string newerStandard;
     {
         SqliteDatabase database(file(), SqliteDatabase::Mode::ReadWrite);
         database.execute("PRAGMA user_version = 99");
         database.execute("UPDATE flights SET exercise = 'procedure turn' WHERE rowid = 1");
+        // As a newer trainer would, with its own words in the standard's check.
+        database.execute("PRAGMA ignore_check_constraints = ON");
+        database.execute("UPDATE flights SET standard = 'checkride' WHERE rowid = 2");
+        SqliteStatement newer = database.prepare("SELECT id FROM flights WHERE rowid = 2");
+        ASSERT_TRUE(newer.step());
+        newerStandard = newer.text(0);
     }
     const std::vector<char> before = bytesOf(file());
     {
@@ -445,6 +542,10 @@ TEST_F(LogbookTest, ANewerLogbookIsOnlyReadAndNothingIsWrittenToIt)
         ASSERT_EQ(logbook->flights()->size(), 1u);
         const std::string id = logbook->flights()->front().id;
         EXPECT_TRUE(logbook->flight(id));
+        const Outcome<LoggedFlight> newer = logbook->flight(newerStandard);
+        EXPECT_FALSE(newer);
+        EXPECT_NE(newer.message().find("unknown standard"), std::string::npos) << newer.message();
+        EXPECT_EQ(logbook->progress("Ann", shortFlight_.result.exercise.kind)->size(), 1u);
         const Outcome<std::string> saved
             = logbook->saveFlight("Ann", shortFlight_.result, shortFlight_.record, christmas);
         EXPECT_FALSE(saved);

@@ -124,6 +124,7 @@ TEST(ResultsCsv, EveryCriterionAColumnWithItsUnitAndNothingWhereNothingWasMeasur
     radial.criteria = {obs, makeCriterion("Largest deviation", Unit::Degrees, Bound::Below, 10, 2.34)};
     ExerciseResult bearing = radial;
     bearing.exercise.kind = ExerciseKind::AdfBearing;
+    bearing.exercise.standard = Standard::FaaInstrument;
     bearing.score.reset();
     bearing.end = ExerciseEnd::Abandoned;
     bearing.reason = "Abandoned: \"Again\".";
@@ -138,17 +139,19 @@ TEST(ResultsCsv, EveryCriterionAColumnWithItsUnitAndNothingWhereNothingWasMeasur
     EXPECT_TRUE(lines[1].starts_with("2026-12-25T21:40:00Z,\"Ann, \"\"the Ace\"\"\",Track a radial outbound,"))
         << lines[1];
     EXPECT_TRUE(lines[2].starts_with(",,ADF: track a bearing to the station in a crosswind,")) << lines[2];
-    EXPECT_TRUE(lines[0].ends_with(",OBS course (course),OBS course target (course),OBS course limit (course),"
+    EXPECT_TRUE(lines[0].ends_with(",task,standard,standard's task,score,result,reason,seconds,established after (s),"
+                                   "OBS course (course),OBS course target (course),OBS course limit (course),"
                                    "OBS course result,Largest deviation (degrees),Largest deviation target (degrees),"
                                    "Largest deviation limit (degrees),Largest deviation result,"
                                    "Largest cross-track distance (NM),Largest cross-track distance target (NM),"
                                    "Largest cross-track distance limit (NM),Largest cross-track distance result"))
         << lines[0];
-    EXPECT_TRUE(
-        lines[1].ends_with(",82,passed,\"Within limits, just\",301.6,45.2,91,90,2.0,passed,2.3,,10.0,failed,,,,"))
+    EXPECT_TRUE(lines[1].ends_with(
+        ",Trainer,,82,passed,\"Within limits, just\",301.6,45.2,91,90,2.0,passed,2.3,,10.0,failed,,,,"))
         << lines[1];
     // Never established, no score, and the other exercise's columns empty.
-    EXPECT_TRUE(lines[2].ends_with(",,abandoned,\"Abandoned: \"\"Again\"\".\",301.6,,,,,,,,,,,,0.40,failed"))
+    EXPECT_TRUE(lines[2].ends_with(",FAA IR ACS,\"FAA IR ACS, Area V Task A\",,abandoned,\"Abandoned: "
+                                   "\"\"Again\"\".\",301.6,,,,,,,,,,,,0.40,failed"))
         << lines[2];
 }
 

@@ -16,13 +16,24 @@
 #include <ctime>
 
 #include "progressChart.h"
+#include "standards.h"
 #include "uiFonts.h"
 #include "warningBox.h"
 #include "wholeFile.h"
 
 namespace {
 
-enum Column { DateColumn, PilotColumn, ExerciseColumn, StartColumn, ScoreColumn, ResultColumn, TimeColumn };
+enum Column {
+    DateColumn,
+    PilotColumn,
+    ExerciseColumn,
+    StandardColumn,
+    StartColumn,
+    ScoreColumn,
+    ResultColumn,
+    TimeColumn,
+    ColumnCount
+};
 
 constexpr int lineRole = Qt::UserRole;
 constexpr int sortRole = Qt::UserRole + 1;
@@ -101,9 +112,10 @@ LogbookWindow::LogbookWindow(FlightKeeper& keeper, QWidget* parent)
     filters->addWidget(exerciseLabel);
     filters->addWidget(exerciseFilter_, 2);
 
-    table_ = new QTableWidget(0, 7, this);
+    table_ = new QTableWidget(0, ColumnCount, this);
     table_->setObjectName("logbookTable");
-    table_->setHorizontalHeaderLabels({"Date", "Pilot", "Exercise", "Start number", "Score", "Result", "Time"});
+    table_->setHorizontalHeaderLabels(
+        {"Date", "Pilot", "Exercise", "Standard", "Start number", "Score", "Result", "Time"});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -252,7 +264,12 @@ void LogbookWindow::chartProgress(const FlightFilter& filter)
             flights = std::move(logged.value());
     for (const FinishedFlight& kept : keeper_.unwritten())
         if (kept.pilot == *filter.pilot && kept.result.exercise.kind == *filter.exercise)
-            flights.push_back({{}, kept.startUtc, kept.result.score, outcomeText(kept.result), kept.result.criteria});
+            flights.push_back({{},
+                               kept.startUtc,
+                               kept.result.score,
+                               outcomeText(kept.result),
+                               kept.result.criteria,
+                               kept.result.exercise.standard});
     progress_->showProgress(flights, *filter.pilot, *filter.exercise);
 }
 
@@ -268,6 +285,8 @@ void LogbookWindow::addFlightLine(const FlightSummary& flight, const Line& line)
     table_->setItem(row, DateColumn, dateItem);
     table_->setItem(row, PilotColumn, new QTableWidgetItem(QString::fromStdString(flight.pilot)));
     table_->setItem(row, ExerciseColumn, new QTableWidgetItem(QString::fromStdString(exerciseTitle(flight.exercise))));
+    table_->setItem(row, StandardColumn,
+                    new QTableWidgetItem(QString::fromStdString(standardShortName(flight.standard))));
     table_->setItem(row, StartColumn, new SortedItem(QString::number(flight.startNumber), flight.startNumber));
     table_->setItem(row, ScoreColumn,
                     new SortedItem(flight.score ? QString::number(*flight.score) : QString("-"),
