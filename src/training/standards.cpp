@@ -109,21 +109,6 @@ constexpr std::array<StandardLimits, standardCount> table{{
 
 const StandardLimits& standardLimits(Standard standard) { return table.at(static_cast<size_t>(standard)); }
 
-std::string standardKey(Standard standard)
-{
-    switch (standard) {
-    case Standard::Trainer:
-        return "trainer";
-    case Standard::FaaInstrument:
-        return "faa-ir";
-    case Standard::EasaInstrument:
-        return "easa-ir";
-    case Standard::PrivatePilot:
-        return "ppl";
-    }
-    return {};
-}
-
 std::string standardTitle(Standard standard)
 {
     switch (standard) {

@@ -49,8 +49,6 @@ const StandardLimits& standardLimits(Standard standard);
 std::string standardTitle(Standard standard);
 // The short name for the brief and a table, "FAA IR ACS".
 std::string standardShortName(Standard standard);
-// The name files keep it by, "faa-ir"; never changes once released.
-std::string standardKey(Standard standard);
 // The standard's task an exercise of this kind is graded as, "FAA IR ACS, Area V Task A"; empty
 // where the standard names none.
 std::string standardTask(Standard standard, ExerciseKind kind);

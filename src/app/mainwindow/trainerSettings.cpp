@@ -11,6 +11,7 @@
 #include "pilotControls.h"
 #include "pilotDialog.h"
 #include "screenPlacement.h"
+#include "storedNames.h"
 #include "warningBox.h"
 
 namespace {
@@ -66,7 +67,8 @@ QString textOf(bool value) { return value ? "true" : "false"; }
 QString textOf(ViewMode mode) { return textOf(static_cast<int>(mode)); }
 QString textOf(CourseFace face) { return face == CourseFace::Hsi ? "hsi" : "vor"; }
 QString textOf(BearingFace face) { return face == BearingFace::Rmi ? "rmi" : "adf"; }
-QString textOf(Standard standard) { return QString::fromStdString(standardKey(standard)); }
+// As the logbook keeps it.
+QString textOf(Standard standard) { return QString::fromStdString(storedName(standard)); }
 
 constexpr std::array standards{Standard::Trainer, Standard::FaaInstrument, Standard::EasaInstrument,
                                Standard::PrivatePilot};
