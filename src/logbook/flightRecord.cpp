@@ -23,21 +23,22 @@ enum Field : uint8_t {
     ObsCourse,
     WindSpeed,
     WindDirection,
-    Discrete, // the station, the switches, paused and dragging
+    Discrete, // the station, the switches, paused, dragging and the ident heard
     Stations, // x then y of each station in turn
     fieldCount = Stations + 2 * stationCount,
 };
 constexpr bool secondOrder(int field) { return field <= Heading; }
 constexpr bool isFloat(int field) { return field != Seconds && field != Discrete; }
 
-// The switches and the two holds, as bits above the station's byte.
+// The switches, the two holds and the ident heard, as bits above the station's byte.
 constexpr uint64_t vorOnBit = 1;
 constexpr uint64_t dmeOnBit = 2;
 constexpr uint64_t adfOnBit = 4;
 constexpr uint64_t adfOverlayBit = 8;
 constexpr uint64_t pausedBit = 16;
 constexpr uint64_t draggingBit = 32;
-constexpr uint64_t discreteEnd = 64 << 8;
+constexpr uint64_t identHeardBit = 64;
+constexpr uint64_t discreteEnd = 128 << 8;
 
 using Values = std::array<uint64_t, fieldCount>;
 
@@ -49,7 +50,8 @@ Values valuesOf(const RecordedTick& tick)
 {
     const InstrumentSwitches& s = tick.switches;
     const uint64_t flags = flag(s.vorOn, vorOnBit) | flag(s.dmeOn, dmeOnBit) | flag(s.adfOn, adfOnBit)
-        | flag(s.adfOverlay, adfOverlayBit) | flag(tick.paused, pausedBit) | flag(tick.dragging, draggingBit);
+        | flag(s.adfOverlay, adfOverlayBit) | flag(tick.paused, pausedBit) | flag(tick.dragging, draggingBit)
+        | flag(tick.identHeard, identHeardBit);
     Values values{std::bit_cast<uint64_t>(tick.seconds),
                   bits(tick.aircraftX),
                   bits(tick.aircraftY),
@@ -94,6 +96,7 @@ std::optional<RecordedTick> tickOf(const Values& values)
                      .adfOn = (flags & adfOnBit) != 0};
     tick.paused = (flags & pausedBit) != 0;
     tick.dragging = (flags & draggingBit) != 0;
+    tick.identHeard = (flags & identHeardBit) != 0;
     for (size_t station = 0; station < tick.stations.size(); ++station)
         tick.stations[station] = {real(Stations + 2 * station), real(Stations + 2 * station + 1)};
     return tick;
@@ -247,7 +250,8 @@ std::optional<FlightRecord> decodeFlightRecord(std::span<const uint8_t> bytes)
     return record;
 }
 
-void FlightRecorder::add(const SimulationState& state, const InstrumentSwitches& switches, double seconds)
+void FlightRecorder::add(const SimulationState& state, const InstrumentSwitches& switches, double seconds,
+                         bool identHeard)
 {
     record_.ticks.push_back({.seconds = seconds,
                              .aircraftX = state.aircraftX,
@@ -262,5 +266,6 @@ void FlightRecorder::add(const SimulationState& state, const InstrumentSwitches&
                              .switches = switches,
                              .paused = state.paused,
                              .dragging = state.dragging,
+                             .identHeard = identHeard,
                              .stations = state.stations});
 }

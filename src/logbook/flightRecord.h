@@ -24,6 +24,7 @@ struct RecordedTick {
     InstrumentSwitches switches;
     bool paused = false;
     bool dragging = false;
+    bool identHeard = false; // the selected station's identifier was heard in full this tick
     // Every tick's own: the student may move station 3 in the middle of a flight.
     std::array<StationPosition, stationCount> stations{};
 
@@ -57,8 +58,9 @@ public:
 
     // The state after a tick at this moment of simulated time, with the instruments' switches.
     // A flight's first tick is the state its exercise starts from, before any grading; each later
-    // one is the state a tick was graded on.
-    void add(const SimulationState& state, const InstrumentSwitches& switches, double seconds);
+    // one is the state a tick was graded on, with whether the station's identifier was heard in
+    // full in it.
+    void add(const SimulationState& state, const InstrumentSwitches& switches, double seconds, bool identHeard = false);
     const FlightRecord& record() const { return record_; }
 
 private:

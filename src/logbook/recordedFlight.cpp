@@ -38,8 +38,11 @@ std::unique_ptr<Grader> gradeFirstTick(const Exercise& exercise, const RecordedT
 
 void gradeLaterTicks(Grader& grader, std::span<const RecordedTick> ticks)
 {
-    for (const RecordedTick& tick : ticks)
+    for (const RecordedTick& tick : ticks) {
+        if (tick.identHeard)
+            grader.hearIdent(tick.stationIndex);
         grader.observe(recordedState(tick), tick.seconds);
+    }
 }
 
 std::unique_ptr<Grader> regradeFlight(const Exercise& exercise, const FlightRecord& record)

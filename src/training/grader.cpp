@@ -113,6 +113,30 @@ void Grader::observe(const SimulationState& state, double seconds)
     grade(state, step);
 }
 
+void Grader::hearIdent(int station)
+{
+    if (!ended_ && station == exercise_.station && !identHeardAfter_)
+        identHeardAfter_ = elapsed_;
+}
+
+Criterion Grader::identCriterion() const
+{
+    // A flight never established heard it before, if at all.
+    const double by = establishedAfter_.value_or(elapsed_);
+    Criterion c = makeCriterion("Station identified", Unit::Seconds, Bound::AtMost, by, identHeardAfter_);
+    c.context = "(its ident heard in full before established)";
+    c.weight = 10;
+    if (identHeardAfter_) {
+        c.passed = *identHeardAfter_ <= by;
+        c.credit = c.passed ? 1 : 0;
+        c.failure = "The station's ident was heard only " + minutesAndSeconds(*identHeardAfter_)
+            + " into the flight, after established at " + minutesAndSeconds(by) + ".";
+    } else {
+        c.failure = "The station was never identified by its Morse ident.";
+    }
+    return c;
+}
+
 ExerciseResult Grader::finish(ExerciseEnd end, const std::string& why) const
 {
     ExerciseResult r;
@@ -121,6 +145,8 @@ ExerciseResult Grader::finish(ExerciseEnd end, const std::string& why) const
     r.seconds = elapsed_;
     r.establishedAfter = establishedAfter_;
     judge(r);
+    if (limits_.identifyStation)
+        r.criteria.push_back(identCriterion());
     // A flight that did not run its course grades nothing: the figures are shown as they stood.
     if (end == ExerciseEnd::Abandoned || end == ExerciseEnd::Stalled)
         for (Criterion& c : r.criteria)

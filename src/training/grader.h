@@ -84,6 +84,9 @@ public:
     // The state after a tick at this moment of simulated time. While paused or dragged the
     // grader's time stands still.
     void observe(const SimulationState& state, double seconds);
+    // A station's identifier was heard in full in the tick about to be observed; only the
+    // exercise's station's counts, and only before established.
+    void hearIdent(int station);
     // Ends it now; the end is the goal reached, or the reason it ended before; `why` says why an
     // abandoned flight ended.
     ExerciseResult finish(ExerciseEnd end, const std::string& why = {}) const;
@@ -125,9 +128,13 @@ protected:
     std::optional<TrackPoint> establishedAt_;
 
 private:
+    // Where the standard asks that the station be identified before it is flown.
+    Criterion identCriterion() const;
+
     std::optional<ExerciseEnd> ended_;
     double stalledSeconds_ = 0;
     std::optional<double> lastSeconds_;
+    std::optional<double> identHeardAfter_; // the exercise's station's, first heard
     double nextSample_ = 0;
     std::vector<TrackPoint> track_;
 };

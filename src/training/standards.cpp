@@ -54,6 +54,8 @@ constexpr std::array<StandardLimits, standardCount> table{{
         .holdLegSeconds = set(tolerances::holdLegSeconds),
         .holdLegLeewaySeconds = trainers(tolerances::holdLegLeewaySeconds),
         .rateOneShare = trainers(tolerances::rateOneShare),
+        // Area V Task A: the navigation facility tuned and identified.
+        .identifyStation = true,
         // Area III Task B: headings ±10° in the hold.
         .headingDegrees = 10,
     },
@@ -78,6 +80,8 @@ constexpr std::array<StandardLimits, standardCount> table{{
         .holdLegSeconds = trainers(tolerances::holdLegSeconds),
         .holdLegLeewaySeconds = trainers(tolerances::holdLegLeewaySeconds),
         .rateOneShare = trainers(tolerances::rateOneShare),
+        // Appendix 7: the navigation aids selected and identified.
+        .identifyStation = true,
         // Appendix 7, flight test tolerances: heading ±5°.
         .headingDegrees = 5,
     },

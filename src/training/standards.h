@@ -38,6 +38,7 @@ struct StandardLimits {
     Limit holdLegSeconds;                // the hold's legs
     Limit holdLegLeewaySeconds;          // the inbound leg's time off its length
     Limit rateOneShare;                  // of the hold's turning time at rate one
+    bool identifyStation = false;        // the station identified by its Morse ident before established
     std::optional<float> headingDegrees; // a heading held, where the standard sets one; no exercise grades it alone
 
     friend bool operator==(const StandardLimits&, const StandardLimits&) = default;

@@ -31,6 +31,12 @@ public:
     double flightSeconds(double simulationSeconds) const { return simulationSeconds - secondsAfterFlight_; }
     // Ends a running one as abandoned, saying why; nothing when none runs.
     std::optional<ExerciseResult> abandon(const std::string& why);
+    // The selected station's identifier was heard in full in the tick about to be graded.
+    void hearIdent(int station)
+    {
+        if (grader_)
+            grader_->hearIdent(station);
+    }
     // Grades the tick; the result once the exercise ends.
     std::optional<ExerciseResult> observe(const SimulationState& state, double seconds);
 

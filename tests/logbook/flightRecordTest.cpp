@@ -170,6 +170,8 @@ TEST(FlightRecord, HandMadeTicksAreReadOnlyWithinTheirRanges)
     RecordedTick pausedAndDragged = bareTick(2);
     pausedAndDragged.paused = true;
     pausedAndDragged.dragging = true;
+    RecordedTick identHeard = bareTick(1);
+    identHeard.identHeard = true;
     RecordedTick stationMoved = bareTick(3);
     stationMoved.stations[2].x = 1;
     // The mask's bit 9 is the station and the flags, bit 10 the first station's x; 0x02 is +1
@@ -180,7 +182,8 @@ TEST(FlightRecord, HandMadeTicksAreReadOnlyWithinTheirRanges)
         {"station 3 at x 1.0", {0x80, 0x84, 0x01, 0x06, 0x80, 0x80, 0x80, 0xF8, 0x07}, stationMoved},
         {"no station", {0x00}, std::nullopt},
         {"station 4", {0x80, 0x04, 0x08}, std::nullopt},
-        {"a flag this version does not know", {0x80, 0x04, 0x82, 0x80, 0x02}, std::nullopt},
+        {"station 1, its ident heard", {0x80, 0x04, 0x82, 0x80, 0x02}, identHeard},
+        {"a flag this version does not know", {0x80, 0x04, 0x82, 0x80, 0x04}, std::nullopt},
         {"a field this version does not know", {0x80, 0x84, 0x04, 0x02, 0x02}, std::nullopt},
         {"a float wider than 32 bits", {0x82, 0x04, 0x80, 0x80, 0x80, 0x80, 0x20, 0x02}, std::nullopt},
         {"a station's float wider than 32 bits", {0x80, 0x0C, 0x02, 0x80, 0x80, 0x80, 0x80, 0x20}, std::nullopt},

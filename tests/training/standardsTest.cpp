@@ -86,6 +86,9 @@ TEST(Standards, NamesAndTasks)
 // each second, until the grader ends it.
 struct ScriptedFlight {
     SimulationState state;
+    // A student identifies the station before flying it.
+    std::optional<int> identHeardAt = 0; // seconds
+    int identStation = 1;
 
     ScriptedFlight()
     {
@@ -105,6 +108,8 @@ struct ScriptedFlight {
         const std::unique_ptr<Grader> grader = makeGrader(exercise, state);
         for (int t = 0; t < 1800 && !grader->ended(); ++t) {
             second(state, t);
+            if (t == identHeardAt)
+                grader->hearIdent(identStation);
             grader->observe(state, t);
         }
         EXPECT_EQ(grader->ended(), ExerciseEnd::Goal);
@@ -126,9 +131,8 @@ constexpr double milesASecond = 150.0 / 3600;
 
 // Out along radial 090 from 1 NM, on it for a minute, then drifting off to `offDegrees` and
 // staying there, the heading along the radial.
-ExerciseResult radialFlownOff(Standard standard, float offDegrees)
+ExerciseResult radialFlownOff(Standard standard, float offDegrees, ScriptedFlight flight = {})
 {
-    ScriptedFlight flight;
     Exercise e;
     e.kind = ExerciseKind::RadialOutbound;
     e.askedCourse = 90;
@@ -166,6 +170,45 @@ TEST(Standards, TheSameFlightGradedUnderEachStandard)
         for (const char* name : {"OBS course", "Time to established", "Largest deviation", "Overshoot on the intercept",
                                  "Wind correction"})
             EXPECT_EQ(criterionNamed(result, name).trainersLimit, standIn) << name;
+    }
+}
+
+// The checkrides ask the station identified by its ident before it is flown; the trainer's own
+// limits and the private pilot's do not.
+TEST(Standards, TheStationIdentifiedBeforeEstablished)
+{
+    struct Case {
+        const char* flown;
+        Standard standard;
+        std::optional<int> heardAt;
+        int station;
+        std::optional<bool> passes; // none: not asked
+    };
+    for (const Case& c : {
+             Case{"heard at the start", Standard::FaaInstrument, 0, 1, true},
+             Case{"heard at the start", Standard::EasaInstrument, 0, 1, true},
+             Case{"never heard", Standard::FaaInstrument, std::nullopt, 1, false},
+             Case{"heard long after established", Standard::EasaInstrument, 200, 1, false},
+             Case{"another station's heard", Standard::FaaInstrument, 0, 2, false},
+             Case{"never heard", Standard::Trainer, std::nullopt, 1, std::nullopt},
+             Case{"never heard", Standard::PrivatePilot, std::nullopt, 1, std::nullopt},
+         }) {
+        SCOPED_TRACE(standardTitle(c.standard) + ", " + c.flown);
+        ScriptedFlight flight;
+        flight.identHeardAt = c.heardAt;
+        flight.identStation = c.station;
+        const ExerciseResult result = radialFlownOff(c.standard, 0, flight);
+        const auto identified = std::ranges::find(result.criteria, "Station identified", &Criterion::name);
+        if (!c.passes) {
+            EXPECT_EQ(identified, result.criteria.end());
+            EXPECT_TRUE(result.passed);
+            continue;
+        }
+        ASSERT_NE(identified, result.criteria.end());
+        EXPECT_EQ(identified->passed, *c.passes);
+        EXPECT_EQ(result.passed, *c.passes) << result.reason;
+        EXPECT_FALSE(identified->trainersLimit);
+        EXPECT_EQ(identified->limit, result.establishedAfter.value_or(-1));
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<KeyHelp, 18> keys{{
+constexpr std::array<KeyHelp, 19> keys{{
     {"keypad 8 / keypad 2, or 8 / 2", "60 knots faster / slower"},
     {"keypad 0, or 0", "stop (speed 0)"},
     {"keypad 4 / keypad 6, or 4 / 6", "one rate-one step more to the left / right (3 degrees a second each)"},
@@ -14,6 +14,7 @@ constexpr std::array<KeyHelp, 18> keys{{
     {"F9 / F10", "random position / random position with wind"},
     {"P or Pause", "pause, and go on"},
     {"M", "show or hide the map"},
+    {"I", "station ident on or off: the selected station's identifier in Morse every 10 seconds"},
     {"C / V", "OBS course one degree less / more; with Shift, ten"},
     {"B / N", "heading bug one degree less / more; with Shift, ten"},
     {"A / S", "ADF card one degree less / more; with Shift, ten"},

@@ -57,6 +57,8 @@ uint16_t virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
         return nothingHeld ? vk::p : 0;
     case Qt::Key_M:
         return nothingHeld ? vk::m : 0;
+    case Qt::Key_I:
+        return nothingHeld ? vk::i : 0;
     default:
         return 0;
     }

@@ -11,6 +11,7 @@ inline constexpr uint16_t left = 0x25;
 inline constexpr uint16_t up = 0x26;
 inline constexpr uint16_t right = 0x27;
 inline constexpr uint16_t down = 0x28;
+inline constexpr uint16_t i = 0x49;
 inline constexpr uint16_t m = 0x4D;
 inline constexpr uint16_t p = 0x50;
 inline constexpr uint16_t numpad0 = 0x60;
@@ -24,7 +25,8 @@ inline constexpr uint16_t f10 = 0x79;
 // The virtual-key code of a Qt key, or 0 for a key the table does not know. Keypad digits (Num Lock
 // on) give 0x60..0x69; the main keyboard's 0, 2, 4, 5, 6 and 8 with no modifier held give the
 // keypad's codes too, so a keyboard without a keypad flies alike; keypad arrows (Num Lock off) give
-// the arrow codes; P with no modifier and the Pause key give the pause, M with no modifier the map.
+// the arrow codes; P with no modifier and the Pause key give the pause, M with no modifier the map,
+// I with no modifier the station ident.
 uint16_t virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // Ctrl+Q: closes the window, and never reaches the key table.

@@ -163,6 +163,7 @@ void MainWindow::connectMenus()
             aboutBox_->exec();
     });
     connect(menus_, &TrainerMenus::mapChosen, this, &MainWindow::toggleMap);
+    connect(menus_, &TrainerMenus::stationIdentChosen, this, &MainWindow::setStationIdent);
     connect(menus_, &TrainerMenus::courseFaceChosen, instrumentPanel_, &InstrumentPanel::showCourseFace);
     connect(menus_, &TrainerMenus::bearingFaceChosen, instrumentPanel_, &InstrumentPanel::showBearingFace);
     connect(menus_, &TrainerMenus::keysChosen, this, [this] {
@@ -178,6 +179,8 @@ void MainWindow::restoreSetUp()
         menuBar()->findChild<QAction*>("hsiFaceItem")->trigger();
     if (setUp.bearingFace == BearingFace::Rmi)
         menuBar()->findChild<QAction*>("rmiFaceItem")->trigger();
+    menus_->showStationIdent(setUp.stationIdent);
+    stationIdent_.setOn(setUp.stationIdent);
     simulation_.state().positionMemories = setUp.memories;
     simulation_.state().savedSpeed = setUp.savedSpeed;
     instrumentPanel_->showSavedSpeed();
@@ -215,6 +218,7 @@ void MainWindow::tick()
 {
     const uint32_t now = services_.milliseconds();
     if (beforeReplay_) {
+        keyStationIdent(true);
         training_->advanceReplay(now);
         return;
     }
@@ -232,8 +236,9 @@ void MainWindow::tick()
             rightColumn_->toggleOmniDisplay();
         instrumentPanel_->showPilotControls();
     }
+    const bool identHeard = keyStationIdent(simulation_.state().paused || simulation_.state().dragging);
     drawFrame(true);
-    training_->observeExercise();
+    training_->observeExercise(identHeard);
     if (QAccessible::isActive())
         for (InstrumentGauge* gauge : findChildren<InstrumentGauge*>())
             gauge->announceReading(now);
@@ -326,6 +331,18 @@ void MainWindow::takeTurnedCards()
         setWind(state, static_cast<int16_t>(roundToInt32(state.windSpeed)), static_cast<int16_t>(roundToInt32(from)));
         rightColumn_->showWindDirection();
     }
+}
+
+void MainWindow::setStationIdent(bool on)
+{
+    stationIdent_.setOn(on);
+    settings_->keepStationIdent(on);
+}
+
+bool MainWindow::keyStationIdent(bool timeStopped)
+{
+    const IdentCue cue = stationIdent_.follow(simulation_.state(), simulation_.time().runTime, timeStopped);
+    return cue.heardInFull;
 }
 
 void MainWindow::toggleMap()
@@ -487,6 +504,9 @@ void MainWindow::simulatorKey(uint16_t key)
         return;
     case vk::m:
         toggleMap();
+        return;
+    case vk::i:
+        menus_->toggleStationIdent();
         return;
     case vk::f9:
         startRandomPosition(StartWind::Calm);

@@ -8,6 +8,7 @@
 #include "keyMapping.h"
 #include "machineServices.h"
 #include "simulation.h"
+#include "stationIdentKeying.h"
 #include "trainerFiles.h"
 #include "trainingHost.h"
 #include "worldView.h"
@@ -79,6 +80,10 @@ private:
     void instrumentKey(InstrumentStep step);
     void togglePause();
     void toggleMap();
+    void setStationIdent(bool on);
+    // The ident's keying after a tick, or while a replay stands the simulation still; whether the
+    // selected station's identifier was heard in full this tick.
+    bool keyStationIdent(bool timeStopped);
     enum class StartWind : uint8_t { Calm, Random };
     void startRandomPosition(StartWind wind);
     void chooseStation(int index);
@@ -109,6 +114,7 @@ private:
     WorldView world_;
     Simulation simulation_;
     std::unique_ptr<TrainerSettings> settings_;
+    StationIdentKeying stationIdent_;
     QRect placeAtStart_;                      // where the window stood when first shown; none before
     QMetaObject::Connection keepingMapShown_; // ended as the window closes, which hides the map
 

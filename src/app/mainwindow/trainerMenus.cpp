@@ -30,6 +30,9 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
     mapItem_ = addItem(options, "mapItem", "&Map", QKeySequence(Qt::Key_M));
     mapItem_->setCheckable(true);
     connect(mapItem_, &QAction::triggered, this, &TrainerMenus::mapChosen);
+    stationIdentItem_ = addItem(options, "stationIdentItem", "Station &ident", QKeySequence(Qt::Key_I));
+    stationIdentItem_->setCheckable(true);
+    connect(stationIdentItem_, &QAction::triggered, this, &TrainerMenus::stationIdentChosen);
     addInstrumentsMenu(*options);
 
     QMenu* navaid = menuBar.addMenu("&Navaid");
@@ -71,6 +74,10 @@ TrainerMenus::TrainerMenus(QMenuBar& menuBar)
 }
 
 void TrainerMenus::showMapShown(bool shown) { mapItem_->setChecked(shown); }
+
+void TrainerMenus::showStationIdent(bool on) { stationIdentItem_->setChecked(on); }
+
+void TrainerMenus::toggleStationIdent() { stationIdentItem_->trigger(); }
 
 void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
 {

@@ -24,6 +24,10 @@ public:
     void showSelectedStation(int index);
     // The map item's check mark: whether the map window is shown.
     void showMapShown(bool shown);
+    // The station ident's check mark.
+    void showStationIdent(bool on);
+    // As choosing the item does: the key's way to it.
+    void toggleStationIdent();
     // Abandon only while an exercise runs; Again once one has started.
     void showExercise(bool running, bool startedBefore);
     // Checks the standard's item, and only that one.
@@ -42,6 +46,7 @@ signals:
     void aboutChosen();
     void keysChosen();
     void mapChosen();
+    void stationIdentChosen(bool on);
     void courseFaceChosen(CourseFace face);
     void bearingFaceChosen(BearingFace face);
     void exerciseChosen(ExerciseKind kind);
@@ -61,6 +66,7 @@ private:
 
     std::array<QAction*, stationCount> stationItems_{};
     QAction* mapItem_ = nullptr;
+    QAction* stationIdentItem_ = nullptr;
     QAction* againItem_ = nullptr;
     QAction* abandonItem_ = nullptr;
     std::array<QAction*, standardCount> standardItems_{};

@@ -186,6 +186,7 @@ void TrainerSettings::readSetUp()
     read("instruments/bearingFace", setUp_.bearingFace, std::array{BearingFace::Adf, BearingFace::Rmi});
     read("instruments/savedSpeed", setUp_.savedSpeed, airspeeds);
     read("map/open", setUp_.mapOpen);
+    read("navaid/stationIdent", setUp_.stationIdent);
     read("training/pilot", setUp_.pilot, longestPilotName);
     read("training/standard", setUp_.standard, standards);
     if (const std::optional<QRect> place = read.place("mainWindow/"))
@@ -212,6 +213,8 @@ void TrainerSettings::keepCourseFace(CourseFace face) { store({{"instruments/cou
 void TrainerSettings::keepBearingFace(BearingFace face) { store({{"instruments/bearingFace", textOf(face)}}); }
 
 void TrainerSettings::keepMapOpen(bool open) { store({{"map/open", textOf(open)}}); }
+
+void TrainerSettings::keepStationIdent(bool on) { store({{"navaid/stationIdent", textOf(on)}}); }
 
 namespace {
 

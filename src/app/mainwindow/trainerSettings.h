@@ -21,6 +21,7 @@ struct TrainerSetUp {
     CourseFace courseFace = CourseFace::Vor;
     BearingFace bearingFace = BearingFace::Adf;
     bool mapOpen = false;
+    bool stationIdent = false;
     // Where the windows stood (see windowPlace), already on one of today's screens.
     std::optional<QRect> mainWindowPlace;
     std::optional<QRect> mapPlace;
@@ -45,6 +46,7 @@ public:
     void keepCourseFace(CourseFace face);
     void keepBearingFace(BearingFace face);
     void keepMapOpen(bool open);
+    void keepStationIdent(bool on);
     void keepMainWindowPlace(const QRect& place);
     void keepMapPlace(const QRect& place);
     void keepMemory(int number, const PositionMemory& memory);

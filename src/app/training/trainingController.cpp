@@ -218,13 +218,16 @@ void TrainingController::offerExerciseFrom(const Exercise& exercise, const Fligh
     brief->open();
 }
 
-void TrainingController::observeExercise()
+void TrainingController::observeExercise(bool identHeard)
 {
     if (!session_.running())
         return;
     const Simulation& simulation = host_.simulation();
+    if (identHeard)
+        session_.hearIdent(simulation.state().stationIndex);
     const std::optional<ExerciseResult> result = session_.observe(simulation.state(), simulation.time().runTime);
-    recorder_.add(simulation.state(), host_.instrumentSwitches(), session_.flightSeconds(simulation.time().runTime));
+    recorder_.add(simulation.state(), host_.instrumentSwitches(), session_.flightSeconds(simulation.time().runTime),
+                  identHeard);
     if (!result) {
         exercisePanel_->showExercise(*session_.grader());
         return;

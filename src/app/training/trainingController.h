@@ -31,8 +31,9 @@ public:
     TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
                        const std::filesystem::path& logbookPath, TrainerSettings& settings);
 
-    // Grades the tick of a running exercise; the debrief once it ends.
-    void observeExercise();
+    // Grades the tick of a running exercise, in which the selected station's identifier may have
+    // been heard in full; the debrief once it ends.
+    void observeExercise(bool identHeard);
     // Ends a running exercise, saying why; its result, when one ran.
     std::optional<ExerciseResult> abandonExercise(const std::string& why);
     // None before the first exercise.
