@@ -19,7 +19,8 @@ struct FlightCase {
 std::string nameOf(const FlightCase& c)
 {
     return exerciseTitle(c.kind) + " " + std::to_string(c.startNumber)
-        + (c.events.stationMoved ? ", station moved" : "") + (c.events.interrupted ? ", paused and dragged" : "");
+        + (c.events.stationMoved ? ", station moved" : "") + (c.events.interrupted ? ", paused and dragged" : "")
+        + (c.events.identHeardAtTick ? ", ident heard" : "") + ", " + standardShortName(c.events.standard);
 }
 
 std::vector<FlightCase> flightCases()
@@ -31,6 +32,10 @@ std::vector<FlightCase> flightCases()
     cases.push_back({ExerciseKind::AdfBearing, 3, {.stationMoved = true}});
     cases.push_back({ExerciseKind::CourseInbound, 40, {.interrupted = true}});
     cases.push_back({ExerciseKind::Hold, 3, {.stationMoved = true, .interrupted = true}});
+    // The checkrides' "station identified" from the ticks the ident was heard in.
+    cases.push_back({ExerciseKind::RadialOutbound, 3, {.standard = Standard::FaaInstrument, .identHeardAtTick = 80}});
+    cases.push_back({ExerciseKind::DmeArc, 40, {.standard = Standard::EasaInstrument, .identHeardAtTick = 80}});
+    cases.push_back({ExerciseKind::Hold, 40, {.standard = Standard::FaaInstrument}});
     return cases;
 }
 

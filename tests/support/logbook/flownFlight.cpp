@@ -38,7 +38,8 @@ FlownFlight flyFlight(ExerciseKind kind, uint32_t startNumber, double minutes, F
     SegmentLists lists;
     Simulation simulation(lists, {[&] { return now; }, [] { return uint64_t{1} << 30; }}, TimeOfDay{12, 0, 0, 0});
     SimulationState& state = simulation.state();
-    const Exercise exercise = makeExercise(kind, startNumber, state);
+    Exercise exercise = makeExercise(kind, startNumber, state);
+    exercise.standard = events.standard;
     applyExerciseStart(state, exercise);
     const std::shared_ptr<Grader> grader = makeGrader(exercise, state);
     const InstrumentSwitches switches;
@@ -60,8 +61,11 @@ FlownFlight flyFlight(ExerciseKind kind, uint32_t startNumber, double minutes, F
             interrupt(simulation, tick, carriedFrom);
         simulation.step(1000 / ticksPerSecond, StepInputs{});
         const double seconds = simulation.time().runTime;
+        const bool identHeard = tick == events.identHeardAtTick;
+        if (identHeard)
+            grader->hearIdent(state.stationIndex);
         grader->observe(state, seconds);
-        recorder.add(state, switches, seconds);
+        recorder.add(state, switches, seconds, identHeard);
     }
     return {grader->finish(grader->ended().value_or(ExerciseEnd::Abandoned), "the test's flight ended"),
             recorder.record(), grader, state};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "flightRecord.h"
 #include "grader.h"
@@ -12,6 +13,9 @@ struct FlightEvents {
     // A minute in: a second's pause, then the aircraft carried out of the practice area on the map
     // and back to where it was.
     bool interrupted = false;
+    Standard standard = Standard::Trainer;
+    // The selected station's identifier heard in full at this tick.
+    std::optional<int> identHeardAtTick = std::nullopt;
 };
 
 // A flight as the trainer flies one: an exercise's start, then rate-one turns both ways between
