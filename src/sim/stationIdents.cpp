@@ -35,8 +35,10 @@ bool isFixed(const std::string& ident) { return ident == fixedIdents[0] || ident
 
 std::string stationIdent(const SimulationState& state, int station)
 {
-    return station == 3 ? randomStationIdent(state.station(3)) : fixedIdents[station - 1];
+    return station == 3 ? randomStationIdent(state.station(3)) : fixedStationIdent(station);
 }
+
+std::string fixedStationIdent(int station) { return fixedIdents[station - 1]; }
 
 std::string randomStationIdent(const StationPosition& position)
 {

@@ -9,6 +9,8 @@ struct StationPosition;
 // random station takes one from where it stands, so moving it renames it without drawing from the
 // random generator.
 std::string stationIdent(const SimulationState& state, int station);
+// Station 1's or station 2's, which never move.
+std::string fixedStationIdent(int station);
 
 // The random station's identifier at this position: the same position always gives the same one,
 // never one of the fixed stations'.

@@ -31,6 +31,9 @@ TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
     const Exercise expected = makeExercise(ExerciseKind::RadialOutbound, number, state());
     EXPECT_EQ(brief->findChild<QLabel*>("briefTask")->text().toStdString(), exerciseTask(expected));
     EXPECT_EQ(brief->findChild<QLabel*>("briefWind")->text().toStdString(), exerciseWind(expected));
+    EXPECT_EQ(brief->findChild<QLabel*>("briefIdent")->text(),
+              expected.station == 1 ? "Identify station 1 by its ident: QRV  --.- .-. ...-"
+                                    : "Identify station 2 by its ident: VAN  ...- .- -.");
     EXPECT_FALSE(control<QAction>("abandonItem")->isEnabled());
     brief->findChild<QPushButton*>("briefStartButton")->click();
     QApplication::processEvents();

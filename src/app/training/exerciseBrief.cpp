@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "morseCode.h"
+#include "stationIdents.h"
 #include "uiFonts.h"
 
 namespace {
@@ -37,6 +39,12 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBeca
     standard->setObjectName("briefStandard");
     auto* tolerances = wrappedLabel(QString::fromStdString(exerciseTolerances(exercise.kind, exercise.standard)), this);
     tolerances->setObjectName("briefTolerances");
+    // Exercises fly station 1 or 2, whose idents never change.
+    auto* ident = new QLabel(QString("Identify station %1 by its ident: %2")
+                                 .arg(exercise.station)
+                                 .arg(QString::fromStdString(identLabel(fixedStationIdent(exercise.station)))),
+                             this);
+    ident->setObjectName("briefIdent");
     auto* wind = new QLabel(QString::fromStdString(exerciseWind(exercise)), this);
     wind->setObjectName("briefWind");
     auto* number = new QLabel(QString("Start number %1").arg(exercise.startNumber), this);
@@ -58,6 +66,7 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBeca
     layout->addWidget(title);
     layout->addWidget(because);
     layout->addWidget(task);
+    layout->addWidget(ident);
     layout->addWidget(wind);
     layout->addWidget(standard);
     layout->addWidget(tolerances);
