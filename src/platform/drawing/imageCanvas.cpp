@@ -1,6 +1,7 @@
 #include "imageCanvas.h"
 
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
 #include <array>
@@ -44,6 +45,37 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect)
     b = a + leave * d;
     a = a + enter * d;
     return true;
+}
+
+// Sutherland-Hodgman: the polygon cut to the rectangle, running the way it ran. Qt's fill is
+// not exact for coordinates far off the image, as a zoomed map's band's are.
+QPolygonF clipPolygon(QPolygonF polygon, const QRectF& rect)
+{
+    const auto cut = [&polygon](auto inside, auto crossing) {
+        QPolygonF kept;
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF from = polygon[(i + polygon.size() - 1) % polygon.size()];
+            const QPointF to = polygon[i];
+            if (inside(to) != inside(from))
+                kept << crossing(from, to);
+            if (inside(to))
+                kept << to;
+        }
+        polygon = kept;
+    };
+    const auto atX = [](double x) {
+        return
+            [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto atY = [](double y) {
+        return
+            [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    cut([&rect](QPointF p) { return p.x() >= rect.left(); }, atX(rect.left()));
+    cut([&rect](QPointF p) { return p.x() <= rect.right(); }, atX(rect.right()));
+    cut([&rect](QPointF p) { return p.y() >= rect.top(); }, atY(rect.top()));
+    cut([&rect](QPointF p) { return p.y() <= rect.bottom(); }, atY(rect.bottom()));
+    return polygon;
 }
 
 // std::fill of 32-bit pixels compiles to one 4-byte store each; copying a block of eight gives
@@ -206,6 +238,26 @@ void ImageCanvas::lineTo(int x, int y)
         thinLine(from.x, from.y, x, y);
     else
         wideLine(from.x, from.y, x, y);
+}
+
+void ImageCanvas::blendPolygons(std::span<const std::vector<PathPoint>> outlines, int alpha)
+{
+    if (!painting())
+        return;
+    const QRectF around(-1, -1, surface_.width + 2, surface_.height + 2);
+    QPainterPath fill;
+    fill.setFillRule(Qt::WindingFill);
+    for (const std::vector<PathPoint>& outline : outlines) {
+        // At the pixels' centres, as polygon fills.
+        QPolygonF polygon;
+        for (const PathPoint p : outline)
+            polygon << QPointF(p.x + 0.5, p.y + 0.5);
+        fill.addPolygon(clipPolygon(polygon, around));
+        fill.closeSubpath();
+    }
+    QColor colour = QColor::fromRgb(brushPixel_);
+    colour.setAlpha(alpha);
+    painter_.fillPath(fill, colour);
 }
 
 void ImageCanvas::polygon(std::span<const CanvasPoint> points)

@@ -147,3 +147,8 @@ std::vector<RecordedLine> RecordingCanvas::lines() const
             found.push_back({call.before.penPosition, {call.ints[0], call.ints[1]}, call.before.pen});
     return found;
 }
+
+void RecordingCanvas::blendPolygons(std::span<const std::vector<PathPoint>> outlines, int alpha)
+{
+    record(CanvasOp::BlendPolygons, {alpha}).outlines.assign(outlines.begin(), outlines.end());
+}
