@@ -47,37 +47,6 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect)
     return true;
 }
 
-// Sutherland-Hodgman: the polygon cut to the rectangle, running the way it ran. Qt's fill is
-// not exact for coordinates far off the image, as a zoomed map's band's are.
-QPolygonF clipPolygon(QPolygonF polygon, const QRectF& rect)
-{
-    const auto cut = [&polygon](auto inside, auto crossing) {
-        QPolygonF kept;
-        for (qsizetype i = 0; i < polygon.size(); ++i) {
-            const QPointF from = polygon[(i + polygon.size() - 1) % polygon.size()];
-            const QPointF to = polygon[i];
-            if (inside(to) != inside(from))
-                kept << crossing(from, to);
-            if (inside(to))
-                kept << to;
-        }
-        polygon = kept;
-    };
-    const auto atX = [](double x) {
-        return
-            [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
-    };
-    const auto atY = [](double y) {
-        return
-            [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
-    };
-    cut([&rect](QPointF p) { return p.x() >= rect.left(); }, atX(rect.left()));
-    cut([&rect](QPointF p) { return p.x() <= rect.right(); }, atX(rect.right()));
-    cut([&rect](QPointF p) { return p.y() >= rect.top(); }, atY(rect.top()));
-    cut([&rect](QPointF p) { return p.y() <= rect.bottom(); }, atY(rect.bottom()));
-    return polygon;
-}
-
 // std::fill of 32-bit pixels compiles to one 4-byte store each; copying a block of eight gives
 // 16-byte stores, aligned because those straddling cache lines take twice as long.
 void fillRun(uint32_t* to, size_t count, uint32_t pixel)
@@ -244,15 +213,15 @@ void ImageCanvas::blendPolygons(std::span<const std::vector<PathPoint>> outlines
 {
     if (!painting())
         return;
-    const QRectF around(-1, -1, surface_.width + 2, surface_.height + 2);
     QPainterPath fill;
     fill.setFillRule(Qt::WindingFill);
     for (const std::vector<PathPoint>& outline : outlines) {
-        // At the pixels' centres, as polygon fills.
+        // Qt fills the pixels whose centres lie inside: a square's right and bottom lie outside,
+        // as a rectangle's do.
         QPolygonF polygon;
         for (const PathPoint p : outline)
-            polygon << QPointF(p.x + 0.5, p.y + 0.5);
-        fill.addPolygon(clipPolygon(polygon, around));
+            polygon << QPointF(p.x, p.y);
+        fill.addPolygon(polygon);
         fill.closeSubpath();
     }
     QColor colour = QColor::fromRgb(brushPixel_);

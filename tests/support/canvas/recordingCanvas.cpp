@@ -4,7 +4,7 @@
 
 CanvasCall& RecordingCanvas::record(CanvasOp op, std::vector<int> ints)
 {
-    return calls_.emplace_back(CanvasCall{op, std::move(ints), {}, {}, nullptr, state_});
+    return calls_.emplace_back(CanvasCall{op, std::move(ints), {}, {}, nullptr, state_, {}});
 }
 
 void RecordingCanvas::setPenColor(Color color)
