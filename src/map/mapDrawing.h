@@ -13,7 +13,6 @@
 
 inline constexpr int mapStationCount = 3;
 
-// What the map shows of the simulation.
 // Where a second of an exercise's flight was against its corridor; Unjudged where the corridor
 // did not judge it, as on a hold's outbound leg.
 enum class TrackZone : uint8_t { Unjudged, Inside, Outside };
@@ -29,6 +28,7 @@ struct FlownTrack {
     friend bool operator==(const FlownTrack&, const FlownTrack&) = default;
 };
 
+// What the map shows of the simulation.
 struct MapSituation {
     WorldPoint aircraft;
     float heading = 0; // degrees clockwise from north
