@@ -25,7 +25,6 @@ public:
     // `fromMiles` out along it to `pastMiles` beyond the station.
     void addStrip(float radial, float halfMiles, float fromMiles, float pastMiles);
 
-    bool empty() const { return sectors_.empty() && strips_.empty(); }
     bool contains(TrackPoint point) const;
     // Each piece's outline, clockwise on a north-up map, so that a fill by the non-zero winding
     // rule covers where pieces overlap once.
