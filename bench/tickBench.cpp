@@ -179,6 +179,21 @@ void BM_TickTurningWithMap(benchmark::State& run)
 }
 BENCHMARK(BM_TickTurningWithMap)->Unit(benchmark::kMicrosecond);
 
+// The same twenty minutes into a hold flown turning: the map follows the exercise, drawing its
+// corridor and its track of 1200 seconds, each second's zone worked out once, on every tick.
+void BM_TickTurningInAHoldWithMap(benchmark::State& run)
+{
+    Trainer trainer;
+    trainer.openMap();
+    trainer.window.findChild<QAction*>("exercise5Item")->trigger();
+    trainer.window.findChildren<QDialog*>("exerciseBrief").back()->findChild<QPushButton*>("briefStartButton")->click();
+    trainer.turnRight();
+    for (int i = 0; i < 20 * 60 * 20; ++i)
+        trainer.tick(timerMs);
+    trainer.run(run, timerMs);
+}
+BENCHMARK(BM_TickTurningInAHoldWithMap)->Unit(benchmark::kMicrosecond);
+
 // Rate one with each tick crossing a whole degree: the heading indicator and the ADF redraw on
 // every tick, the worst case of a turn.
 void BM_TickTurningGaugesEveryTick(benchmark::State& run)

@@ -25,6 +25,13 @@ constexpr Color idealPathColour = clFuchsia;
 constexpr Color flownColour = clYellow;
 constexpr Color answerColour = 0xFFFF00;         // cyan
 constexpr Color replayedMomentColour = 0xFFFF00; // cyan, as the marks a student is asked to look at
+// The corridor a pale blue laid thinly over the ground; the track inside it a light blue, outside
+// it orange and wider, a pair that eyes blind to red and green tell apart too.
+constexpr Color corridorColour = 0xFFB080;
+constexpr int corridorAlpha = 64;
+constexpr Color insideColour = 0xFFE040;
+constexpr Color outsideColour = 0x008CFF;
+constexpr float outsideWidth = 3; // window pixels
 constexpr int labelPoints = 8;
 constexpr float aircraftRadius = 20;   // window pixels from the centre to the nose
 constexpr float ringLabelBearing = 45; // where on its ring a ring's label stands, near the station
@@ -257,6 +264,20 @@ void drawCourseLabels(const MapDrawing& d, LabelPlacement& labels)
     };
     labelSide(course + 180, "TO");
     labelSide(course, "FROM");
+}
+
+void drawCorridor(const MapDrawing& d)
+{
+    if (d.situation.corridor.empty())
+        return;
+    std::vector<std::vector<PathPoint>> outlines;
+    for (const std::vector<WorldPoint>& outline : d.situation.corridor) {
+        std::vector<PathPoint>& pixels = outlines.emplace_back();
+        for (const WorldPoint point : outline)
+            pixels.push_back(pixelAt(d.at(point)));
+    }
+    d.canvas.setBrushColor(corridorColour);
+    d.canvas.blendPolygons(outlines, corridorAlpha);
 }
 
 void drawIdealPath(const MapDrawing& d)
@@ -516,10 +537,11 @@ void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation
     drawCourseLabels(d, labels);
     drawStationNames(d, labels);
     drawRingLabels(d, rings, labels);
+    drawCorridor(d);
     drawCourseLine(d);
     drawIdealPath(d);
-    if (situation.trackShown && situation.replayedTrack)
-        drawFlownTrack(canvas, projection, *situation.replayedTrack, pixelScale);
+    if (situation.trackShown && situation.flownTrack)
+        drawFlownTrack(canvas, projection, *situation.flownTrack, pixelScale);
     else if (situation.trackShown)
         drawTrailOnMap(canvas, projection, trail);
     drawAnswer(d);
@@ -537,16 +559,30 @@ void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const Flown
     const MapSituation none;
     const MapDrawing d{canvas, projection, none, pixelScale};
     canvas.setPenStyle(PenStyle::Solid);
-    canvas.setPenColor(flownColour);
-    PixelPath path(canvas, projection.width, projection.height);
-    for (size_t i = 0; i < track.points.size(); ++i) {
-        const Place at = d.at(track.points[i]);
-        if (i == 0)
-            path.moveTo(at.x, at.y);
-        else
+    // A run of lines to points of one zone at a time, each from the point before it.
+    const std::vector<WorldPoint>& points = track.points;
+    const auto zoneOf = [&track](size_t i) { return i < track.zones.size() ? track.zones[i] : TrackZone::Unjudged; };
+    for (size_t start = 0; start + 1 < points.size();) {
+        const TrackZone zone = zoneOf(start + 1);
+        size_t end = start + 1;
+        while (end + 1 < points.size() && zoneOf(end + 1) == zone)
+            ++end;
+        canvas.setPenColor(zone == TrackZone::Inside ? insideColour
+                                                     : (zone == TrackZone::Outside ? outsideColour : flownColour));
+        if (zone == TrackZone::Outside)
+            canvas.setPenWidth(std::max(1, static_cast<int>(std::lround(d.pixels(outsideWidth)))));
+        PixelPath path(canvas, projection.width, projection.height);
+        const Place first = d.at(points[start]);
+        path.moveTo(first.x, first.y);
+        for (size_t i = start + 1; i <= end; ++i) {
+            const Place at = d.at(points[i]);
             path.lineTo(at.x, at.y);
+        }
+        path.finish();
+        if (zone == TrackZone::Outside)
+            canvas.setPenWidth(1);
+        start = end;
     }
-    path.finish();
     canvas.setPenColor(clWhite);
     if (track.established)
         drawCircle(d, d.at(*track.established), d.pixels(6));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,16 +13,22 @@
 
 inline constexpr int mapStationCount = 3;
 
-// What the map shows of the simulation.
+// Where a second of an exercise's flight was against its corridor; Unjudged where the corridor
+// did not judge it, as on a hold's outbound leg.
+enum class TrackZone : uint8_t { Unjudged, Inside, Outside };
+
 // An exercise's flight over its map: the track flown once a second, where it was established and
 // where it ended, and a moment of it marked.
 struct FlownTrack {
     std::vector<WorldPoint> points;
+    // Each point's zone, which colours the line to it; none, and the line has the trail's colour.
+    std::vector<TrackZone> zones;
     std::optional<WorldPoint> established;
     std::optional<WorldPoint> marked;
     friend bool operator==(const FlownTrack&, const FlownTrack&) = default;
 };
 
+// What the map shows of the simulation.
 struct MapSituation {
     WorldPoint aircraft;
     float heading = 0; // degrees clockwise from north
@@ -38,8 +45,11 @@ struct MapSituation {
     std::optional<WorldPoint> answer;
     // A set exercise's path to fly, a line through these points, while one runs.
     std::vector<WorldPoint> idealPath;
-    // A replayed flight's track up to the moment shown, in place of the trail.
-    std::optional<FlownTrack> replayedTrack;
+    // The band about it the flight should stay in, outlines that run clockwise, shaded under it.
+    std::vector<std::vector<WorldPoint>> corridor;
+    // A set exercise's track, as it is flown or replayed up to the moment shown, in place of the
+    // trail.
+    std::optional<FlownTrack> flownTrack;
     friend bool operator==(const MapSituation&, const MapSituation&) = default;
 };
 
@@ -55,7 +65,8 @@ std::string stationName(int station);
 void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
              float pixelScale);
 // The flown track over a map drawn before: a line through its points, a circle where it was
-// established and a cross at its end.
+// established and a cross at its end. Inside the corridor the line is thin and light blue, outside
+// it wide and orange, told apart without telling red from green.
 void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale);
 
 // The length the scale bar shows, in nautical miles: a round number that takes up to `maxPixels`

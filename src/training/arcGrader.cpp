@@ -54,6 +54,19 @@ std::vector<TrackPoint> ArcGrader::idealPath() const
     return path;
 }
 
+Corridor ArcGrader::corridor() const
+{
+    Corridor band(station_, speedScale_);
+    const float way = exercise_.clockwise ? 1.0f : -1.0f;
+    const float arcLimit = limits_.arcMiles.figure();
+    band.addSector(static_cast<float>(exercise_.fromRadial) + way * span_ / 2, span_ / 2, exercise_.arcMiles, arcLimit);
+    const float inboundReach = exercise_.arcMiles + arcLimit;
+    band.addSector(static_cast<float>(exercise_.toRadial), limits_.trackDegrees.figure(), inboundReach / 2,
+                   inboundReach / 2);
+    band.addCircle(coneMiles);
+    return band;
+}
+
 void ArcGrader::grade(const SimulationState& state, double step)
 {
     const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, station_);

@@ -13,6 +13,8 @@ public:
     LiveStatus liveStatus() const override;
     // In along the first radial, round the arc, in along the second to the station.
     std::vector<TrackPoint> idealPath() const override;
+    // The ring band about the arc between its radials, and the wedge about the course inbound.
+    Corridor corridor() const override;
 
 protected:
     void grade(const SimulationState& state, double step) override;

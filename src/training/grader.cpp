@@ -89,6 +89,7 @@ Grader::Grader(const Exercise& exercise, const SimulationState& state)
     , speedScale_(state.speedScale)
 {
     track_.reserve(static_cast<size_t>(tolerances::holdTimeLimitSeconds) + 2);
+    trackJudged_.reserve(track_.capacity());
 }
 
 void Grader::observe(const SimulationState& state, double seconds)
@@ -108,6 +109,7 @@ void Grader::observe(const SimulationState& state, double seconds)
     elapsed_ += step;
     if (elapsed_ >= nextSample_) {
         track_.push_back({state.aircraftX, state.aircraftY});
+        trackJudged_.push_back(corridorJudges());
         nextSample_ = std::floor(elapsed_) + 1;
     }
     grade(state, step);

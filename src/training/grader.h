@@ -5,17 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "corridor.h"
 #include "criterion.h"
 #include "exercises.h"
 #include "standards.h"
 #include "tolerances.h"
+#include "trackPoint.h"
 #include "worldUnits.h"
-
-// A point of the world: +x west, +y north.
-struct TrackPoint {
-    float x = 0;
-    float y = 0;
-};
 
 enum class ExercisePhase : uint8_t { Intercepting, Established, Done };
 // Stalled: the trainer stood still for longer than a flight can be graded across.
@@ -101,9 +97,15 @@ public:
     std::optional<TrackPoint> establishedAt() const { return establishedAt_; }
     // The ideal path, a line through these points.
     virtual std::vector<TrackPoint> idealPath() const = 0;
+    // The band about it the flight should stay in under the standard's limits.
+    virtual Corridor corridor() const = 0;
+    // For each second of the track, whether the corridor judged the flight then.
+    const std::vector<bool>& trackJudged() const { return trackJudged_; }
     virtual double timeLimit() const { return tolerances::timeLimitSeconds; }
 
 protected:
+    // Whether the corridor judges the flight now.
+    virtual bool corridorJudges() const { return true; }
     // One graded step of `step` seconds.
     virtual void grade(const SimulationState& state, double step) = 0;
     // The criteria of the flight so far, and the key figures of the result.
@@ -137,6 +139,7 @@ private:
     std::optional<double> identHeardAfter_; // the exercise's station's, first heard
     double nextSample_ = 0;
     std::vector<TrackPoint> track_;
+    std::vector<bool> trackJudged_;
 };
 
 // The grader for the exercise's kind.

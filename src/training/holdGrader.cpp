@@ -54,6 +54,18 @@ std::vector<TrackPoint> HoldGrader::idealPath() const
     return path;
 }
 
+Corridor HoldGrader::corridor() const
+{
+    const double longestLeg = limits_.holdLegSeconds.value + limits_.holdLegLeewaySeconds.value;
+    const auto reach = static_cast<float>((exercise_.start.airspeed + exercise_.start.windSpeed) / 3600 * longestLeg)
+        + corridorEndMiles;
+    Corridor band(station_, speedScale_);
+    band.addSector(static_cast<float>(exercise_.askedCourse) + 180, limits_.holdCourseDegrees.figure(), reach / 2,
+                   reach / 2);
+    band.addCircle(coneMiles);
+    return band;
+}
+
 bool HoldGrader::passedFix(const SimulationState& state, float toGo)
 {
     const bool inbound = std::fabs(signedDegrees(state.heading - static_cast<float>(exercise_.askedCourse))) < 90;

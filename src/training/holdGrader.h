@@ -15,9 +15,13 @@ public:
     // The racetrack for the asked course, side and speed, from the fix round to the fix, after
     // the entry the sector calls for once the fix is crossed.
     std::vector<TrackPoint> idealPath() const override;
+    // The wedge about the inbound course, as long as the longest inbound leg that passes.
+    Corridor corridor() const override;
     double timeLimit() const override { return tolerances::holdTimeLimitSeconds; }
 
 protected:
+    // Only the inbound legs are judged by the course.
+    bool corridorJudges() const override { return stage_ == Stage::Inbound; }
     void grade(const SimulationState& state, double step) override;
     void judge(ExerciseResult& result) const override;
 

@@ -27,14 +27,38 @@ float TrackingGrader::halfScale() const { return interceptLimit().figure(); }
 float TrackingGrader::threeQuarterScale() const { return trackLimit().figure(); }
 float TrackingGrader::fullScale() const { return largestLimit().figure(); }
 
+float TrackingGrader::judgedRadial() const
+{
+    return exercise_.kind == ExerciseKind::RadialOutbound ? desiredTrack_ : desiredTrack_ + 180;
+}
+
+float TrackingGrader::lineMiles() const
+{
+    if (exercise_.kind == ExerciseKind::RadialOutbound)
+        return exercise_.goalMiles;
+    const float dx = exercise_.start.aircraftX - station_.x;
+    const float dy = exercise_.start.aircraftY - station_.y;
+    return std::hypot(dx, dy) / speedScale_;
+}
+
 std::vector<TrackPoint> TrackingGrader::idealPath() const
 {
     const auto asked = static_cast<float>(exercise_.askedCourse);
-    if (exercise_.kind == ExerciseKind::RadialOutbound)
-        return {fromStation(asked, exercise_.goalMiles), fromStation(asked, 0)};
-    const float dx = exercise_.start.aircraftX - station_.x;
-    const float dy = exercise_.start.aircraftY - station_.y;
-    return {fromStation(asked + 180, std::hypot(dx, dy) / speedScale_), fromStation(asked, 0)};
+    return {fromStation(judgedRadial(), lineMiles()), fromStation(asked, 0)};
+}
+
+Corridor TrackingGrader::corridor() const
+{
+    Corridor band(station_, speedScale_);
+    const float reach = lineMiles() + corridorEndMiles;
+    if (inMiles()) {
+        // Judged right up to the station, and on past it to abeam, where the flight ends.
+        band.addStrip(judgedRadial(), trackLimit().figure(), reach, corridorEndMiles);
+        return band;
+    }
+    band.addSector(judgedRadial(), trackLimit().figure(), reach / 2, reach / 2);
+    band.addCircle(coneMiles);
+    return band;
 }
 
 void TrackingGrader::grade(const SimulationState& state, double step)
@@ -110,8 +134,7 @@ void TrackingGrader::measure(const SimulationState& state)
     const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, station_);
     distanceMiles_ = g.distance / speedScale_;
     const float radial = g.bearing + 180; // from the station to the aircraft
-    const float wanted = exercise_.kind == ExerciseKind::RadialOutbound ? desiredTrack_ : desiredTrack_ + 180;
-    const float off = signedDegrees(radial - wanted);
+    const float off = signedDegrees(radial - judgedRadial());
     // Right of the track, seen along it: outbound a radial clockwise of it, inbound anticlockwise.
     const float side = exercise_.kind == ExerciseKind::RadialOutbound ? off : -off;
     deviation_ = inMiles() ? distanceMiles_ * sinDeg(side) : side;

@@ -19,6 +19,9 @@ public:
     // From the far end to the near end: the radial out to the goal, or the course in from the
     // start's distance to the station.
     std::vector<TrackPoint> idealPath() const override;
+    // A wedge about the radial the course lies on, or on the ADF a strip along the track, out to
+    // the line's far end.
+    Corridor corridor() const override;
 
 protected:
     void grade(const SimulationState& state, double step) override;
@@ -34,6 +37,10 @@ private:
     float threeQuarterScale() const;
     float fullScale() const;
     Unit unit() const { return inMiles() ? Unit::NauticalMiles : Unit::Degrees; }
+    // The radial the deviation is measured off: the asked one outbound, the course's reciprocal inbound.
+    float judgedRadial() const;
+    // Miles from the station to the line's far end: the goal outbound, the start's distance inbound.
+    float lineMiles() const;
     void measure(const SimulationState& state);
     bool goalReached(const SimulationState& state) const;
     void recordCorrection(double correction, double step);

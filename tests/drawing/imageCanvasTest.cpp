@@ -416,6 +416,45 @@ TEST(ImageCanvasShapes, SmallTrianglesAreFilledInsideTheirOutline)
     }
 }
 
+TEST(ImageCanvasShapes, BlendedPolygonsLayTheirColourOnceWhereverTheyOverlap)
+{
+    QImage image(12, 8, QImage::Format_RGB32);
+    image.fill(black);
+    ImageCanvas canvas(image);
+    canvas.setBrushColor(clRed);
+    canvas.fillRect(0, 0, 6, 8);
+    const QImage under = image.copy();
+    // Two squares the same way round, overlapping, with their right and bottom outside as a
+    // rectangle's are; and one wholly off the image, far out.
+    const std::vector<std::vector<PathPoint>> squares{{{1, 1}, {9, 1}, {9, 6}, {1, 6}},
+                                                      {{4, 2}, {11, 2}, {11, 7}, {4, 7}},
+                                                      {{1 << 29, 0}, {(1 << 29) + 5, 0}, {(1 << 29) + 5, 5}}};
+    canvas.setBrushColor(clWhite);
+    canvas.blendPolygons(squares, 64);
+    const auto blended = [](int channel) { return channel + (255 - channel) * 64 / 255; };
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool inFirst = x >= 1 && x < 9 && y >= 1 && y < 6;
+            const bool inSecond = x >= 4 && x < 11 && y >= 2 && y < 7;
+            const QColor was = under.pixelColor(x, y);
+            const QColor is = image.pixelColor(x, y);
+            const QColor expected
+                = inFirst || inSecond ? QColor(blended(was.red()), blended(was.green()), blended(was.blue())) : was;
+            EXPECT_LE(std::abs(is.red() - expected.red()) + std::abs(is.green() - expected.green())
+                          + std::abs(is.blue() - expected.blue()),
+                      3)
+                << "pixel (" << x << ", " << y << ")";
+        }
+
+    // Corners far beyond the image, as a band's are on a map zoomed in on it, cover all of it.
+    image.fill(black);
+    canvas.blendPolygons(
+        std::vector<std::vector<PathPoint>>{
+            {{-(1 << 30), -(1 << 30)}, {1 << 30, -(1 << 30)}, {1 << 30, 1 << 30}, {-(1 << 30), 1 << 30}}},
+        64);
+    EXPECT_EQ(pixelsOf(image, QColor(64, 64, 64).rgb()).size(), 96u);
+}
+
 TEST(ImageCanvasShapes, PolylineLeavesOutItsLastPointAndKeepsThePenPosition)
 {
     const CanvasPoint points[] = {{1, 1}, {6, 1}, {6, 5}};

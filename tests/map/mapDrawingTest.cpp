@@ -321,6 +321,70 @@ TEST(MapDrawing, TheAircraftPointsItsNoseAlongTheHeading)
     }
 }
 
+TEST(MapDrawing, TheCorridorIsLaidUnderTheCourseAndTheIdealPathAndOnlyWhenThereIsOne)
+{
+    MapSituation situation = startSituation();
+    RecordingCanvas bare;
+    drawMap(bare, wholeGrid, situation, SegmentList{}, 1);
+    EXPECT_TRUE(bare.callsOf(CanvasOp::BlendPolygons).empty());
+
+    situation.idealPath = {{150, 150}, {150, 400}};
+    situation.corridor = {{{130, 400}, {170, 400}, {150, 150}}, {{140, 160}, {160, 160}, {160, 140}, {140, 140}}};
+    RecordingCanvas canvas;
+    drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+    const std::vector<CanvasCall> blends = canvas.callsOf(CanvasOp::BlendPolygons);
+    ASSERT_EQ(blends.size(), 1u);
+    ASSERT_EQ(blends[0].outlines.size(), 2u);
+    for (size_t i = 0; i < situation.corridor.size(); ++i)
+        for (size_t k = 0; k < situation.corridor[i].size(); ++k)
+            EXPECT_EQ(blends[0].outlines[i][k], wholeGrid.pixelOf(situation.corridor[i][k]));
+    EXPECT_EQ(blends[0].before.brush.color, Color{0xFFB080});
+    // Over the names, under the course line and the ideal path.
+    const auto indexOf
+        = [&canvas](auto matches) { return std::ranges::find_if(canvas.calls(), matches) - canvas.calls().begin(); };
+    const auto blendAt = indexOf([](const CanvasCall& c) { return c.op == CanvasOp::BlendPolygons; });
+    EXPECT_LT(indexOf([](const CanvasCall& c) { return c.op == CanvasOp::TextOut && c.text == "Station 1"; }), blendAt);
+    for (const Color line : {clRed, clFuchsia})
+        EXPECT_GT(indexOf([line](const CanvasCall& c) { return c.op == CanvasOp::SetPenColor && c.ints[0] == line; }),
+                  blendAt);
+}
+
+// Left to right along the middle row: inside the corridor, outside it, then where it does not
+// judge the flight.
+TEST(MapDrawing, TheFlownTrackIsThinLightBlueInsideTheCorridorAndWideOrangeOutside)
+{
+    const MapProjection projection{{0, 0}, 1, 100, 40};
+    FlownTrack track;
+    for (int x = 40; x >= -40; x -= 2) {
+        track.points.push_back({static_cast<float>(x), 0});
+        track.zones.push_back(x > 10 ? TrackZone::Inside : (x > -20 ? TrackZone::Outside : TrackZone::Unjudged));
+    }
+    QImage image(100, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        ImageCanvas canvas(image);
+        drawFlownTrack(canvas, projection, track, 1);
+        EXPECT_EQ(canvas.state().pen.width, 1) << "the pen left as it was";
+    }
+    const QRgb lightBlue = qRgb(64, 224, 255);
+    const QRgb orange = qRgb(255, 140, 0);
+    const QRgb black = qRgb(0, 0, 0);
+    struct Case {
+        int x; // pixel column, the row the track runs along at 20
+        QRgb colour;
+        int width;
+    };
+    for (const Case c : {Case{15, lightBlue, 1}, Case{30, lightBlue, 1}, Case{45, orange, 3}, Case{60, orange, 3},
+                         Case{80, qRgb(255, 255, 0), 1}}) {
+        SCOPED_TRACE(testing::Message() << "column " << c.x);
+        EXPECT_EQ(image.pixel(c.x, 20), c.colour);
+        for (int y = 20 - c.width / 2; y <= 20 + c.width / 2; ++y)
+            EXPECT_EQ(image.pixel(c.x, y), c.colour) << "row " << y;
+        EXPECT_EQ(image.pixel(c.x, 20 - c.width / 2 - 1), black);
+        EXPECT_EQ(image.pixel(c.x, 20 + c.width / 2 + 1), black);
+    }
+}
+
 TEST(MapDrawing, TheScaleBarIsARoundNumberOfMiles)
 {
     struct Case {

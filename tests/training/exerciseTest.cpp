@@ -547,6 +547,49 @@ TEST(Exercises, InboundLegsFlownOffTheCourseFailEachLap)
     }
 }
 
+// The hold's corridor judges its inbound legs alone, and there agrees with the panel's bar, under
+// the trainer's 7.5 degrees and the EASA's 5, over inbound legs flown 6 to 11 degrees off.
+TEST(Exercises, TheHoldsCorridorJudgesTheInboundLegsAsTheGraderDoes)
+{
+    std::vector<int> insideCounts;
+    for (const Standard standard : {Standard::Trainer, Standard::EasaInstrument}) {
+        SCOPED_TRACE(standardTitle(standard));
+        Flight flight;
+        Exercise exercise = holdFrom(90 + 20, true, 0, flight.simulation.state());
+        exercise.standard = standard;
+        const SimulationState& s = flight.simulation.state();
+        const StationPosition station = s.station(exercise.station);
+        std::vector<TrackPoint> track;
+        std::vector<bool> judged;
+        int barTicks = 0;
+        int insideTicks = 0;
+        const auto watch = [&](const Grader& grader) {
+            track = grader.track();
+            judged = grader.trackJudged();
+            const std::optional<LiveStatus::Bar> bar = grader.liveStatus().bar;
+            if (!bar
+                || std::hypot(s.aircraftX - station.x, s.aircraftY - station.y) < tolerances::coneMiles * s.speedScale)
+                return;
+            const bool inside = grader.corridor().contains({s.aircraftX, s.aircraftY});
+            ++barTicks;
+            insideTicks += inside ? 1 : 0;
+            EXPECT_EQ(inside, std::fabs(bar->deviation) <= bar->tolerance)
+                << bar->deviation << " off at " << grader.elapsedSeconds() << " s";
+        };
+        flight.flyHold(exercise, {.entry = std::nullopt, .inboundOffDegrees = 6, .stopAfter = 1e9, .watch = watch});
+        EXPECT_GT(barTicks, 3 * 20 * 30);
+        EXPECT_GT(insideTicks, 0);
+        EXPECT_LT(insideTicks, barTicks);
+        insideCounts.push_back(insideTicks);
+        // Judged a minute or so of each lap, and not the rest of the pattern.
+        const auto judgedSeconds = std::count(judged.begin(), judged.end(), true);
+        EXPECT_GT(judgedSeconds, 3 * 45);
+        EXPECT_LT(judgedSeconds, static_cast<long>(track.size()) / 2);
+        ASSERT_EQ(judged.size(), track.size());
+    }
+    EXPECT_GT(insideCounts[0], insideCounts[1] + 100);
+}
+
 TEST(Exercises, ALapCutOffByTheTimeIsNotGradedAndTheReasonNamesEveryFailure)
 {
     Flight flight;

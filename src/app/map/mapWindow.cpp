@@ -137,23 +137,36 @@ void MapWindow::showAnswer(std::optional<WorldPoint> answer)
     showSituation();
 }
 
-void MapWindow::showIdealPath(std::vector<WorldPoint> path)
+void MapWindow::followExercise(const Grader* grader)
 {
-    idealPath_ = std::move(path);
+    exercise_ = grader;
+    followed_.reset();
+    if (grader != nullptr)
+        followed_.emplace(*grader);
     showSituation();
 }
 
-void MapWindow::keepReplayedFlight(std::vector<WorldPoint> idealPath, std::optional<FlownTrack> track)
+void MapWindow::keepReplayedFlight(std::vector<WorldPoint> idealPath, std::vector<std::vector<WorldPoint>> corridor,
+                                   std::optional<FlownTrack> track)
 {
     idealPath_ = std::move(idealPath);
-    replayedTrack_ = std::move(track);
+    corridor_ = std::move(corridor);
+    flownTrack_ = std::move(track);
 }
 
 void MapWindow::showSituation()
 {
     MapSituation situation = mapSituation(state_);
-    situation.idealPath = idealPath_;
-    situation.replayedTrack = replayedTrack_;
+    if (exercise_ != nullptr) {
+        followed_->update(*exercise_);
+        situation.idealPath = followed_->idealPath();
+        situation.corridor = followed_->corridor();
+        situation.flownTrack = followed_->track();
+    } else {
+        situation.idealPath = idealPath_;
+        situation.corridor = corridor_;
+        situation.flownTrack = flownTrack_;
+    }
     situation.answer = answer_;
     situation.aircraftShown = !answering_;
     situation.trackShown = !answering_;

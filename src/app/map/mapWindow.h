@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dmeRate.h"
+#include "flightOnMap.h"
 #include "mapDrawing.h"
 #include "mapProjection.h"
 #include "screenPlacement.h"
@@ -29,11 +30,14 @@ public:
     void placeAt(const QRect& place);
     // The map redrawn from the simulation; the tick calls it while the window is shown.
     void showSituation();
-    // A set exercise's line to fly, drawn while it runs.
-    void showIdealPath(std::vector<WorldPoint> path);
-    // A replayed flight's line to fly and its track in place of the trail, while one is
-    // replayed; drawn with the frame the replay shows next.
-    void keepReplayedFlight(std::vector<WorldPoint> idealPath, std::optional<FlownTrack> track);
+    // A set exercise followed while it runs, drawn from its grader at every showing: the line to
+    // fly, its corridor and the track flown in place of the trail; none ends it. The grader must
+    // outlive the following.
+    void followExercise(const Grader* grader);
+    // A replayed flight's line to fly, its corridor and its track in place of the trail, while
+    // one is replayed; drawn with the frame the replay shows next.
+    void keepReplayedFlight(std::vector<WorldPoint> idealPath, std::vector<std::vector<WorldPoint>> corridor,
+                            std::optional<FlownTrack> track);
     // "Where am I?": while answering, neither aircraft nor track, and a left click answers; the
     // answer then shown with its radial.
     void setAnswerMode(bool answering);
@@ -64,8 +68,11 @@ private:
     QLabel* statusLine_ = nullptr;
     QLabel* dmeStatus_ = nullptr;
     std::optional<WorldPoint> pointer_; // the world point under the pointer, while it is on the map
+    const Grader* exercise_ = nullptr;
+    std::optional<FlightOnMap> followed_; // the exercise's, kept up at every showing
     std::vector<WorldPoint> idealPath_;
-    std::optional<FlownTrack> replayedTrack_;
+    std::vector<std::vector<WorldPoint>> corridor_;
+    std::optional<FlownTrack> flownTrack_;
     std::optional<WorldPoint> answer_;
     bool answering_ = false;
     bool placed_ = false;            // beside the main window, at its first showing

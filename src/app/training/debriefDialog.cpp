@@ -9,25 +9,11 @@
 #include <QVBoxLayout>
 
 #include "bitmap.h"
+#include "flightOnMap.h"
 #include "mapDrawing.h"
 #include "mapViewport.h"
 #include "mapWindow.h"
 #include "uiFonts.h"
-
-namespace {
-
-WorldPoint worldPoint(TrackPoint point) { return {point.x, point.y}; }
-
-} // namespace
-
-std::vector<WorldPoint> worldPath(const std::vector<TrackPoint>& points)
-{
-    std::vector<WorldPoint> path;
-    path.reserve(points.size());
-    for (const TrackPoint point : points)
-        path.push_back(worldPoint(point));
-    return path;
-}
 
 namespace {
 
@@ -67,23 +53,22 @@ DebriefPicture debriefPicture(const Grader& grader, const SimulationState& state
     situation.obsCourse = static_cast<float>(grader.exercise().askedCourse);
     situation.windDirection = grader.exercise().start.windDirection;
     situation.windSpeed = grader.exercise().start.windSpeed;
-    const std::vector<TrackPoint> ideal = grader.idealPath();
-    situation.idealPath = worldPath(ideal);
+    const FlightOnMap flight(grader);
+    situation.idealPath = flight.idealPath();
+    situation.corridor = flight.corridor();
 
-    FlownTrack flown;
     WorldBounds bounds;
-    // A mile of room around the line, the station at its near end and its name.
+    // A mile of room around the line, the station at its near end and its name, and the corridor.
     const float mile = state.speedScale;
-    for (const TrackPoint point : ideal) {
+    for (const WorldPoint point : situation.idealPath) {
         bounds.include({point.x - mile, point.y - mile});
         bounds.include({point.x + mile, point.y + mile});
     }
-    for (const TrackPoint point : grader.track()) {
-        flown.points.push_back(worldPoint(point));
-        bounds.include(worldPoint(point));
-    }
-    if (grader.establishedAt())
-        flown.established = worldPoint(*grader.establishedAt());
+    for (const std::vector<WorldPoint>& outline : situation.corridor)
+        for (const WorldPoint point : outline)
+            bounds.include(point);
+    for (const WorldPoint point : flight.track().points)
+        bounds.include(point);
 
     MapViewport viewport;
     viewport.resize(side, side);
@@ -92,7 +77,7 @@ DebriefPicture debriefPicture(const Grader& grader, const SimulationState& state
     Bitmap image(side, side);
     const SegmentList noTrail;
     drawMap(image.canvas(), projection, situation, noTrail, 1);
-    drawFlownTrack(image.canvas(), projection, flown, 1);
+    drawFlownTrack(image.canvas(), projection, flight.track(), 1);
     return {image.image().copy(), projection};
 }
 

@@ -29,9 +29,6 @@ private:
     QLabel* picture_ = nullptr;
 };
 
-// The same points as the map takes them.
-std::vector<WorldPoint> worldPath(const std::vector<TrackPoint>& points);
-
 // The debrief's picture: the flight over the map of its station, north up, like the map window;
 // and where the world falls on it.
 inline constexpr int debriefPictureSide = 360; // pixels

@@ -19,17 +19,6 @@ QString flightTitle(const FinishedFlight& flight)
              localTimeText(flight.startUtc));
 }
 
-// The grader's track up to the moment, with the moment marked.
-FlownTrack trackAt(const Grader& grader, const RecordedTick& moment)
-{
-    FlownTrack track;
-    track.points = worldPath(grader.track());
-    if (grader.establishedAt())
-        track.established = WorldPoint{grader.establishedAt()->x, grader.establishedAt()->y};
-    track.marked = WorldPoint{moment.aircraftX, moment.aircraftY};
-    return track;
-}
-
 } // namespace
 
 ReplayController::ReplayController(TrainingHost& host, QWidget& window, std::function<ExercisePanel&()> exercisePanel,
@@ -53,6 +42,7 @@ void ReplayController::replay(const FinishedFlight& flight, DebriefDialog* debri
     }
     end();
     replay_ = std::move(replay);
+    onMap_.emplace(replay_->grader());
     debriefPicture_.reset();
     if (debrief != nullptr)
         debriefPicture_ = debriefPicture(*regradeFlight(flight.result.exercise, flight.record),
@@ -135,9 +125,12 @@ void ReplayController::show()
 {
     const RecordedTick& moment = replay_->record().ticks[replay_->tick()];
     const Grader& grader = replay_->grader();
-    const FlownTrack track = trackAt(grader, moment);
+    onMap_->update(grader);
+    // The grader's track up to the moment, with the moment marked.
+    FlownTrack track = onMap_->track();
+    track.marked = WorldPoint{moment.aircraftX, moment.aircraftY};
     if (MapWindow* map = host_.mapWindow())
-        map->keepReplayedFlight(worldPath(grader.idealPath()), track);
+        map->keepReplayedFlight(onMap_->idealPath(), onMap_->corridor(), track);
     host_.showReplayed(moment);
     exercisePanel_().showExercise(grader);
     replayWindow_->showMoment(replay_->moment(), QString::fromStdString(grader.liveStatus().phase));
@@ -154,8 +147,9 @@ void ReplayController::finish(const std::optional<RecordedTick>& flyFrom)
     if (!replay_)
         return;
     replay_.reset();
+    onMap_.reset();
     if (MapWindow* map = host_.mapWindow())
-        map->keepReplayedFlight({}, std::nullopt);
+        map->keepReplayedFlight({}, {}, std::nullopt);
     host_.endReplay(flyFrom);
     exercisePanel_().hide();
     replayWindow_->hide();

@@ -9,6 +9,7 @@
 
 #include "debriefDialog.h"
 #include "flightKeeper.h"
+#include "flightOnMap.h"
 #include "flightReplay.h"
 
 class ExercisePanel;
@@ -51,6 +52,7 @@ private:
     FlyExerciseFrom flyExerciseFrom_;
     std::unique_ptr<FlightReplay> replay_;
     std::optional<DebriefPicture> debriefPicture_; // of the whole flight, for its debrief's marker
+    std::optional<FlightOnMap> onMap_;             // up to the moment shown
     ReplayWindow* replayWindow_ = nullptr;         // made when the first replay starts
     QPointer<DebriefDialog> debrief_;
     uint32_t lastMs_ = 0;

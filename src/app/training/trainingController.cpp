@@ -180,7 +180,7 @@ void TrainingController::showExerciseBegun()
     exercisePanel_->showExercise(*session_.grader());
     exercisePanel_->show();
     if (MapWindow* map = host_.mapWindow())
-        map->showIdealPath(worldPath(session_.grader()->idealPath()));
+        map->followExercise(session_.grader());
 }
 
 // The brief says what of the flight is judged already; Start flies on from the moment, the part
@@ -314,7 +314,7 @@ void TrainingController::leaveExercise()
     vorOnBeforeExercise_.reset();
     menus_.showExercise(false, session_.last().has_value());
     if (MapWindow* map = host_.mapWindow())
-        map->showIdealPath({});
+        map->followExercise(nullptr);
     refreshLogbook();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "colours.h"
 
@@ -65,4 +66,8 @@ public:
     // Lines through the points in turn with the pen as it is, exactly as moveTo the first and
     // lineTo each next one would draw them; one call for a long path, such as the map's trail.
     virtual void drawPath(std::span<const PathPoint> points) = 0;
+    // The polygons filled with the brush colour laid over what is drawn, at `alpha` of 255, with
+    // no outline; by the non-zero winding rule, so that where outlines run the same way and
+    // overlap, the colour is laid once.
+    virtual void blendPolygons(std::span<const std::vector<PathPoint>> outlines, int alpha) = 0;
 };

@@ -1,6 +1,7 @@
 #include "imageCanvas.h"
 
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
 #include <array>
@@ -206,6 +207,26 @@ void ImageCanvas::lineTo(int x, int y)
         thinLine(from.x, from.y, x, y);
     else
         wideLine(from.x, from.y, x, y);
+}
+
+void ImageCanvas::blendPolygons(std::span<const std::vector<PathPoint>> outlines, int alpha)
+{
+    if (!painting())
+        return;
+    QPainterPath fill;
+    fill.setFillRule(Qt::WindingFill);
+    for (const std::vector<PathPoint>& outline : outlines) {
+        // Qt fills the pixels whose centres lie inside: a square's right and bottom lie outside,
+        // as a rectangle's do.
+        QPolygonF polygon;
+        for (const PathPoint p : outline)
+            polygon << QPointF(p.x, p.y);
+        fill.addPolygon(polygon);
+        fill.closeSubpath();
+    }
+    QColor colour = QColor::fromRgb(brushPixel_);
+    colour.setAlpha(alpha);
+    painter_.fillPath(fill, colour);
 }
 
 void ImageCanvas::polygon(std::span<const CanvasPoint> points)

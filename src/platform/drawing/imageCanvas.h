@@ -44,6 +44,7 @@ public:
     void draw(int x, int y, const Bitmap& source) override;
     void drawLines(std::span<const CanvasLine> lines) override;
     void drawPath(std::span<const PathPoint> points) override;
+    void blendPolygons(std::span<const std::vector<PathPoint>> outlines, int alpha) override;
 
     void endPainting();
     const CanvasState& state() const { return state_; }

@@ -4,7 +4,7 @@
 
 CanvasCall& RecordingCanvas::record(CanvasOp op, std::vector<int> ints)
 {
-    return calls_.emplace_back(CanvasCall{op, std::move(ints), {}, {}, nullptr, state_});
+    return calls_.emplace_back(CanvasCall{op, std::move(ints), {}, {}, nullptr, state_, {}});
 }
 
 void RecordingCanvas::setPenColor(Color color)
@@ -146,4 +146,9 @@ std::vector<RecordedLine> RecordingCanvas::lines() const
         if (call.op == CanvasOp::LineTo)
             found.push_back({call.before.penPosition, {call.ints[0], call.ints[1]}, call.before.pen});
     return found;
+}
+
+void RecordingCanvas::blendPolygons(std::span<const std::vector<PathPoint>> outlines, int alpha)
+{
+    record(CanvasOp::BlendPolygons, {alpha}).outlines.assign(outlines.begin(), outlines.end());
 }

@@ -28,6 +28,7 @@ enum class CanvasOp : uint8_t {
     TextWidth,
     TextHeight,
     Draw,
+    BlendPolygons,
 };
 
 struct CanvasCall {
@@ -39,6 +40,8 @@ struct CanvasCall {
     std::string text;                // textOut, textWidth, textHeight, setFontName
     const Bitmap* bitmap = nullptr;  // draw
     CanvasState before;              // pen, brush, font and pen position in force at the call
+    // blendPolygons', whose alpha is the number
+    std::vector<std::vector<PathPoint>> outlines;
 };
 
 // One lineTo with the pen that drew it.
@@ -79,6 +82,7 @@ public:
     void drawLines(std::span<const CanvasLine> lines) override;
     // Recorded as the moveTo and lineTo calls it stands for.
     void drawPath(std::span<const PathPoint> points) override;
+    void blendPolygons(std::span<const std::vector<PathPoint>> outlines, int alpha) override;
 
     const std::vector<CanvasCall>& calls() const { return calls_; }
     std::vector<CanvasCall> callsOf(CanvasOp op) const;
