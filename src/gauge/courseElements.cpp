@@ -154,6 +154,17 @@ void drawCourseReadout(const FaceDrawing& f)
     f.face.setFontColor(clWhite);
 }
 
+void drawStationIdent(const FaceDrawing& f)
+{
+    const std::string& ident = f.properties.stationIdent;
+    if (ident.empty())
+        return;
+    f.face.setFontColor(clLime);
+    f.face.setBrushStyle(BrushStyle::Clear);
+    f.face.textOut(1, f.height - f.face.textHeight(ident), ident);
+    f.face.setFontColor(clWhite);
+}
+
 void drawDmePanel(const FaceDrawing& f)
 {
     if (!f.properties.dmeOverlay)

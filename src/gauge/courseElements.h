@@ -15,6 +15,8 @@ void drawCentreAircraft(const FaceDrawing& f);
 void drawCourseReadout(const FaceDrawing& f);
 // The DME distance, the speed it closes at and the time to the station, in the top left corner.
 void drawDmePanel(const FaceDrawing& f);
+// The tuned station's identifier in the bottom left corner.
+void drawStationIdent(const FaceDrawing& f);
 
 // Pixels the deviation bar stands off the course line, left positive: five dots at ±10 degrees,
 // no further beyond.

@@ -40,6 +40,7 @@ void InstrumentCore::setWindSpeed(int16_t value) { redrawIf(properties_.setWindS
 void InstrumentCore::setCourse(float value) { redrawIf(properties_.setCourse(value)); }
 void InstrumentCore::setDmeSpeed(float value) { redrawIf(properties_.setDmeSpeed(value)); }
 void InstrumentCore::setDmeTime(float value) { redrawIf(properties_.setDmeTime(value)); }
+void InstrumentCore::setStationIdent(std::string_view value) { redrawIf(properties_.setStationIdent(value)); }
 
 void InstrumentCore::setAdfOverlay(bool value)
 {

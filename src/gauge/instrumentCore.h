@@ -72,6 +72,7 @@ public:
     void setCourse(float value);
     void setDmeSpeed(float value);
     void setDmeTime(float value);
+    void setStationIdent(std::string_view value);
     // Plain fields: neither redraws nor rebuilds; a new corner colour shows at the next rebuild.
     void setCornerColor(Color value) { properties_.cornerColor = value; }
     void setMouseLeftMovesBug(bool value) { properties_.mouseLeftMovesBug = value; }

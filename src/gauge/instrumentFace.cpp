@@ -60,6 +60,7 @@ void redrawFace(const FaceDrawing& f)
         drawFlag(f);
         drawCourseReadout(f);
         drawDmePanel(f);
+        drawStationIdent(f);
         break;
     case InstrumentKind::Rmi:
         copyCard(f);

@@ -122,6 +122,14 @@ PropertyChange InstrumentProperties::setDmeSpeed(float value)
     return PropertyChange::Accepted;
 }
 
+PropertyChange InstrumentProperties::setStationIdent(std::string_view value)
+{
+    if (value == stationIdent)
+        return PropertyChange::Refused;
+    stationIdent = value;
+    return PropertyChange::Accepted;
+}
+
 PropertyChange InstrumentProperties::setDmeTime(float value)
 {
     // Beyond a day the readout shows no time; so does an opening distance.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <cstdint>
 
 #include "colours.h"
@@ -29,9 +32,10 @@ struct InstrumentProperties {
     bool mouseLeftMovesBug = false;
     bool mouseRightMovesHeading = false;
     // The HSI's: the course set (the OBS), and the DME's rate of closing and time to the station.
-    float course = 0;   // degrees
-    float dmeSpeed = 0; // knots the DME distance closes at; negative while it opens
-    float dmeTime = -1; // seconds to the station at that rate; negative while it opens
+    float course = 0;         // degrees
+    float dmeSpeed = 0;       // knots the DME distance closes at; negative while it opens
+    float dmeTime = -1;       // seconds to the station at that rate; negative while it opens
+    std::string stationIdent; // the HSI's: the tuned station's identifier, "QRV"
 
     int16_t headingDeg = 0;  // 0..359; on WIND 360 minus the wind direction
     int16_t courseDeg = 0;   // 0..359
@@ -52,6 +56,7 @@ struct InstrumentProperties {
     PropertyChange setCourse(float value);
     PropertyChange setDmeSpeed(float value);
     PropertyChange setDmeTime(float value);
+    PropertyChange setStationIdent(std::string_view value);
 };
 
 // Round(|value|) mod 360 with ties to even, for any finite value; 0 for NaN and infinities.

@@ -68,6 +68,8 @@ std::string instrumentReading(const InstrumentProperties& p)
             + std::to_string(p.windSpeed);
     case InstrumentKind::Hsi: {
         std::string reading = "heading " + threeDigits(p.headingDeg) + ", course " + threeDigits(p.courseDeg);
+        if (!p.stationIdent.empty())
+            reading += ", station " + p.stationIdent;
         if (p.instrumentFlag != NavFlag::On)
             reading += ", " + flagWord(p.instrumentFlag);
         if (p.instrumentFlag != NavFlag::Off)

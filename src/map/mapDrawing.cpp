@@ -327,8 +327,9 @@ Place stationPlace(const MapDrawing& d, int station)
     return d.at(d.situation.stations[static_cast<size_t>(station - 1)]);
 }
 
-// Each name beside its station on the image, the selected station's first: to the right as it
-// would stand alone, or else above, to the left or below, or farther out.
+// Each name beside its station on the image, the selected station's first, with its ident
+// under it: to the right as it would stand alone, or else above, to the left or below, or
+// farther out.
 void drawStationNames(const MapDrawing& d, LabelPlacement& labels)
 {
     std::vector<int> order{d.situation.selectedStation};
@@ -339,10 +340,16 @@ void drawStationNames(const MapDrawing& d, LabelPlacement& labels)
         const Place at = stationPlace(d, station);
         if (!d.onImage(at))
             continue;
-        const std::string name = stationName(station);
+        std::vector<std::string> lines{stationName(station)};
+        if (const std::string& ident = d.situation.identLabels[static_cast<size_t>(station - 1)]; !ident.empty())
+            lines.push_back(ident);
         d.useFont(stationColourOf(d, station));
-        const auto width = static_cast<float>(d.canvas.textWidth(name));
-        const auto height = static_cast<float>(d.canvas.textHeight(name));
+        const int lineHeight = d.canvas.textHeight(lines.front());
+        int widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, d.canvas.textWidth(line));
+        const auto width = static_cast<float>(widest);
+        const auto height = static_cast<float>(lineHeight * static_cast<int>(lines.size()));
         std::vector<PixelBox> candidates;
         for (const float gap : {d.pixels(12), d.pixels(24)}) {
             const float right = at.x + gap;
@@ -352,11 +359,16 @@ void drawStationNames(const MapDrawing& d, LabelPlacement& labels)
             const float above = at.y - d.pixels(2) - height;
             for (const Place topLeft :
                  {Place{right, below}, Place{right, above}, Place{left, below}, Place{left, above},
-                  Place{middle, at.y + gap}, Place{middle, at.y - gap - height}})
-                candidates.push_back(d.textBox(topLeft, name));
+                  Place{middle, at.y + gap}, Place{middle, at.y - gap - height}}) {
+                const int leftPixel = mapPixelIndex(topLeft.x);
+                const int topPixel = mapPixelIndex(topLeft.y);
+                candidates.push_back(
+                    {leftPixel, topPixel, leftPixel + widest, topPixel + lineHeight * static_cast<int>(lines.size())});
+            }
         }
         if (const std::optional<PixelBox> box = labels.place(candidates))
-            d.boxedLabel(*box, name);
+            for (size_t line = 0; line < lines.size(); ++line)
+                d.canvas.textOut(box->left, box->top + lineHeight * static_cast<int>(line), lines[line]);
     }
 }
 
@@ -378,6 +390,13 @@ void drawStations(const MapDrawing& d)
         hexagon.finish();
         if (selected)
             drawCircle(d, at, d.pixels(10));
+        // Lit with each tone of its ident, for a student who cannot hear it.
+        if (selected && d.situation.identToneOn && d.onImage(at)) {
+            const PathPoint centre = pixelAt(at);
+            const auto lit = static_cast<int>(d.pixels(6));
+            d.canvas.setBrushColor(colour);
+            d.canvas.ellipse(centre.x - lit, centre.y - lit, centre.x + lit + 1, centre.y + lit + 1);
+        }
         const int dot = std::max(1, static_cast<int>(d.pixels(1)));
         const PathPoint centre = pixelAt(at);
         d.canvas.setBrushColor(colour);

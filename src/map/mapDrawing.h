@@ -34,9 +34,12 @@ struct MapSituation {
     float heading = 0; // degrees clockwise from north
     std::array<WorldPoint, mapStationCount> stations{};
     int selectedStation = 1; // 1..3; station 3 is the random one
-    float obsCourse = 0;     // degrees
-    float windDirection = 0; // degrees the wind blows from
-    float windSpeed = 0;     // knots
+    // Each station's identifier and its Morse, "QRV  --.- .-. ...-", under its name; none, none.
+    std::array<std::string, mapStationCount> identLabels{};
+    bool identToneOn = false; // the selected station's identifier sounds: its mark lit
+    float obsCourse = 0;      // degrees
+    float windDirection = 0;  // degrees the wind blows from
+    float windSpeed = 0;      // knots
     float speedScale = worldUnitsPerMile;
     bool aircraftShown = true; // with its bearing line
     bool trackShown = true;

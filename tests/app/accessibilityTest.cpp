@@ -1,6 +1,7 @@
 // What a screen reader finds in the main window: every control named, no two alike, and the
 // instruments' readings as their descriptions, values and texts.
 #include <QAccessible>
+#include <QAction>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -90,6 +91,11 @@ TEST_F(Accessibility, InstrumentsReadWhatTheyShow)
 
     control<QCheckBox>("vorOnCheck")->setChecked(false);
     EXPECT_EQ(valueOf("vorIndicator"), "course 275, OFF, needle centred, DME 1.4");
+    // The HSI names the station it is tuned to.
+    control<QAction>("hsiFaceItem")->trigger();
+    tick();
+    EXPECT_TRUE(valueOf("hsiIndicator").startsWith("heading 224, course 275, station QRV, OFF"))
+        << valueOf("hsiIndicator").toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(control<QLabel>("airspeedReadout"))->text(QAccessible::Name),
               "Airspeed: 0 kts");
 }

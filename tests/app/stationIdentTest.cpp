@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "mapView.h"
 #include "trainerFixture.h"
 
 namespace {
@@ -62,6 +63,28 @@ TEST_F(StationIdentTest, TheKeyAndTheItemTurnItOnAndOffAndARestartKeepsIt)
     EXPECT_FALSE(identOn()) << "Ctrl+I is not the key";
     restart();
     EXPECT_FALSE(identOn());
+}
+
+// The map says the ident to a screen reader and lights the selected station's mark with each
+// tone: Q's first dash from the switch on to 0.51 s, then a gap of a dot.
+TEST_F(StationIdentTest, TheMapNamesTheIdentAndLightsTheStationWithEachTone)
+{
+    state().airspeed = 0;
+    control<QAction>("mapItem")->trigger();
+    auto* view = control<MapView>("mapView");
+    tick();
+    EXPECT_EQ(view->accessibleName(), "Map: Station 1, QRV  --.- .-. ...-");
+    const QImage silent = view->image();
+    QTest::keyClick(window.get(), Qt::Key_I);
+    tick();
+    const QImage lit = view->image();
+    EXPECT_NE(lit, silent);
+    for (int i = 0; i < 11; ++i) // to 0.6 s
+        tick();
+    EXPECT_EQ(view->image(), silent) << "between the tones";
+    control<QAction>("station2Item")->trigger();
+    tick();
+    EXPECT_EQ(view->accessibleName(), "Map: Station 2, VAN  ...- .- -.");
 }
 
 // An ident takes 4 to 6 s to key, and the next one starts up to 10 s after a change of station:

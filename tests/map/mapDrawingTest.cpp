@@ -142,6 +142,41 @@ TEST(MapDrawing, StationsAreNamedAndTheSelectedOneIsLit)
     }
 }
 
+// The ident under each name, in its colour; the selected station's mark filled while a tone of
+// its ident sounds, for a student who cannot hear it.
+TEST(MapDrawing, EachStationsIdentStandsUnderItsNameAndTheSelectedMarkLightsWithTheTone)
+{
+    MapSituation situation = startSituation();
+    situation.identLabels = {"QRV  --.- .-. ...-", "VAN  ...- .- -.", "HZV  .... --.. ...-"};
+    RecordingCanvas canvas;
+    drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+    for (int station = 1; station <= 3; ++station) {
+        const std::string& ident = situation.identLabels[static_cast<size_t>(station - 1)];
+        const CanvasCall* name
+            = textCall(canvas, station == 3 ? "Random Station" : "Station " + std::to_string(station));
+        const CanvasCall* label = textCall(canvas, ident);
+        ASSERT_NE(name, nullptr) << ident;
+        ASSERT_NE(label, nullptr) << ident;
+        EXPECT_EQ(label->before.font.color, name->before.font.color) << ident;
+        EXPECT_EQ(textBox(*label).left, textBox(*name).left) << ident;
+        EXPECT_EQ(textBox(*label).top, textBox(*name).bottom) << ident;
+    }
+
+    const PathPoint at = wholeGrid.pixelOf(situation.stations[0]);
+    const auto markPixel = [&](bool toneOn) {
+        situation.identToneOn = toneOn;
+        QImage image(wholeGrid.width, wholeGrid.height, QImage::Format_RGB32);
+        {
+            ImageCanvas lit(image);
+            drawMap(lit, wholeGrid, situation, SegmentList{}, 1);
+        }
+        // Between the centre's dot and the hexagon.
+        return image.pixel(at.x + 3, at.y);
+    };
+    EXPECT_EQ(markPixel(true), qRgb(0, 255, 0));
+    EXPECT_NE(markPixel(false), qRgb(0, 255, 0));
+}
+
 // Places where labels crowd: the random station just above and left of station 1, station 2
 // not far off, with station 1 at the picture's right edge, and at twice the pixels.
 struct CrowdedCase {

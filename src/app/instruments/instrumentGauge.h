@@ -89,6 +89,7 @@ public:
     void setCourse(float value) { core_.setCourse(value); }
     void setDmeSpeed(float value) { core_.setDmeSpeed(value); }
     void setDmeTime(float value) { core_.setDmeTime(value); }
+    void setStationIdent(std::string_view value) { core_.setStationIdent(value); }
     void setMouseLeftMovesBug(bool value) { core_.setMouseLeftMovesBug(value); }
     void setMouseRightMovesHeading(bool value) { core_.setMouseRightMovesHeading(value); }
     void setHint(const QString& hint) { hint_ = hint; }

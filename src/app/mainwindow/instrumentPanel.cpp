@@ -1,4 +1,5 @@
 #include "instrumentPanel.h"
+#include "stationIdents.h"
 
 #include <QToolButton>
 #include <array>
@@ -137,8 +138,10 @@ void InstrumentPanel::pushCourseGauge(const InstrumentSwitches& on)
 {
     const bool hsi = courseFace_ == CourseFace::Hsi;
     InstrumentGauge* gauge = courseGauge();
-    if (hsi)
+    if (hsi) {
         gauge->setHeading(state_.heading);
+        gauge->setStationIdent(stationIdent(state_, state_.stationIndex));
+    }
     if (on.vorOn) {
         gauge->setInstrumentFlag(state_.vorFlag);
         gauge->setVorDeviation(state_.vorDeviation);

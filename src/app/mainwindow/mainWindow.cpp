@@ -342,6 +342,8 @@ void MainWindow::setStationIdent(bool on)
 bool MainWindow::keyStationIdent(bool timeStopped)
 {
     const IdentCue cue = stationIdent_.follow(simulation_.state(), simulation_.time().runTime, timeStopped);
+    if (mapWindow_ != nullptr)
+        mapWindow_->showIdentTone(cue.toneOn);
     return cue.heardInFull;
 }
 

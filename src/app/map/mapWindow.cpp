@@ -12,8 +12,10 @@
 #include "angles.h"
 #include "courseElements.h"
 #include "mapView.h"
+#include "morseCode.h"
 #include "navigation.h"
 #include "screenPlacement.h"
+#include "stationIdents.h"
 #include "uiFonts.h"
 
 namespace {
@@ -167,6 +169,16 @@ void MapWindow::showSituation()
         situation.corridor = corridor_;
         situation.flownTrack = flownTrack_;
     }
+    for (int station = 1; station <= stationCount; ++station)
+        situation.identLabels[static_cast<size_t>(station - 1)] = identLabel(stationIdent(state_, station));
+    situation.identToneOn = identToneOn_;
+    // A screen reader's user reads the ident that is keyed.
+    const QString name
+        = QString("Map: %1, %2")
+              .arg(QString::fromStdString(stationName(state_.stationIndex)),
+                   QString::fromStdString(situation.identLabels[static_cast<size_t>(state_.stationIndex - 1)]));
+    if (view_->accessibleName() != name)
+        view_->setAccessibleName(name);
     situation.answer = answer_;
     situation.aircraftShown = !answering_;
     situation.trackShown = !answering_;

@@ -30,6 +30,8 @@ public:
     void placeAt(const QRect& place);
     // The map redrawn from the simulation; the tick calls it while the window is shown.
     void showSituation();
+    // Whether a tone of the selected station's identifier sounds, for the next showing.
+    void showIdentTone(bool on) { identToneOn_ = on; }
     // A set exercise followed while it runs, drawn from its grader at every showing: the line to
     // fly, its corridor and the track flown in place of the trail; none ends it. The grader must
     // outlive the following.
@@ -74,6 +76,7 @@ private:
     std::vector<std::vector<WorldPoint>> corridor_;
     std::optional<FlownTrack> flownTrack_;
     std::optional<WorldPoint> answer_;
+    bool identToneOn_ = false;
     bool answering_ = false;
     bool placed_ = false;            // beside the main window, at its first showing
     std::optional<QRect> keptPlace_; // where it goes then instead

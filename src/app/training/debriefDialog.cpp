@@ -123,9 +123,10 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownB
     picture_ = image;
     image->setObjectName("debriefPicture");
     image->setPixmap(QPixmap::fromImage(picture));
-    image->setAccessibleName("The flown track over the ideal line in magenta and the standard's limits as a shaded band: "
-                             "light blue inside the band, orange outside it, yellow where nothing judged it; a circle "
-                             "where established, a cross at the end");
+    image->setAccessibleName(
+        "The flown track over the ideal line in magenta and the standard's limits as a shaded band: "
+        "light blue inside the band, orange outside it, yellow where nothing judged it; a circle "
+        "where established, a cross at the end");
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* again = buttons->addButton("Again", QDialogButtonBox::ActionRole);
