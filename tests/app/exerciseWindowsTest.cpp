@@ -97,12 +97,7 @@ TEST_F(Exercises, TheDebriefOpensWithTheCriteriaAtTheGoal)
     const Exercise exercise = makeExercise(ExerciseKind::RadialOutbound, number, state());
     brief->findChild<QPushButton*>("briefStartButton")->click();
     tick();
-    // Carried out along the radial past the goal.
-    const StationPosition& station = state().station(exercise.station);
-    const float out = (exercise.goalMiles + 0.5f) * state().speedScale;
-    state().aircraftX = station.x - std::sin(exercise.askedCourse * 3.14159265f / 180) * out;
-    state().aircraftY = station.y + std::cos(exercise.askedCourse * 3.14159265f / 180) * out;
-    tick();
+    carryPastTheGoal(exercise);
     QDialog* debrief = latest<QDialog>("debriefDialog");
     ASSERT_NE(debrief, nullptr);
     EXPECT_TRUE(debrief->isVisible());

@@ -34,11 +34,7 @@ protected:
             QTest::keyClick(window.get(), Qt::Key_I);
         for (double flown = 0; flown < seconds; flown += 0.05)
             tick();
-        const StationPosition& station = state().station(exercise.station);
-        const float out = (exercise.goalMiles + 0.5f) * state().speedScale;
-        state().aircraftX = station.x - std::sin(exercise.askedCourse * 3.14159265f / 180) * out;
-        state().aircraftY = station.y + std::cos(exercise.askedCourse * 3.14159265f / 180) * out;
-        tick();
+        carryPastTheGoal(exercise);
         QDialog* debrief = latest<QDialog>("debriefDialog");
         const auto* criteria = debrief->findChild<QTableWidget*>("criteriaTable");
         QString verdict = "no criterion";

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,16 @@ struct TrainerFixture : testing::Test {
     {
         machine.advance(milliseconds);
         window->tick();
+    }
+
+    // A radial exercise carried out along its radial past its goal, and the tick that ends it.
+    void carryPastTheGoal(const Exercise& exercise)
+    {
+        const StationPosition& station = state().station(exercise.station);
+        const float out = (exercise.goalMiles + 0.5f) * state().speedScale;
+        state().aircraftX = station.x - std::sin(exercise.askedCourse * 3.14159265f / 180) * out;
+        state().aircraftY = station.y + std::cos(exercise.askedCourse * 3.14159265f / 180) * out;
+        tick();
     }
 
     // The window's control of that name and type; a test that asks for one there is not fails.
