@@ -219,22 +219,40 @@ TEST_F(RenderedPixels, DebriefPictureOfAHoldWithItsCorridor)
 
 // The trainer's own limits: the course inbound's wedge, and the track flown so far outside it
 // on the intercept and inside it once on the course, drifting in the wind.
+// At 45 degrees to the course until 0.2 NM from it, then along it, for 200 s.
+void flyOntoTheCourse(TrainerFixture& trainer)
+{
+    SimulationState& state = trainer.state();
+    const StationPosition station = state.station(state.stationIndex);
+    const float course = state.obsCourse;
+    for (int second = 0; second < 200; ++second) {
+        const float east = (station.x - state.aircraftX) / state.speedScale;
+        const float north = (state.aircraftY - station.y) / state.speedScale;
+        const float right = east * cosDeg(course) - north * sinDeg(course);
+        state.heading = wrapDegrees(std::fabs(right) < 0.2f ? course : course - std::copysign(45.0f, right));
+        trainer.tick(1000);
+    }
+}
+
 TEST_F(RenderedPixels, MapWhileAnExerciseIsFlownShowsItsCorridorAndTrack)
 {
     control<QAction>("mapItem")->trigger();
     control<MapWindow>("mapWindow")->resize(480, 480);
     control<QAction>("exercise2Item")->trigger();
     latest<QDialog>("exerciseBrief")->findChild<QPushButton*>("briefStartButton")->click();
-    const StationPosition station = state().station(state().stationIndex);
-    const float course = state().obsCourse;
-    // At 45 degrees to the course until 0.2 NM from it, then along it.
-    for (int second = 0; second < 200; ++second) {
-        const float east = (station.x - state().aircraftX) / state().speedScale;
-        const float north = (state().aircraftY - station.y) / state().speedScale;
-        const float right = east * cosDeg(course) - north * sinDeg(course);
-        state().heading = wrapDegrees(std::fabs(right) < 0.2f ? course : course - std::copysign(45.0f, right));
-        tick(1000);
-    }
+    flyOntoTheCourse(*this);
+    control<QPushButton>("fitButton")->click();
+    tick();
+    expectSamePixels(control<MapView>("mapView")->image(), "exerciseMap");
+}
+
+TEST_F(RenderedPixels, AMapFirstOpenedWhileAnExerciseRunsFollowsItAlike)
+{
+    control<QAction>("exercise2Item")->trigger();
+    latest<QDialog>("exerciseBrief")->findChild<QPushButton*>("briefStartButton")->click();
+    control<QAction>("mapItem")->trigger();
+    control<MapWindow>("mapWindow")->resize(480, 480);
+    flyOntoTheCourse(*this);
     control<QPushButton>("fitButton")->click();
     tick();
     expectSamePixels(control<MapView>("mapView")->image(), "exerciseMap");

@@ -364,6 +364,8 @@ void MainWindow::toggleMap()
         });
         if (const std::optional<QRect> place = settings_->setUp().mapPlace)
             mapWindow_->placeAt(*place);
+        if (training_)
+            training_->showOnNewMap(*mapWindow_);
     }
     if (mapWindow_->isVisible()) {
         mapWindow_->close();

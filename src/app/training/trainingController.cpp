@@ -73,6 +73,12 @@ void TrainingController::connectMenus(TrainerMenus& menus)
     });
 }
 
+void TrainingController::showOnNewMap(MapWindow& map)
+{
+    if (session_.running())
+        map.followExercise(session_.grader());
+}
+
 const QWidget* TrainingController::exercisePanel() const { return exercisePanel_; }
 
 ExercisePanel& TrainingController::shownExercisePanel()

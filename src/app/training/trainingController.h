@@ -14,6 +14,7 @@
 class DebriefDialog;
 class ExercisePanel;
 class LogbookWindow;
+class MapWindow;
 class QWidget;
 class TrainerMenus;
 class TrainerSettings;
@@ -36,6 +37,8 @@ public:
     void observeExercise(bool identHeard);
     // Ends a running exercise, saying why; its result, when one ran.
     std::optional<ExerciseResult> abandonExercise(const std::string& why);
+    // A map first opened while an exercise runs follows it from then on.
+    void showOnNewMap(MapWindow& map);
     // None before the first exercise.
     const QWidget* exercisePanel() const;
     // Whether a replay shows a logged flight; the simulation then stands still.
