@@ -24,7 +24,8 @@ std::optional<std::string> FlightKeeper::writeKept()
         return std::nullopt;
     while (!unwritten_.empty()) {
         const FinishedFlight& next = unwritten_.front();
-        const Outcome<std::string> saved = logbook_->saveFlight(next.pilot, next.result, next.record, next.startUtc);
+        const Outcome<std::string> saved
+            = logbook_->saveFlight(next.pilot, next.result, next.record, next.startUtc, next.lesson);
         if (!saved) {
             if (failing_)
                 return std::nullopt;
@@ -54,5 +55,7 @@ FlightSummary summaryOf(const FinishedFlight& flight)
     summary.score = flight.result.score;
     summary.outcome = outcomeText(flight.result);
     summary.seconds = flight.result.seconds;
+    if (flight.lesson)
+        summary.lesson = flight.lesson->title;
     return summary;
 }

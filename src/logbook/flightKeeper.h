@@ -15,6 +15,7 @@ struct FinishedFlight {
     std::chrono::sys_seconds startUtc;
     ExerciseResult result;
     FlightRecord record;
+    std::optional<FlightLesson> lesson = std::nullopt;
 };
 
 // Its line in a list of flights, which has no id before the logbook holds it.

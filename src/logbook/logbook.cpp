@@ -84,7 +84,8 @@ template <typename T> T known(std::optional<T> value, const char* what)
 }
 
 void writeFlight(SqliteDatabase& database, const std::string& id, const std::string& pilot,
-                 const ExerciseResult& result, const std::vector<uint8_t>& record, std::chrono::sys_seconds startUtc)
+                 const ExerciseResult& result, const std::vector<uint8_t>& record, std::chrono::sys_seconds startUtc,
+                 const std::optional<FlightLesson>& lesson)
 {
     database.prepare(insertPilot).bind(1, pilot).run();
     const Exercise& exercise = result.exercise;
@@ -92,8 +93,10 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
         "INSERT INTO flights (id, pilot, start_utc, exercise, start_number, station, asked_course, goal_miles, "
         "arc_miles, from_radial, to_radial, clockwise, start_x, start_y, start_heading, start_airspeed, "
         "start_wind_speed, start_wind_direction, start_obs_course, ending, score, passed, outcome, reason, seconds, "
-        "established_after, standard) VALUES (?1, (SELECT id FROM pilots WHERE name = ?2), ?3, ?4, ?5, ?6, ?7, ?8, "
-        "?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27)");
+        "established_after, standard, lesson, lesson_run, lesson_step, lesson_steps, lesson_pass_mark) VALUES (?1, "
+        "(SELECT id FROM pilots WHERE name = ?2), ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
+        "?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32)");
+    const auto ofLesson = [&lesson](auto field) { return lesson ? std::optional(field(*lesson)) : std::nullopt; };
     flight.bind(1, id)
         .bind(2, pilot)
         .bind(3, static_cast<int64_t>(startUtc.time_since_epoch().count()))
@@ -121,6 +124,11 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
         .bind(25, result.seconds)
         .bind(26, result.establishedAfter)
         .bind(27, storedName(exercise.standard))
+        .bind(28, ofLesson([](const FlightLesson& l) { return l.title; }))
+        .bind(29, ofLesson([](const FlightLesson& l) { return l.run; }))
+        .bind(30, ofLesson([](const FlightLesson& l) { return int64_t{l.step}; }))
+        .bind(31, ofLesson([](const FlightLesson& l) { return int64_t{l.stepCount}; }))
+        .bind(32, ofLesson([](const FlightLesson& l) { return int64_t{l.passMark}; }))
         .run();
     SqliteStatement criterion = database.prepare(
         "INSERT INTO criteria (flight, position, name, unit, bound, limit_value, measured, target, context, graded, "
@@ -153,6 +161,21 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
 // cannot be brought up to date, and every flight in it was graded by the trainer's own limits.
 std::string standardColumn(int schemaVersion) { return schemaVersion >= 2 ? "f.standard" : "'trainer'"; }
 std::string trainersLimitColumn(int schemaVersion) { return schemaVersion >= 2 ? "c.trainers_limit" : "0"; }
+std::string lessonColumns(int schemaVersion)
+{
+    return schemaVersion >= 3 ? "f.lesson, f.lesson_run, f.lesson_step, f.lesson_steps, f.lesson_pass_mark"
+                              : "NULL, NULL, NULL, NULL, NULL";
+}
+
+// The lesson of a flight from lessonColumns' five, read from `first` on; none when flown in none.
+std::optional<FlightLesson> readLesson(SqliteStatement& statement, int first)
+{
+    const std::optional<std::string> title = statement.optionalText(first);
+    if (!title)
+        return std::nullopt;
+    return FlightLesson{*title, statement.text(first + 1), static_cast<int>(statement.integer(first + 2)),
+                        static_cast<int>(statement.integer(first + 3)), static_cast<int>(statement.integer(first + 4))};
+}
 
 std::vector<Criterion> readCriteria(SqliteDatabase& database, int schemaVersion, const std::string& id)
 {
@@ -252,7 +275,8 @@ std::optional<std::string> Logbook::refusal(const char* what) const
 }
 
 Outcome<std::string> Logbook::saveFlight(const std::string& pilot, const ExerciseResult& result,
-                                         const FlightRecord& record, std::chrono::sys_seconds startUtc)
+                                         const FlightRecord& record, std::chrono::sys_seconds startUtc,
+                                         const std::optional<FlightLesson>& lesson)
 {
     constexpr const char* what = "The flight could not be written to";
     if (const auto refused = refusal(what))
@@ -263,7 +287,7 @@ Outcome<std::string> Logbook::saveFlight(const std::string& pilot, const Exercis
     try {
         const std::string id = newFlightId();
         SqliteTransaction transaction(*database_);
-        writeFlight(*database_, id, pilot, result, ticks, startUtc);
+        writeFlight(*database_, id, pilot, result, ticks, startUtc, lesson);
         transaction.commit();
         return id;
     } catch (const std::runtime_error& error) {
@@ -276,7 +300,7 @@ Outcome<std::vector<FlightSummary>> Logbook::flights(const FlightFilter& filter)
     try {
         const std::string query = "SELECT f.id, p.name, f.start_utc, f.exercise, f.start_number, f.score, f.outcome, "
                                   "f.seconds, "
-            + standardColumn(schemaVersion_)
+            + standardColumn(schemaVersion_) + ", " + lessonColumns(schemaVersion_)
             + " FROM flights f JOIN pilots p ON p.id = f.pilot "
               "WHERE (?1 IS NULL OR p.name = ?1) AND (?2 IS NULL OR f.exercise = ?2) "
               "ORDER BY f.start_utc DESC, f.rowid DESC";
@@ -301,6 +325,7 @@ Outcome<std::vector<FlightSummary>> Logbook::flights(const FlightFilter& filter)
                 summary.score = static_cast<int>(*score);
             summary.outcome = statement.text(6);
             summary.seconds = statement.real(7);
+            summary.lesson = statement.optionalText(9);
             summaries.push_back(std::move(summary));
         }
         return summaries;
@@ -322,7 +347,7 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
               "f.arc_miles, f.from_radial, f.to_radial, f.clockwise, f.start_x, f.start_y, f.start_heading, "
               "f.start_airspeed, f.start_wind_speed, f.start_wind_direction, f.start_obs_course, f.ending, f.score, "
               "f.passed, f.reason, f.seconds, f.established_after, r.ticks, "
-            + standardColumn(schemaVersion_)
+            + standardColumn(schemaVersion_) + ", " + lessonColumns(schemaVersion_)
             + " FROM flights f JOIN pilots p ON p.id = f.pilot JOIN flight_records r ON r.flight = f.id "
               "WHERE f.id = ?1";
         SqliteStatement statement = database_->prepare(query.c_str());
@@ -351,6 +376,7 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
         exercise.start.windDirection = static_cast<int16_t>(statement.integer(16));
         exercise.start.obsCourse = static_cast<float>(statement.real(17));
         exercise.standard = known(standardNamed(statement.text(25)), "standard");
+        flight.lesson = readLesson(statement, 26);
         ExerciseResult& result = flight.result;
         result.end = known(exerciseEndNamed(statement.text(18)), "ending");
         if (const auto score = statement.optionalInteger(19))
@@ -367,6 +393,32 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
         return flight;
     } catch (const std::runtime_error& error) {
         return failure(error.what());
+    }
+}
+
+Outcome<std::vector<LessonFlight>> Logbook::lessonFlights(const std::string& pilot) const
+{
+    try {
+        const std::string query = "SELECT f.start_utc, f.score, f.passed, " + lessonColumns(schemaVersion_)
+            + " FROM flights f JOIN pilots p ON p.id = f.pilot WHERE p.name = ?1 ORDER BY f.start_utc, f.rowid";
+        SqliteStatement statement = database_->prepare(query.c_str());
+        statement.bind(1, pilot);
+        std::vector<LessonFlight> flights;
+        while (statement.step()) {
+            std::optional<FlightLesson> lesson = readLesson(statement, 3);
+            if (!lesson)
+                continue;
+            LessonFlight flight{std::move(*lesson),
+                                std::chrono::sys_seconds(std::chrono::seconds(statement.integer(0))), std::nullopt,
+                                statement.integer(2) != 0};
+            if (const auto score = statement.optionalInteger(1))
+                flight.score = static_cast<int>(*score);
+            flights.push_back(std::move(flight));
+        }
+        return flights;
+    } catch (const std::runtime_error& error) {
+        return Outcome<std::vector<LessonFlight>>::failure("The lessons in the logbook " + quoted(path_)
+                                                           + " cannot be read: " + error.what() + ".");
     }
 }
 

@@ -20,6 +20,25 @@ struct FlightFilter {
     std::optional<ExerciseKind> exercise;
 };
 
+// The lesson a flight was flown in: one step of one run through it.
+struct FlightLesson {
+    std::string title;
+    std::string run; // the same for every flight of one run through the lesson
+    int step = 0;    // from 0
+    int stepCount = 1;
+    int passMark = 0; // the lesson's score that passes it, 0..100
+
+    friend bool operator==(const FlightLesson&, const FlightLesson&) = default;
+};
+
+// A flight of a lesson, for the pilot's way through a course.
+struct LessonFlight {
+    FlightLesson lesson;
+    std::chrono::sys_seconds startUtc;
+    std::optional<int> score;
+    bool passed = false;
+};
+
 // One line of the list of flights.
 struct FlightSummary {
     std::string id;
@@ -29,8 +48,9 @@ struct FlightSummary {
     Standard standard = Standard::Trainer;
     uint32_t startNumber = 0;
     std::optional<int> score;
-    std::string outcome; // "passed", "failed", "abandoned" or "not graded"
-    double seconds = 0;  // simulated
+    std::string outcome;               // "passed", "failed", "abandoned" or "not graded"
+    double seconds = 0;                // simulated
+    std::optional<std::string> lesson; // its title, when flown in one
 };
 
 // One flight on a pilot's way through an exercise.
@@ -50,6 +70,7 @@ struct LoggedFlight {
     std::chrono::sys_seconds startUtc;
     ExerciseResult result;
     FlightRecord record;
+    std::optional<FlightLesson> lesson;
 };
 
 // The pilots' graded flights in one SQLite file, shared safely by trainers running at once.
@@ -75,13 +96,16 @@ public:
     // The pilot's flight, whole, in one transaction; its new id. On a failure nothing of it is
     // written, and the caller still holds it.
     Outcome<std::string> saveFlight(const std::string& pilot, const ExerciseResult& result, const FlightRecord& record,
-                                    std::chrono::sys_seconds startUtc);
+                                    std::chrono::sys_seconds startUtc,
+                                    const std::optional<FlightLesson>& lesson = std::nullopt);
     // Newest first; a newer trainer's exercises and standards are left out.
     Outcome<std::vector<FlightSummary>> flights(const FlightFilter& filter = {}) const;
     Outcome<LoggedFlight> flight(const std::string& id) const;
     // The pilot's flights of the exercise, oldest first, from the criteria alone: no record is
     // read. A newer trainer's criteria and standards are left out.
     Outcome<std::vector<ProgressFlight>> progress(const std::string& pilot, ExerciseKind exercise) const;
+    // The pilot's flights of lessons, oldest first.
+    Outcome<std::vector<LessonFlight>> lessonFlights(const std::string& pilot) const;
     // Whether there was such a flight.
     Outcome<bool> deleteFlight(const std::string& id);
 

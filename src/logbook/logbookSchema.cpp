@@ -84,10 +84,26 @@ PRAGMA user_version = 2;
 )");
 }
 
+// The lesson each flight was flown in, if any: its title, the run through it that the flight
+// belongs to, which of its steps, how many it has and the mark that passes it.
+void addLessons(SqliteDatabase& database)
+{
+    database.execute(R"(
+ALTER TABLE flights ADD COLUMN lesson TEXT CHECK (lesson IS NULL OR lesson <> '');
+ALTER TABLE flights ADD COLUMN lesson_run TEXT;
+ALTER TABLE flights ADD COLUMN lesson_step INTEGER CHECK (lesson_step IS NULL OR lesson_step >= 0);
+ALTER TABLE flights ADD COLUMN lesson_steps INTEGER CHECK (lesson_steps IS NULL OR lesson_steps >= 1);
+ALTER TABLE flights ADD COLUMN lesson_pass_mark INTEGER
+    CHECK (lesson_pass_mark IS NULL OR lesson_pass_mark BETWEEN 0 AND 100);
+CREATE INDEX flights_by_lesson ON flights (lesson, lesson_run);
+PRAGMA user_version = 3;
+)");
+}
+
 // The step from version i to i + 1 at index i; a new version appends its step and sets
 // user_version to its own number.
 using Migration = void (*)(SqliteDatabase&);
-constexpr std::array<Migration, 2> migrations{createVersion1, addStandards};
+constexpr std::array<Migration, 3> migrations{createVersion1, addStandards, addLessons};
 
 } // namespace
 

@@ -189,6 +189,13 @@ std::optional<int64_t> SqliteStatement::optionalInteger(int column) const
     return integer(column);
 }
 
+std::optional<std::string> SqliteStatement::optionalText(int column) const
+{
+    if (sqlite3_column_type(statement_, column) == SQLITE_NULL)
+        return std::nullopt;
+    return text(column);
+}
+
 std::optional<double> SqliteStatement::optionalReal(int column) const
 {
     if (sqlite3_column_type(statement_, column) == SQLITE_NULL)

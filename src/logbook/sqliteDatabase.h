@@ -69,6 +69,7 @@ public:
     std::vector<uint8_t> blob(int column) const;
     std::optional<int64_t> optionalInteger(int column) const;
     std::optional<double> optionalReal(int column) const;
+    std::optional<std::string> optionalText(int column) const;
 
 private:
     void check(int code);

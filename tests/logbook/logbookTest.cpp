@@ -158,6 +158,36 @@ TEST_F(LogbookTest, EachFlightKeepsItsStandardAndWhichOfItsLimitsWereTheTrainers
     }
 }
 
+// A flight flown in a lesson keeps which run and step it was; the version-1 file read above
+// has none.
+TEST_F(LogbookTest, AFlightOfALessonKeepsItsLessonRunAndStep)
+{
+    const std::unique_ptr<Logbook> logbook = open(file());
+    const FlightLesson lesson{"Radials outbound", "run-1", 1, 3, 75};
+    const std::string plain = save(*logbook, "Ann", shortFlight_, christmas);
+    const Outcome<std::string> inLesson = logbook->saveFlight("Ann", shortFlight_.result, shortFlight_.record,
+                                                              christmas + std::chrono::minutes(5), lesson);
+    ASSERT_TRUE(inLesson) << inLesson.message();
+    EXPECT_EQ(logbook->flight(inLesson.value())->lesson, lesson);
+    EXPECT_EQ(logbook->flight(plain)->lesson, std::nullopt);
+    const Outcome<std::vector<FlightSummary>> listed = logbook->flights();
+    ASSERT_EQ(listed->size(), 2u);
+    EXPECT_EQ(listed.value()[0].lesson, "Radials outbound");
+    EXPECT_EQ(listed.value()[1].lesson, std::nullopt);
+    const Outcome<std::vector<LessonFlight>> lessons = logbook->lessonFlights("Ann");
+    ASSERT_TRUE(lessons) << lessons.message();
+    ASSERT_EQ(lessons->size(), 1u);
+    EXPECT_EQ(lessons.value()[0].lesson, lesson);
+    EXPECT_EQ(lessons.value()[0].score, shortFlight_.result.score);
+    EXPECT_TRUE(logbook->lessonFlights("Ben")->empty());
+    // Nothing of a lesson the checks refuse is written.
+    for (const FlightLesson& bad :
+         {FlightLesson{"", "run-2", 0, 1, 75}, FlightLesson{"Holds", "run-2", 0, 1, 101},
+          FlightLesson{"Holds", "run-2", -1, 1, 75}, FlightLesson{"Holds", "run-2", 0, 0, 75}})
+        EXPECT_FALSE(logbook->saveFlight("Ann", shortFlight_.result, shortFlight_.record, christmas, bad));
+    EXPECT_EQ(logbook->flights()->size(), 2u);
+}
+
 TEST_F(LogbookTest, ListsNewestFirstByPilotAndExercise)
 {
     const FlownFlight arc = shortFlight_;

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "lessonRuns.h"
+
+namespace {
+
+using std::chrono::sys_seconds;
+
+const sys_seconds monday{std::chrono::seconds(1798761600)};
+
+LessonFlight flightOf(const std::string& title, const std::string& run, int step, std::optional<int> score, bool passed,
+                      int day, int steps = 2)
+{
+    return {{title, run, step, steps, 80}, monday + std::chrono::days(day), score, passed};
+}
+
+TEST(LessonRuns, ARunPassesWithEveryStepPassedAndItsMeanAtThePassMark)
+{
+    struct Case {
+        const char* name;
+        std::vector<LessonFlight> flights;
+        int stepsFlown;
+        int stepsPassed;
+        std::optional<int> score;
+        bool passed;
+    };
+    const Case cases[] = {
+        {"both steps passed",
+         {flightOf("Holds", "a", 0, 90, true, 0), flightOf("Holds", "a", 1, 80, true, 0)},
+         2,
+         2,
+         85,
+         true},
+        {"one step still to fly", {flightOf("Holds", "a", 0, 95, true, 0)}, 1, 1, 95, false},
+        {"a step failed",
+         {flightOf("Holds", "a", 0, 95, true, 0), flightOf("Holds", "a", 1, 90, false, 0)},
+         2,
+         1,
+         93,
+         false},
+        {"under the pass mark",
+         {flightOf("Holds", "a", 0, 81, true, 0), flightOf("Holds", "a", 1, 70, true, 0)},
+         2,
+         2,
+         76,
+         false},
+        {"a step flown again counts by its newest",
+         {flightOf("Holds", "a", 0, 40, false, 0), flightOf("Holds", "a", 1, 90, true, 0),
+          flightOf("Holds", "a", 0, 90, true, 1)},
+         2,
+         2,
+         90,
+         true},
+        {"abandoned, no score", {flightOf("Holds", "a", 0, std::nullopt, false, 0)}, 1, 0, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<LessonRun> runs = lessonRuns(c.flights);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].stepsFlown, c.stepsFlown);
+        EXPECT_EQ(runs[0].stepsPassed, c.stepsPassed);
+        EXPECT_EQ(runs[0].score, c.score);
+        EXPECT_EQ(runs[0].passed(), c.passed);
+    }
+}
+
+TEST(LessonRuns, ALessonsProgressIsItsFirstPassAndItsBestCompleteRun)
+{
+    const std::vector<LessonFlight> flights{
+        flightOf("Holds", "a", 0, 60, true, 0), flightOf("Holds", "a", 1, 60, true, 0),
+        flightOf("Arcs", "b", 0, 99, true, 1),  flightOf("Holds", "c", 0, 90, true, 2),
+        flightOf("Holds", "c", 1, 90, true, 2), flightOf("Holds", "d", 0, 100, true, 3),
+        flightOf("Holds", "d", 1, 84, true, 4), flightOf("Holds", "e", 0, 100, true, 5),
+    };
+    const std::vector<LessonRun> runs = lessonRuns(flights);
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[3].lastUtc, monday + std::chrono::days(4)) << "its newest flight's day";
+    const LessonProgress holds = lessonProgress(runs, "Holds");
+    EXPECT_TRUE(holds.flown);
+    EXPECT_EQ(holds.passedUtc, monday + std::chrono::days(2));
+    EXPECT_EQ(holds.bestScore, 92) << "run e is not complete";
+    const LessonProgress arcs = lessonProgress(runs, "Arcs");
+    EXPECT_TRUE(arcs.flown);
+    EXPECT_EQ(arcs.passedUtc, std::nullopt);
+    EXPECT_EQ(arcs.bestScore, std::nullopt);
+    EXPECT_FALSE(lessonProgress(runs, "Radials").flown);
+}
+
+} // namespace
