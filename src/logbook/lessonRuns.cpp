@@ -5,10 +5,7 @@
 #include <map>
 #include <numeric>
 
-bool LessonRun::passed() const
-{
-    return stepsFlown == stepCount && stepsPassed == stepCount && score && *score >= passMark;
-}
+bool LessonRun::passed() const { return complete() && *score >= passMark; }
 
 std::vector<LessonRun> lessonRuns(const std::vector<LessonFlight>& flights)
 {
@@ -32,10 +29,10 @@ std::vector<LessonRun> lessonRuns(const std::vector<LessonFlight>& flights)
             if (step >= run.stepCount)
                 continue;
             ++run.stepsFlown;
-            run.stepsPassed += flight->passed ? 1 : 0;
             if (flight->score)
                 scores.push_back(*flight->score);
         }
+        run.stepsScored = static_cast<int>(scores.size());
         if (!scores.empty())
             run.score = static_cast<int>(
                 std::lround(std::accumulate(scores.begin(), scores.end(), 0.0) / static_cast<double>(scores.size())));
@@ -52,7 +49,7 @@ LessonProgress lessonProgress(const std::vector<LessonRun>& runs, const std::str
         progress.flown = true;
         if (run.passed() && (!progress.passedUtc || run.lastUtc < *progress.passedUtc))
             progress.passedUtc = run.lastUtc;
-        if (run.stepsFlown == run.stepCount && run.score && (!progress.bestScore || *run.score > *progress.bestScore))
+        if (run.complete() && (!progress.bestScore || *run.score > *progress.bestScore))
             progress.bestScore = run.score;
     }
     return progress;

@@ -14,11 +14,13 @@ struct LessonRun {
     std::chrono::sys_seconds lastUtc; // its newest flight's start
     int stepCount = 1;
     int stepsFlown = 0;
-    int stepsPassed = 0;
+    int stepsScored = 0;      // not abandoned, nor stopped
     std::optional<int> score; // the mean of its steps' scores; none before one is scored
     int passMark = 0;
-    // Every step flown and passed, and the score at the pass mark or above.
+    // Every step flown, each with a score, and their mean at the pass mark or above, as the
+    // lesson's summary judges it.
     bool passed() const;
+    bool complete() const { return stepsFlown == stepCount && stepsScored == stepCount; }
 };
 
 // The runs in the order they were first flown.

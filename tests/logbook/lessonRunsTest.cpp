@@ -14,13 +14,13 @@ LessonFlight flightOf(const std::string& title, const std::string& run, int step
     return {{title, run, step, steps, 80}, monday + std::chrono::days(day), score, passed};
 }
 
-TEST(LessonRuns, ARunPassesWithEveryStepPassedAndItsMeanAtThePassMark)
+TEST(LessonRuns, ARunPassesWithEveryStepScoredAndItsMeanAtThePassMark)
 {
     struct Case {
         const char* name;
         std::vector<LessonFlight> flights;
         int stepsFlown;
-        int stepsPassed;
+        int stepsScored;
         std::optional<int> score;
         bool passed;
     };
@@ -32,12 +32,12 @@ TEST(LessonRuns, ARunPassesWithEveryStepPassedAndItsMeanAtThePassMark)
          85,
          true},
         {"one step still to fly", {flightOf("Holds", "a", 0, 95, true, 0)}, 1, 1, 95, false},
-        {"a step failed",
+        {"a step failed, the mean above the mark",
          {flightOf("Holds", "a", 0, 95, true, 0), flightOf("Holds", "a", 1, 90, false, 0)},
          2,
-         1,
+         2,
          93,
-         false},
+         true},
         {"under the pass mark",
          {flightOf("Holds", "a", 0, 81, true, 0), flightOf("Holds", "a", 1, 70, true, 0)},
          2,
@@ -51,14 +51,19 @@ TEST(LessonRuns, ARunPassesWithEveryStepPassedAndItsMeanAtThePassMark)
          2,
          90,
          true},
-        {"abandoned, no score", {flightOf("Holds", "a", 0, std::nullopt, false, 0)}, 1, 0, std::nullopt, false},
+        {"a step abandoned, no score",
+         {flightOf("Holds", "a", 0, 95, true, 0), flightOf("Holds", "a", 1, std::nullopt, false, 0)},
+         2,
+         1,
+         95,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<LessonRun> runs = lessonRuns(c.flights);
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].stepsFlown, c.stepsFlown);
-        EXPECT_EQ(runs[0].stepsPassed, c.stepsPassed);
+        EXPECT_EQ(runs[0].stepsScored, c.stepsScored);
         EXPECT_EQ(runs[0].score, c.score);
         EXPECT_EQ(runs[0].passed(), c.passed);
     }
