@@ -399,18 +399,17 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
 Outcome<std::vector<LessonFlight>> Logbook::lessonFlights(const std::string& pilot) const
 {
     try {
-        const std::string query = "SELECT f.start_utc, f.score, f.passed, " + lessonColumns(schemaVersion_)
+        const std::string query = "SELECT f.start_utc, f.score, " + lessonColumns(schemaVersion_)
             + " FROM flights f JOIN pilots p ON p.id = f.pilot WHERE p.name = ?1 ORDER BY f.start_utc, f.rowid";
         SqliteStatement statement = database_->prepare(query.c_str());
         statement.bind(1, pilot);
         std::vector<LessonFlight> flights;
         while (statement.step()) {
-            std::optional<FlightLesson> lesson = readLesson(statement, 3);
+            std::optional<FlightLesson> lesson = readLesson(statement, 2);
             if (!lesson)
                 continue;
             LessonFlight flight{std::move(*lesson),
-                                std::chrono::sys_seconds(std::chrono::seconds(statement.integer(0))), std::nullopt,
-                                statement.integer(2) != 0};
+                                std::chrono::sys_seconds(std::chrono::seconds(statement.integer(0))), std::nullopt};
             if (const auto score = statement.optionalInteger(1))
                 flight.score = static_cast<int>(*score);
             flights.push_back(std::move(flight));

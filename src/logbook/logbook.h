@@ -36,7 +36,6 @@ struct LessonFlight {
     FlightLesson lesson;
     std::chrono::sys_seconds startUtc;
     std::optional<int> score;
-    bool passed = false;
 };
 
 // One line of the list of flights.

@@ -8,10 +8,10 @@ using std::chrono::sys_seconds;
 
 const sys_seconds monday{std::chrono::seconds(1798761600)};
 
-LessonFlight flightOf(const std::string& title, const std::string& run, int step, std::optional<int> score, bool passed,
-                      int day, int steps = 2)
+LessonFlight flightOf(const std::string& title, const std::string& run, int step, std::optional<int> score, int day,
+                      int steps = 2)
 {
-    return {{title, run, step, steps, 80}, monday + std::chrono::days(day), score, passed};
+    return {{title, run, step, steps, 80}, monday + std::chrono::days(day), score};
 }
 
 TEST(LessonRuns, ARunPassesWithEveryStepScoredAndItsMeanAtThePassMark)
@@ -25,34 +25,23 @@ TEST(LessonRuns, ARunPassesWithEveryStepScoredAndItsMeanAtThePassMark)
         bool passed;
     };
     const Case cases[] = {
-        {"both steps passed",
-         {flightOf("Holds", "a", 0, 90, true, 0), flightOf("Holds", "a", 1, 80, true, 0)},
-         2,
-         2,
-         85,
-         true},
-        {"one step still to fly", {flightOf("Holds", "a", 0, 95, true, 0)}, 1, 1, 95, false},
+        {"both steps passed", {flightOf("Holds", "a", 0, 90, 0), flightOf("Holds", "a", 1, 80, 0)}, 2, 2, 85, true},
+        {"one step still to fly", {flightOf("Holds", "a", 0, 95, 0)}, 1, 1, 95, false},
         {"a step failed, the mean above the mark",
-         {flightOf("Holds", "a", 0, 95, true, 0), flightOf("Holds", "a", 1, 90, false, 0)},
+         {flightOf("Holds", "a", 0, 95, 0), flightOf("Holds", "a", 1, 90, 0)},
          2,
          2,
          93,
          true},
-        {"under the pass mark",
-         {flightOf("Holds", "a", 0, 81, true, 0), flightOf("Holds", "a", 1, 70, true, 0)},
-         2,
-         2,
-         76,
-         false},
+        {"under the pass mark", {flightOf("Holds", "a", 0, 81, 0), flightOf("Holds", "a", 1, 70, 0)}, 2, 2, 76, false},
         {"a step flown again counts by its newest",
-         {flightOf("Holds", "a", 0, 40, false, 0), flightOf("Holds", "a", 1, 90, true, 0),
-          flightOf("Holds", "a", 0, 90, true, 1)},
+         {flightOf("Holds", "a", 0, 40, 0), flightOf("Holds", "a", 1, 90, 0), flightOf("Holds", "a", 0, 90, 1)},
          2,
          2,
          90,
          true},
         {"a step abandoned, no score",
-         {flightOf("Holds", "a", 0, 95, true, 0), flightOf("Holds", "a", 1, std::nullopt, false, 0)},
+         {flightOf("Holds", "a", 0, 95, 0), flightOf("Holds", "a", 1, std::nullopt, 0)},
          2,
          1,
          95,
@@ -72,10 +61,9 @@ TEST(LessonRuns, ARunPassesWithEveryStepScoredAndItsMeanAtThePassMark)
 TEST(LessonRuns, ALessonsProgressIsItsFirstPassAndItsBestCompleteRun)
 {
     const std::vector<LessonFlight> flights{
-        flightOf("Holds", "a", 0, 60, true, 0), flightOf("Holds", "a", 1, 60, true, 0),
-        flightOf("Arcs", "b", 0, 99, true, 1),  flightOf("Holds", "c", 0, 90, true, 2),
-        flightOf("Holds", "c", 1, 90, true, 2), flightOf("Holds", "d", 0, 100, true, 3),
-        flightOf("Holds", "d", 1, 84, true, 4), flightOf("Holds", "e", 0, 100, true, 5),
+        flightOf("Holds", "a", 0, 60, 0), flightOf("Holds", "a", 1, 60, 0),  flightOf("Arcs", "b", 0, 99, 1),
+        flightOf("Holds", "c", 0, 90, 2), flightOf("Holds", "c", 1, 90, 2),  flightOf("Holds", "d", 0, 100, 3),
+        flightOf("Holds", "d", 1, 84, 4), flightOf("Holds", "e", 0, 100, 5),
     };
     const std::vector<LessonRun> runs = lessonRuns(flights);
     ASSERT_EQ(runs.size(), 5u);
