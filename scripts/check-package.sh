@@ -34,15 +34,16 @@ expected=(
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
-expected+=(share/man/man1/quorvane.1.gz share/metainfo/$id.metainfo.xml)
+expected+=(share/man/man1/quorvane.1.gz share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml)
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$installed" = "$wanted" ] || fail "installs other files than it should:
 $(diff <(echo "$wanted") <(echo "$installed") || true)"
 
-echo "== desktop entry, metainfo, manual page"
+echo "== desktop entry, metainfo, lesson file type, manual page"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+bash scripts/check-lesson-type.sh "$prefix/share/mime/packages/$id.xml" "$prefix/share/applications/$id.desktop" "$prefix/bin"
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man1/quorvane.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 

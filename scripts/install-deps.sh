@@ -21,6 +21,8 @@ tests=(
   libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang-format
   desktop-file-utils appstream dpkg-dev file man-db locales lintian x11-utils
+  # the lesson files' type: its XML, the MIME database, and a desktop's look-up of both
+  libxml2-utils shared-mime-info libglib2.0-bin
   dbus dbus-bin at-spi2-core libatspi2.0-dev
 )
 comma_locale=de_DE.UTF-8
@@ -28,7 +30,7 @@ comma_locale=de_DE.UTF-8
 case "${1:-}" in
 trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files and the Liberation Sans fonts, SQLite 3 with its development files (SDL 2 for the joystick)" ;;
 headless) packages=("${headless[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files, the Liberation Sans fonts, SQLite 3 with its development files, Xvfb with xvfb-run and xauth (SDL 2 for the joystick)" ;;
-tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets, Qt 6 Charts and Qt 6 Test with their development files, the Liberation Sans fonts, SQLite 3 with its development files, SDL 2, GoogleTest with GoogleMock, Google Benchmark, clang-format, D-Bus and AT-SPI 2 with its development files" ;;
+tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets, Qt 6 Charts and Qt 6 Test with their development files, the Liberation Sans fonts, SQLite 3 with its development files, SDL 2, GoogleTest with GoogleMock, Google Benchmark, clang-format, D-Bus, AT-SPI 2 with its development files, xmllint, shared-mime-info and GLib's gio" ;;
 *)
   echo "usage: install-deps.sh trainer|headless|tests" >&2
   exit 2

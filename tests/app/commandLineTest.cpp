@@ -2,6 +2,7 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include "commandLine.h"
 #include "trainerVersion.h"
 
 namespace {
@@ -33,8 +34,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithoutADisplay)
     for (const char* help : {"--help", "-h"}) {
         const TrainerRun run = runTrainer({help});
         EXPECT_EQ(run.exitCode, 0) << help;
-        EXPECT_TRUE(run.out.startsWith("Usage: quorvane [options]\n")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.startsWith("Usage: quorvane [options] [lesson.qvlesson]\n")) << run.out.toStdString();
         EXPECT_TRUE(run.out.contains("--version")) << help;
+        EXPECT_TRUE(run.out.contains("  lesson         A lesson file (*.qvlesson) to open")) << run.out.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
     for (const char* version : {"--version", "-v"}) {
@@ -45,7 +47,7 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithoutADisplay)
     }
 }
 
-TEST(CommandLine, AnUnknownOptionOrAnArgumentIsOneLineAndStatusTwo)
+TEST(CommandLine, AnUnknownOptionOrAnArgumentThatIsNotOneLessonIsOneLineAndStatusTwo)
 {
     struct Case {
         QStringList arguments;
@@ -53,8 +55,22 @@ TEST(CommandLine, AnUnknownOptionOrAnArgumentIsOneLineAndStatusTwo)
     };
     const Case cases[] = {
         {{"--bogus"}, "quorvane: Unknown option 'bogus'. (see quorvane --help)\n"},
-        {{"extra"}, "quorvane: takes no arguments, but was given 'extra' (see quorvane --help)\n"},
+        {{"extra"}, "quorvane: opens only lesson files (*.qvlesson), but was given 'extra' (see quorvane --help)\n"},
+        {{"notes.txt"},
+         "quorvane: opens only lesson files (*.qvlesson), but was given 'notes.txt' (see quorvane --help)\n"},
+        {{"holds.qvlesson.bak"},
+         "quorvane: opens only lesson files (*.qvlesson), but was given 'holds.qvlesson.bak' (see quorvane --help)\n"},
+        {{"qvlesson"},
+         "quorvane: opens only lesson files (*.qvlesson), but was given 'qvlesson' (see quorvane --help)\n"},
+        {{""}, "quorvane: opens only lesson files (*.qvlesson), but was given '' (see quorvane --help)\n"},
+        {{"a.qvlesson", "b.qvlesson"},
+         "quorvane: opens one lesson file at a time, but was given 2: 'a.qvlesson', "
+         "'b.qvlesson' (see quorvane --help)\n"},
+        {{"a.qvlesson", "--", "notes.txt", "c"},
+         "quorvane: opens one lesson file at a time, but was given 3: "
+         "'a.qvlesson', 'notes.txt', 'c' (see quorvane --help)\n"},
         {{"--version", "extra"}, ""}, // the option answers first
+        {{"--help", "a.qvlesson", "b.qvlesson"}, ""},
     };
     for (const Case& c : cases) {
         const TrainerRun run = runTrainer(c.arguments);
@@ -67,6 +83,43 @@ TEST(CommandLine, AnUnknownOptionOrAnArgumentIsOneLineAndStatusTwo)
         EXPECT_EQ(run.err, c.message) << what;
         EXPECT_TRUE(run.out.isEmpty()) << what;
     }
+}
+
+// The file need not exist: the command line only names it, and the trainer goes on to open its
+// window, which here finds no display.
+TEST(CommandLine, ALessonFileStartsTheTrainerWithoutBeingRead)
+{
+    for (const QStringList& arguments : {QStringList{"nowhere/radials.qvlesson"}, QStringList{"--", "-odd.qvlesson"}}) {
+        const TrainerRun run = runTrainer(arguments);
+        const std::string what = arguments.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 1) << what;
+        EXPECT_EQ(run.err,
+                  "quorvane: there is no Qt platform plugin \"no-display-here\" (QT_QPA_PLATFORM asks for it)\n")
+            << what;
+    }
+}
+
+TEST(CommandLine, TheLessonNamedIsHandedOnAsGiven)
+{
+    struct Case {
+        QStringList arguments;
+        const char* lessonToOpen;
+    };
+    const Case cases[] = {
+        {{"quorvane", "radials.qvlesson"}, "radials.qvlesson"},
+        {{"quorvane", "/home/ann/Lessons from Bob/HOLD.QVLESSON"}, "/home/ann/Lessons from Bob/HOLD.QVLESSON"},
+        {{"quorvane", "--", "-odd.qvlesson"}, "-odd.qvlesson"},
+        {{"quorvane", "../a b/É.QvLesson"}, "../a b/É.QvLesson"},
+    };
+    for (const Case& c : cases) {
+        const CommandLineRequest request = readCommandLine(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_FALSE(request.exitStatus.has_value()) << what;
+        EXPECT_EQ(request.lessonToOpen, QString::fromUtf8(c.lessonToOpen)) << what;
+    }
+    const CommandLineRequest plain = readCommandLine({"quorvane"});
+    EXPECT_FALSE(plain.exitStatus.has_value());
+    EXPECT_FALSE(plain.lessonToOpen.has_value());
 }
 
 } // namespace

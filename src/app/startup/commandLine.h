@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <optional>
 
-// --help and --version print and end the program, without a window or a display; any other
-// argument is an error of one line. Returns the exit status when the program is to end, nothing
-// when it is to start the trainer (no arguments).
-std::optional<int> handleCommandLine(int argc, char** argv);
+// What the command line asks of the program: to end at once with a status, or to start the
+// trainer, with the lesson file to open when one is named.
+struct CommandLineRequest {
+    std::optional<int> exitStatus;
+    std::optional<QString> lessonToOpen;
+};
+
+// --help and --version print and end the program, without a window or a display; one argument
+// naming a lesson file (*.qvlesson) is handed on unopened; anything else is an error of one line.
+CommandLineRequest handleCommandLine(int argc, char** argv);
+
+// The same for arguments already read, the program's name first, inside a running application.
+CommandLineRequest readCommandLine(const QStringList& arguments);

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     // The plain program name, so that the window manager groups the windows with the desktop entry.
     QCoreApplication::setApplicationName("quorvane");
     QCoreApplication::setApplicationVersion(trainerVersion);
-    if (const std::optional<int> exitStatus = handleCommandLine(argc, argv))
+    if (const std::optional<int> exitStatus = handleCommandLine(argc, argv).exitStatus)
         return *exitStatus;
     if (!displayConfigured()) {
         std::fprintf(stderr, "%s\n", noDisplayMessage);
