@@ -8,9 +8,14 @@ FileText readBoundedFile(const std::filesystem::path& path, std::size_t maxBytes
 {
     const std::string name = path.filename().string();
     std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {std::nullopt, name + ": no such file."};
+    if (error)
+        return {std::nullopt, name + ": cannot be read: " + error.message() + "."};
     // A folder or a pipe is never opened: a pipe would block the reader.
-    if (!std::filesystem::is_regular_file(path, error))
-        return {std::nullopt, name + ": " + (error ? error.message() : std::string("not a file")) + "."};
+    if (status.type() != std::filesystem::file_type::regular)
+        return {std::nullopt, name + ": not a file."};
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {std::nullopt, name + ": cannot be read: " + std::strerror(errno) + "."};
@@ -21,6 +26,7 @@ FileText readBoundedFile(const std::filesystem::path& path, std::size_t maxBytes
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > maxBytes)
         return {std::nullopt,
-                name + ": larger than " + std::to_string(maxBytes >> 20) + " MB, more than such a file holds; not read."};
+                name + ": larger than " + std::to_string(maxBytes >> 20)
+                    + " MB, more than such a file holds; not read."};
     return {std::move(text), {}};
 }

@@ -273,4 +273,7 @@ std::string exerciseTolerances(ExerciseKind kind, Standard standard)
     return tolerancesUnder(kind, standardLimits(standard));
 }
 
-std::string exerciseTolerances(const Exercise& exercise) { return tolerancesUnder(exercise.kind, gradedLimits(exercise)); }
+std::string exerciseTolerances(const Exercise& exercise)
+{
+    return tolerancesUnder(exercise.kind, gradedLimits(exercise));
+}

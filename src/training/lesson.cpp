@@ -40,8 +40,8 @@ Exercise explicitExercise(const LessonStep& step, const SimulationState& state)
 
 Exercise exerciseForStep(const LessonStep& step, const Lesson& lesson, const SimulationState& state)
 {
-    Exercise exercise = step.startNumber ? makeExercise(step.kind, *step.startNumber, state)
-                                         : explicitExercise(step, state);
+    Exercise exercise
+        = step.startNumber ? makeExercise(step.kind, *step.startNumber, state) : explicitExercise(step, state);
     exercise.standard = lesson.standard;
     if (!step.limits.empty())
         exercise.limits = tightenedLimits(lesson.standard, step.limits);

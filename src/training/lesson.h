@@ -16,16 +16,16 @@ inline constexpr int lessonFormatVersion = 1;
 // A start a lesson sets out in full: where the aircraft is and how it flies, and the task's own
 // figures. Angles are degrees, distances nautical miles, speeds knots.
 struct LessonStart {
-    int station = 1;       // 1 or 2
-    double radial = 0;     // the aircraft lies on this radial of the station,
-    double distance = 0;   // ... this far from it
+    int station = 1;     // 1 or 2
+    double radial = 0;   // the aircraft lies on this radial of the station,
+    double distance = 0; // ... this far from it
     double heading = 0;
     int airspeed = 120;
     int windDirection = 0; // blowing from; 0 and 360 are both north
     int windSpeed = 0;
     int obs = 0;
-    int course = 0;        // the radial, the course, the QDM or the hold's inbound course
-    int goalDistance = 0;  // radial outbound: it ends this far out
+    int course = 0;         // the radial, the course, the QDM or the hold's inbound course
+    int goalDistance = 0;   // radial outbound: it ends this far out
     bool rightTurns = true; // the hold's turns; round the arc, clockwise
     int arcRadius = 0;
     int fromRadial = 0;

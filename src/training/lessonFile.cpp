@@ -39,7 +39,12 @@ std::string shown(const json& value)
     return text;
 }
 
-std::string range(double low, double high) { return shortestDecimals(low) + " to " + shortestDecimals(high); }
+std::string figure(double value)
+{
+    return std::floor(value) == value ? std::to_string(static_cast<long long>(value)) : shortestDecimals(value);
+}
+
+std::string range(double low, double high) { return figure(low) + " to " + figure(high); }
 
 // One JSON object of the file, read field by field; the fields it does not know become warnings.
 class ObjectReader {
@@ -114,8 +119,8 @@ public:
 
     std::string text(const std::string& key, size_t longest, bool needed)
     {
-        const std::string mustBe = std::string(needed ? "a text of 1" : "a text of 0") + " to "
-            + std::to_string(longest) + " bytes";
+        const std::string mustBe
+            = std::string(needed ? "a text of 1" : "a text of 0") + " to " + std::to_string(longest) + " bytes";
         if (!needed && !has(key))
             return {};
         const json& value = required(key, mustBe);
@@ -138,7 +143,9 @@ std::string kindWords()
 {
     std::string words;
     for (int k = 0; k < exerciseKindCount; ++k)
-        words += (k == 0 ? "\"" : k + 1 == exerciseKindCount ? " or \"" : ", \"")
+        words += (k == 0                           ? "\""
+                      : k + 1 == exerciseKindCount ? " or \""
+                                                   : ", \"")
             + storedName(static_cast<ExerciseKind>(k)) + "\"";
     return words;
 }
@@ -147,7 +154,9 @@ std::string standardWords()
 {
     std::string words;
     for (int k = 0; k < standardCount; ++k)
-        words += (k == 0 ? "\"" : k + 1 == standardCount ? " or \"" : ", \"")
+        words += (k == 0                       ? "\""
+                      : k + 1 == standardCount ? " or \""
+                                               : ", \"")
             + storedName(static_cast<Standard>(k)) + "\"";
     return words;
 }
@@ -190,7 +199,8 @@ LessonStart readStart(ObjectReader& start, ExerciseKind kind, const SimulationSt
         const float way = s.rightTurns ? 1.0f : -1.0f;
         const float around = way * signedDegrees(static_cast<float>(s.toRadial - s.fromRadial));
         if (around < 10 || around > 170)
-            start.fail("toRadial", std::string("10 to 170 degrees ") + (s.rightTurns ? "clockwise" : "anticlockwise")
+            start.fail("toRadial",
+                       std::string("10 to 170 degrees ") + (s.rightTurns ? "clockwise" : "anticlockwise")
                            + " round the arc from fromRadial");
         for (const int radial : {s.fromRadial, s.toRadial})
             if (!placeInside(s, radial, s.arcRadius, stations))
@@ -277,7 +287,8 @@ Lesson readFields(const json& document, std::vector<std::string>& warnings)
     lesson.description = file.text("description", maxTextLength, false);
     if (file.has("standard")) {
         const json& name = file.at("standard");
-        const std::optional<Standard> standard = name.is_string() ? standardNamed(name.get<std::string>()) : std::nullopt;
+        const std::optional<Standard> standard
+            = name.is_string() ? standardNamed(name.get<std::string>()) : std::nullopt;
         if (!standard)
             file.fail("standard", standardWords());
         lesson.standard = *standard;
@@ -327,8 +338,8 @@ LessonReading readLesson(std::string_view text, const std::string& fileName)
         const size_t column = why.find("column ");
         const size_t colon = why.find(": ", column == std::string::npos ? 0 : column);
         why = colon == std::string::npos ? why : why.substr(colon + 2);
-        reading.error = fileName + ", " + lineAndColumn(text, e.byte) + ": not a lesson file, the JSON is broken: " + why
-            + ".";
+        reading.error
+            = fileName + ", " + lineAndColumn(text, e.byte) + ": not a lesson file, the JSON is broken: " + why + ".";
         return reading;
     }
     try {
@@ -360,8 +371,9 @@ namespace {
 nlohmann::ordered_json startFields(const LessonStep& step)
 {
     const LessonStart& s = step.start;
-    nlohmann::ordered_json start{{"station", s.station},     {"radial", s.radial},         {"distance", s.distance},
-                                 {"heading", s.heading},     {"airspeed", s.airspeed},     {"windDirection", s.windDirection},
+    nlohmann::ordered_json start{{"station", s.station},     {"radial", s.radial},
+                                 {"distance", s.distance},   {"heading", s.heading},
+                                 {"airspeed", s.airspeed},   {"windDirection", s.windDirection},
                                  {"windSpeed", s.windSpeed}, {"obs", s.obs}};
     if (step.kind == ExerciseKind::DmeArc) {
         start["arcRadius"] = s.arcRadius;
