@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "angles.h"
+#include "autopilotFlight.h"
 #include "course.h"
 #include "grader.h"
 #include "holdEntry.h"
@@ -102,18 +103,31 @@ TEST(ShippedCourse, EachHoldLessonCallsForTheEntryItIsNamedFor)
 // Flies the step's start straight ahead, as it is set, until the grader ends it.
 ExerciseResult flyStraight(const Exercise& exercise)
 {
-    uint32_t now = 1000;
-    SegmentLists lists;
-    Simulation simulation{lists, {[&now] { return now; }, [] { return uint64_t{1} << 30; }}, TimeOfDay{12, 0, 0, 0}};
-    SimulationState& state = simulation.state();
-    applyExerciseStart(state, exercise);
+    Flight flight;
+    SimulationState& state = flight.start(exercise);
     const std::unique_ptr<Grader> grader = makeGrader(exercise, state);
     for (int tick = 0; tick < 20 * 60 * 12 && !grader->ended(); ++tick) {
-        simulation.step(50, StepInputs{});
-        grader->observe(state, simulation.time().runTime);
+        flight.simulation.step(50, StepInputs{});
+        grader->observe(state, flight.simulation.time().runTime);
     }
     EXPECT_TRUE(grader->ended());
     return grader->finish(grader->ended().value_or(ExerciseEnd::Abandoned));
+}
+
+TEST(ShippedCourse, TheTestPilotPassesEveryStep)
+{
+    for (const CourseLesson& entry : shippedCourse().lessons) {
+        for (size_t i = 0; i < entry.lesson.steps.size(); ++i) {
+            SCOPED_TRACE(entry.fileName + ", step " + std::to_string(i));
+            Flight flight;
+            const Exercise exercise = exerciseForStep(entry.lesson.steps[i], entry.lesson, flight.simulation.state());
+            const ExerciseResult result = exercise.kind == ExerciseKind::DmeArc ? flight.flyArc(exercise, true)
+                : exercise.kind == ExerciseKind::Hold                           ? flight.flyHold(exercise)
+                                                                                : flight.fly(exercise, Autopilot{});
+            EXPECT_EQ(result.end, ExerciseEnd::Goal);
+            EXPECT_TRUE(result.passed) << result.reason;
+        }
+    }
 }
 
 TEST(LessonLimits, AStepIsGradedByItsTighterFiguresWhereTheStandardsWouldPassALooserFlight)
