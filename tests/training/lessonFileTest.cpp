@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "course.h"
 #include "lessonFile.h"
@@ -156,6 +157,17 @@ TEST(LessonFile, ALessonWrittenReadsBackTheSame)
         ASSERT_TRUE(shipped.lesson) << shipped.error;
         EXPECT_EQ(readLesson(writeLesson(*shipped.lesson), "again").lesson, shipped.lesson) << file.path();
     }
+}
+
+TEST(LessonFile, TheFormatsWorkedExampleLoads)
+{
+    std::ifstream page(std::filesystem::path(QUORVANE_SOURCE_LESSONS) / "../../docs/lessons.md");
+    const std::string text{std::istreambuf_iterator<char>(page), {}};
+    const size_t from = text.find("```json\n") + 8;
+    const LessonReading reading = readLesson(text.substr(from, text.find("```", from) - from), "example.qvlesson");
+    ASSERT_TRUE(reading.lesson) << reading.error;
+    EXPECT_TRUE(reading.warnings.empty());
+    EXPECT_EQ(reading.lesson->steps.size(), 3u);
 }
 
 // A folder of its own for a test's files, gone after it.
