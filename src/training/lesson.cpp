@@ -4,6 +4,7 @@
 
 #include "angles.h"
 #include "lessonLimits.h"
+#include "navigation.h"
 #include "whereAmI.h"
 
 namespace {
@@ -46,6 +47,22 @@ Exercise exerciseForStep(const LessonStep& step, const Lesson& lesson, const Sim
     if (!step.limits.empty())
         exercise.limits = tightenedLimits(lesson.standard, step.limits);
     return exercise;
+}
+
+LessonStart startHere(const SimulationState& state, int station)
+{
+    const auto hundredths = [](double value) { return std::round(value * 100) / 100; };
+    const StationGeometry g = stationGeometry(state.aircraftX, state.aircraftY, state.station(station));
+    LessonStart start;
+    start.station = station;
+    start.radial = hundredths(wrapDegrees(g.bearing + 180));
+    start.distance = hundredths(g.distance / state.speedScale);
+    start.heading = hundredths(state.heading);
+    start.airspeed = static_cast<int>(std::lround(state.airspeed));
+    start.windDirection = static_cast<int>(std::lround(state.windDirection));
+    start.windSpeed = static_cast<int>(std::lround(state.windSpeed));
+    start.obs = static_cast<int>(std::lround(state.obsCourse));
+    return start;
 }
 
 LessonScore lessonScore(const Lesson& lesson, const std::vector<ExerciseResult>& results)

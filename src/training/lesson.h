@@ -61,6 +61,10 @@ struct Lesson {
 // standard with the step's tighter figures.
 Exercise exerciseForStep(const LessonStep& step, const Lesson& lesson, const SimulationState& state);
 
+// The situation now as a start from the station: the aircraft's radial and distance (to a
+// hundredth), heading, speed, wind and OBS; the task's own figures are left at their defaults.
+LessonStart startHere(const SimulationState& state, int station);
+
 struct LessonScore {
     std::optional<int> score; // the mean of the steps' scores, once every step has one
     bool passed = false;      // every step scored and the mean at least the pass mark

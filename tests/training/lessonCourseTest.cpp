@@ -75,6 +75,27 @@ TEST(ShippedCourse, EveryStartIsWhereItsStepSays)
     }
 }
 
+TEST(LessonStart, TheSituationNowIsSavedAsAStartThatPutsTheAircraftBackThere)
+{
+    SimulationState state = startedState();
+    state.aircraftX = -287.3f;
+    state.aircraftY = 611.9f;
+    state.heading = 123.456f;
+    setAirspeed(state, 180);
+    state.obsCourse = 45;
+    LessonStep step;
+    step.kind = ExerciseKind::Hold;
+    step.start = startHere(state, 2);
+    step.start.course = 90;
+    EXPECT_DOUBLE_EQ(step.start.heading, 123.46);
+    EXPECT_EQ(step.start.airspeed, 180);
+    EXPECT_EQ(step.start.obs, 45);
+    const Exercise exercise = exerciseForStep(step, Lesson{}, state);
+    EXPECT_LE(std::hypot(exercise.start.aircraftX - state.aircraftX, exercise.start.aircraftY - state.aircraftY)
+                  / state.speedScale,
+              0.01);
+}
+
 TEST(ShippedCourse, EachHoldLessonCallsForTheEntryItIsNamedFor)
 {
     const std::vector<std::pair<std::string, HoldEntry>> holds{{"08-hold-direct.qvlesson", HoldEntry::Direct},
