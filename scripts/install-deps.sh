@@ -8,7 +8,7 @@ set -euo pipefail
 trainer=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev fonts-liberation2 fontconfig
-  libsdl2-2.0-0 libsqlite3-dev
+  libsdl2-2.0-0 libsqlite3-dev nlohmann-json3-dev
   # Qt Charts' CMake files need Qt's OpenGL module's, which its package does not bring
   qt6-charts-dev libqt6opengl6-dev
 )
@@ -28,9 +28,9 @@ tests=(
 comma_locale=de_DE.UTF-8
 
 case "${1:-}" in
-trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files and the Liberation Sans fonts, SQLite 3 with its development files (SDL 2 for the joystick)" ;;
-headless) packages=("${headless[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files, the Liberation Sans fonts, SQLite 3 with its development files, Xvfb with xvfb-run and xauth (SDL 2 for the joystick)" ;;
-tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets, Qt 6 Charts and Qt 6 Test with their development files, the Liberation Sans fonts, SQLite 3 with its development files, SDL 2, GoogleTest with GoogleMock, Google Benchmark, clang-format, D-Bus, AT-SPI 2 with its development files, xmllint, shared-mime-info and GLib's gio" ;;
+trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files and the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json (SDL 2 for the joystick)" ;;
+headless) packages=("${headless[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files, the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json, Xvfb with xvfb-run and xauth (SDL 2 for the joystick)" ;;
+tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets, Qt 6 Charts and Qt 6 Test with their development files, the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json, SDL 2, GoogleTest with GoogleMock, Google Benchmark, clang-format, D-Bus, AT-SPI 2 with its development files, xmllint, shared-mime-info and GLib's gio" ;;
 *)
   echo "usage: install-deps.sh trainer|headless|tests" >&2
   exit 2

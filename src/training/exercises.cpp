@@ -27,17 +27,14 @@ void placeFrom(ExerciseStart& start, const StationPosition& station, float beari
     start.aircraftY = station.y + cosDeg(wrapped) * miles * speedScale;
 }
 
-// How far out along a radial the practice area reaches: the grid and a margin a mile short of the
-// one the grader ends an exercise at.
+// How far out along a radial the practice area reaches.
 float milesInsideArea(const StationPosition& station, float radial, float speedScale)
 {
-    const float reach = (tolerances::beyondGridMiles - 1) * speedScale;
     float miles = 0;
     while (true) {
         const float x = station.x - sinDeg(radial) * (miles + 0.5f) * speedScale;
         const float y = station.y + cosDeg(radial) * (miles + 0.5f) * speedScale;
-        if (x < groundGrid::low - reach || x > groundGrid::high + reach || y < groundGrid::low - reach
-            || y > groundGrid::high + reach)
+        if (!withinStartArea(x, y, speedScale))
             return miles;
         miles += 0.5f;
     }
@@ -52,6 +49,13 @@ float offForAbeam(float abeam, float miles) { return std::asin(std::min(abeam, 0
 float abeamMiles(RandomGenerator& random) { return maxAbeamMiles - static_cast<float>(random.below(9)) / 10; }
 
 } // namespace
+
+bool withinStartArea(float x, float y, float speedScale)
+{
+    const float reach = (tolerances::beyondGridMiles - 1) * speedScale;
+    return x >= groundGrid::low - reach && x <= groundGrid::high + reach && y >= groundGrid::low - reach
+        && y <= groundGrid::high + reach;
+}
 
 Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationState& state)
 {
@@ -127,6 +131,11 @@ Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationS
     if (start.windDirection == 0)
         start.windDirection = 360;
     return exercise;
+}
+
+const StandardLimits& gradedLimits(const Exercise& exercise)
+{
+    return exercise.limits ? *exercise.limits : standardLimits(exercise.standard);
 }
 
 void applyExerciseStart(SimulationState& state, const Exercise& exercise)
@@ -247,15 +256,24 @@ std::string gradedTolerances(ExerciseKind kind, const StandardLimits& l)
     return lines;
 }
 
-} // namespace
-
-std::string exerciseTolerances(ExerciseKind kind, Standard standard)
+std::string tolerancesUnder(ExerciseKind kind, const StandardLimits& limits)
 {
-    const StandardLimits& limits = standardLimits(standard);
     std::string lines = gradedTolerances(kind, limits);
     // A checkride asks it of every heading flown; no exercise here is graded on one alone.
     if (limits.headingDegrees)
         lines += "\nThe standard holds headings within " + shortestDecimals(*limits.headingDegrees)
             + "\u00b0 too; the trainer does not grade them";
     return lines;
+}
+
+} // namespace
+
+std::string exerciseTolerances(ExerciseKind kind, Standard standard)
+{
+    return tolerancesUnder(kind, standardLimits(standard));
+}
+
+std::string exerciseTolerances(const Exercise& exercise)
+{
+    return tolerancesUnder(exercise.kind, gradedLimits(exercise));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "simulationState.h"
@@ -37,12 +38,19 @@ struct Exercise {
     bool clockwise = true;
     ExerciseStart start;
     Standard standard = Standard::Trainer; // graded against its limits
+    // A lesson's tighter figures in place of the standard's; none: the standard's own.
+    std::optional<StandardLimits> limits;
 
     friend bool operator==(const Exercise&, const Exercise&) = default;
 };
 
+// Whether a place lies where an exercise may start or go: the grid and a margin a mile short of
+// the one the grader ends an exercise at.
+bool withinStartArea(float x, float y, float speedScale);
 // The exercise of this kind for a start number, over the stations as the state has them.
 Exercise makeExercise(ExerciseKind kind, uint32_t startNumber, const SimulationState& state);
+// What the exercise is graded by: its own limits, or else its standard's.
+const StandardLimits& gradedLimits(const Exercise& exercise);
 // Sets the state to the exercise's start through the operations a random start uses: place,
 // heading, speed, no turn, wind, OBS course and station.
 void applyExerciseStart(SimulationState& state, const Exercise& exercise);
@@ -55,3 +63,5 @@ std::string exerciseTask(const Exercise& exercise);
 std::string exerciseWind(const Exercise& exercise);
 // The tolerances graded under the standard, one line each.
 std::string exerciseTolerances(ExerciseKind kind, Standard standard = Standard::Trainer);
+// ... by the limits the exercise is graded by.
+std::string exerciseTolerances(const Exercise& exercise);

@@ -84,7 +84,7 @@ std::optional<double> LineTracking::largest() const
 
 Grader::Grader(const Exercise& exercise, const SimulationState& state)
     : exercise_(exercise)
-    , limits_(standardLimits(exercise.standard))
+    , limits_(gradedLimits(exercise_))
     , station_(state.station(exercise.station))
     , speedScale_(state.speedScale)
 {

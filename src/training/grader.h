@@ -120,7 +120,7 @@ protected:
     void end(ExerciseEnd how);
 
     Exercise exercise_;
-    const StandardLimits& limits_; // the exercise's standard's
+    const StandardLimits& limits_; // the exercise's own, or its standard's
     StationPosition station_;
     float speedScale_ = worldUnitsPerMile;
     ExercisePhase phase_ = ExercisePhase::Intercepting;

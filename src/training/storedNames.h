@@ -8,8 +8,9 @@
 #include "grader.h"
 #include "standards.h"
 
-// The words the logbook stores for the training's kinds: fixed, so that a file stays readable
-// whatever the trainer later calls them on screen, and readable to a school's own queries.
+// The words the logbook and lesson files store for the training's kinds: fixed, so that a file
+// stays readable whatever the trainer later calls them on screen, and readable to a school's own
+// queries.
 std::string storedName(ExerciseKind kind);
 std::string storedName(ExerciseEnd end);
 std::string storedName(Unit unit);
