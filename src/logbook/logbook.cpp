@@ -93,9 +93,9 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
         "INSERT INTO flights (id, pilot, start_utc, exercise, start_number, station, asked_course, goal_miles, "
         "arc_miles, from_radial, to_radial, clockwise, start_x, start_y, start_heading, start_airspeed, "
         "start_wind_speed, start_wind_direction, start_obs_course, ending, score, passed, outcome, reason, seconds, "
-        "established_after, standard, lesson, lesson_run, lesson_step, lesson_steps, lesson_pass_mark) VALUES (?1, "
-        "(SELECT id FROM pilots WHERE name = ?2), ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
-        "?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32)");
+        "established_after, standard, lesson, lesson_run, lesson_step, lesson_steps, lesson_pass_mark, limits) VALUES "
+        "(?1, (SELECT id FROM pilots WHERE name = ?2), ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
+        "?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32, ?33)");
     const auto ofLesson = [&lesson](auto field) { return lesson ? std::optional(field(*lesson)) : std::nullopt; };
     flight.bind(1, id)
         .bind(2, pilot)
@@ -129,6 +129,7 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
         .bind(30, ofLesson([](const FlightLesson& l) { return int64_t{l.step}; }))
         .bind(31, ofLesson([](const FlightLesson& l) { return int64_t{l.stepCount}; }))
         .bind(32, ofLesson([](const FlightLesson& l) { return int64_t{l.passMark}; }))
+        .bind(33, storedLimits(exercise))
         .run();
     SqliteStatement criterion = database.prepare(
         "INSERT INTO criteria (flight, position, name, unit, bound, limit_value, measured, target, context, graded, "
@@ -161,6 +162,7 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
 // cannot be brought up to date, and every flight in it was graded by the trainer's own limits.
 std::string standardColumn(int schemaVersion) { return schemaVersion >= 2 ? "f.standard" : "'trainer'"; }
 std::string trainersLimitColumn(int schemaVersion) { return schemaVersion >= 2 ? "c.trainers_limit" : "0"; }
+std::string limitsColumn(int schemaVersion) { return schemaVersion >= 3 ? "f.limits" : "NULL"; }
 std::string lessonColumns(int schemaVersion)
 {
     return schemaVersion >= 3 ? "f.lesson, f.lesson_run, f.lesson_step, f.lesson_steps, f.lesson_pass_mark"
@@ -347,7 +349,8 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
               "f.arc_miles, f.from_radial, f.to_radial, f.clockwise, f.start_x, f.start_y, f.start_heading, "
               "f.start_airspeed, f.start_wind_speed, f.start_wind_direction, f.start_obs_course, f.ending, f.score, "
               "f.passed, f.reason, f.seconds, f.established_after, r.ticks, "
-            + standardColumn(schemaVersion_) + ", " + lessonColumns(schemaVersion_)
+            + standardColumn(schemaVersion_) + ", " + lessonColumns(schemaVersion_) + ", "
+            + limitsColumn(schemaVersion_)
             + " FROM flights f JOIN pilots p ON p.id = f.pilot JOIN flight_records r ON r.flight = f.id "
               "WHERE f.id = ?1";
         SqliteStatement statement = database_->prepare(query.c_str());
@@ -377,6 +380,8 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
         exercise.start.obsCourse = static_cast<float>(statement.real(17));
         exercise.standard = known(standardNamed(statement.text(25)), "standard");
         flight.lesson = readLesson(statement, 26);
+        if (const std::optional<std::string> limits = statement.optionalText(31))
+            exercise.limits = known(limitsStored(exercise.standard, *limits), "limit");
         ExerciseResult& result = flight.result;
         result.end = known(exerciseEndNamed(statement.text(18)), "ending");
         if (const auto score = statement.optionalInteger(19))

@@ -85,7 +85,8 @@ PRAGMA user_version = 2;
 }
 
 // The lesson each flight was flown in, if any: its title, the run through it that the flight
-// belongs to, which of its steps, how many it has and the mark that passes it.
+// belongs to, which of its steps, how many it has and the mark that passes it; and the figures a
+// lesson's step graded tighter than the standard.
 void addLessons(SqliteDatabase& database)
 {
     database.execute(R"(
@@ -95,6 +96,7 @@ ALTER TABLE flights ADD COLUMN lesson_step INTEGER CHECK (lesson_step IS NULL OR
 ALTER TABLE flights ADD COLUMN lesson_steps INTEGER CHECK (lesson_steps IS NULL OR lesson_steps >= 1);
 ALTER TABLE flights ADD COLUMN lesson_pass_mark INTEGER
     CHECK (lesson_pass_mark IS NULL OR lesson_pass_mark BETWEEN 0 AND 100);
+ALTER TABLE flights ADD COLUMN limits TEXT;
 CREATE INDEX flights_by_lesson ON flights (lesson, lesson_run);
 PRAGMA user_version = 3;
 )");

@@ -30,6 +30,8 @@ constexpr std::array<TightenableLimit, 13> limits{{
 
 } // namespace
 
+std::span<const TightenableLimit> tightenableLimits() { return limits; }
+
 const TightenableLimit* tightenableLimit(std::string_view name)
 {
     const auto found = std::find_if(limits.begin(), limits.end(), [&](const auto& l) { return l.name == name; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ struct TightenableLimit {
     unsigned kinds;       // bit k set: graded in the exercise kind k
 };
 
+// Every figure a lesson may tighten.
+std::span<const TightenableLimit> tightenableLimits();
 // None for a name no lesson may tighten.
 const TightenableLimit* tightenableLimit(std::string_view name);
 bool gradedIn(const TightenableLimit& limit, ExerciseKind kind);

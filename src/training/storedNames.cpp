@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <map>
 #include <utility>
+
+#include "lessonLimits.h"
 
 namespace {
 
@@ -77,3 +81,42 @@ std::optional<ExerciseEnd> exerciseEndNamed(const std::string& name) { return va
 std::optional<Unit> unitNamed(const std::string& name) { return valueIn(unitNames, name); }
 std::optional<Bound> boundNamed(const std::string& name) { return valueIn(boundNames, name); }
 std::optional<Standard> standardNamed(const std::string& name) { return valueIn(standardNames, name); }
+
+std::optional<std::string> storedLimits(const Exercise& exercise)
+{
+    if (!exercise.limits)
+        return std::nullopt;
+    const StandardLimits& standard = standardLimits(exercise.standard);
+    std::string text;
+    for (const TightenableLimit& limit : tightenableLimits()) {
+        const Limit& own = (*exercise.limits).*(limit.member);
+        if (own == standard.*(limit.member))
+            continue;
+        std::array<char, 32> figure{};
+        const char* end = std::to_chars(figure.data(), figure.data() + figure.size(), own.value).ptr;
+        text += (text.empty() ? "" : ";") + std::string(limit.name) + "="
+            + std::string(figure.data(), static_cast<size_t>(end - figure.data()));
+    }
+    return text;
+}
+
+std::optional<StandardLimits> limitsStored(Standard standard, const std::string& text)
+{
+    std::map<std::string, double> figures;
+    size_t from = 0;
+    while (from < text.size()) {
+        const size_t end = std::min(text.find(';', from), text.size());
+        const std::string pair = text.substr(from, end - from);
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos || !tightenableLimit(pair.substr(0, equals)))
+            return std::nullopt;
+        double figure = 0;
+        const char* first = pair.data() + equals + 1;
+        const char* last = pair.data() + pair.size();
+        if (const auto [stop, error] = std::from_chars(first, last, figure); error != std::errc() || stop != last)
+            return std::nullopt;
+        figures[pair.substr(0, equals)] = figure;
+        from = end + 1;
+    }
+    return tightenedLimits(standard, figures);
+}

@@ -17,6 +17,13 @@ std::string storedName(Unit unit);
 std::string storedName(Bound bound);
 std::string storedName(Standard standard);
 
+// An exercise's own limits as the figures that differ from its standard's,
+// "trackDegrees=5;arcMiles=0.5"; none when it is graded by the standard's.
+std::optional<std::string> storedLimits(const Exercise& exercise);
+// The standard's limits with the stored figures in their place; none for a text this version
+// cannot read.
+std::optional<StandardLimits> limitsStored(Standard standard, const std::string& text);
+
 // None for a word this version does not know.
 std::optional<ExerciseKind> exerciseKindNamed(const std::string& name);
 std::optional<ExerciseEnd> exerciseEndNamed(const std::string& name);

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include "flownFlight.h"
+#include "lessonLimits.h"
 #include "logbook.h"
 #include "logbookSchema.h"
 #include "sqliteDatabase.h"
+#include "storedNames.h"
 
 namespace {
 
@@ -165,10 +167,17 @@ TEST_F(LogbookTest, AFlightOfALessonKeepsItsLessonRunAndStep)
     const std::unique_ptr<Logbook> logbook = open(file());
     const FlightLesson lesson{"Radials outbound", "run-1", 1, 3, 75};
     const std::string plain = save(*logbook, "Ann", shortFlight_, christmas);
-    const Outcome<std::string> inLesson = logbook->saveFlight("Ann", shortFlight_.result, shortFlight_.record,
-                                                              christmas + std::chrono::minutes(5), lesson);
+    // Graded by the step's tighter figures, which come back exactly.
+    ExerciseResult tighter = shortFlight_.result;
+    tighter.exercise.limits = tightenedLimits(Standard::Trainer, {{"arcMiles", 0.3}, {"trackDegrees", 0.1 + 0.2}});
+    const Outcome<std::string> inLesson
+        = logbook->saveFlight("Ann", tighter, shortFlight_.record, christmas + std::chrono::minutes(5), lesson);
     ASSERT_TRUE(inLesson) << inLesson.message();
     EXPECT_EQ(logbook->flight(inLesson.value())->lesson, lesson);
+    EXPECT_EQ(logbook->flight(inLesson.value())->result, tighter);
+    EXPECT_EQ(logbook->flight(plain)->result.exercise.limits, std::nullopt);
+    EXPECT_EQ(limitsStored(Standard::Trainer, "arcMiles=0.3;holdTime=5"), std::nullopt) << "no such figure";
+    EXPECT_EQ(limitsStored(Standard::Trainer, "arcMiles=0.3x"), std::nullopt);
     EXPECT_EQ(logbook->flight(plain)->lesson, std::nullopt);
     const Outcome<std::vector<FlightSummary>> listed = logbook->flights();
     ASSERT_EQ(listed->size(), 2u);

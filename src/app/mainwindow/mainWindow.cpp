@@ -333,6 +333,8 @@ void MainWindow::takeTurnedCards()
     }
 }
 
+void MainWindow::openLesson(const std::filesystem::path& path) { training_->openLesson(path); }
+
 void MainWindow::setStationIdent(bool on)
 {
     stationIdent_.setOn(on);

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,8 @@ public:
     // One tick: read the counter and the switches, step the simulation, draw the world, take the
     // cards the mouse turned, push the gauges.
     void tick();
+    // A lesson file, as the command line or a file manager gives it.
+    void openLesson(const std::filesystem::path& path);
 
     Simulation& simulation() override { return simulation_; }
     WorldView& world() { return world_; }

@@ -105,6 +105,9 @@ void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
     addStandardMenu(*training);
     connect(addItem(training, "pilotItem", "P&ilot..."), &QAction::triggered, this, &TrainerMenus::pilotChosen);
     connect(addItem(training, "logbookItem", "&Logbook..."), &QAction::triggered, this, &TrainerMenus::logbookChosen);
+    training->addSeparator();
+    connect(addItem(training, "openLessonItem", "&Open lesson..."), &QAction::triggered, this,
+            &TrainerMenus::openLessonChosen);
     showExercise(false, false);
 }
 

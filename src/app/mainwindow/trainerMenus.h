@@ -57,6 +57,7 @@ signals:
     void standardChosen(Standard standard);
     void pilotChosen();
     void logbookChosen();
+    void openLessonChosen();
     void whereAmIChosen();
 
 private:

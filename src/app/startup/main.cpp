@@ -67,8 +67,9 @@ int main(int argc, char** argv)
     // The plain program name, so that the window manager groups the windows with the desktop entry.
     QCoreApplication::setApplicationName("quorvane");
     QCoreApplication::setApplicationVersion(trainerVersion);
-    if (const std::optional<int> exitStatus = handleCommandLine(argc, argv).exitStatus)
-        return *exitStatus;
+    const CommandLineRequest request = handleCommandLine(argc, argv);
+    if (request.exitStatus)
+        return *request.exitStatus;
     if (!displayConfigured()) {
         std::fprintf(stderr, "%s\n", noDisplayMessage);
         return EXIT_FAILURE;
@@ -97,6 +98,8 @@ int main(int argc, char** argv)
     splash->hide();
     delete splash;
     mainWindow.show();
+    if (request.lessonToOpen)
+        mainWindow.openLesson(std::filesystem::path(request.lessonToOpen->toStdString()));
     WindowDestroyedWatch destroyedWatch(mainWindow.winId(), [] { QApplication::quit(); });
     application.installNativeEventFilter(&destroyedWatch);
     return QApplication::exec();

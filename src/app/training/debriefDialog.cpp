@@ -163,4 +163,9 @@ DebriefDialog::DebriefDialog(const ExerciseResult& result, const QString& flownB
     resize(900, picture.height() + 160);
 }
 
+void DebriefDialog::setNextCaption(const QString& caption)
+{
+    findChild<QPushButton*>("debriefNewButton")->setText(caption);
+}
+
 void DebriefDialog::showPicture(const QImage& picture) { picture_->setPixmap(QPixmap::fromImage(picture)); }

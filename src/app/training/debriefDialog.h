@@ -19,6 +19,8 @@ public:
 
     // The picture again, with the moment a replay shows marked.
     void showPicture(const QImage& picture);
+    // In a lesson the New button goes on through it.
+    void setNextCaption(const QString& caption);
 
 signals:
     void againChosen();

@@ -1,11 +1,16 @@
 #include "trainingController.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
+#include <QUuid>
 
 #include "debriefDialog.h"
 #include "exerciseBrief.h"
 #include "exercisePanel.h"
+#include "lessonFile.h"
+#include "lessonSummaryDialog.h"
 #include "logbookWindow.h"
 #include "mapWindow.h"
 #include "navigation.h"
@@ -67,6 +72,7 @@ void TrainingController::connectMenus(TrainerMenus& menus)
     });
     connect(&menus, &TrainerMenus::pilotChosen, this, &TrainingController::choosePilot);
     connect(&menus, &TrainerMenus::logbookChosen, this, &TrainingController::showLogbook);
+    connect(&menus, &TrainerMenus::openLessonChosen, this, &TrainingController::chooseLessonFile);
     connect(&menus, &TrainerMenus::whereAmIChosen, this, [this] {
         session_.restartDrills();
         askDrill();
@@ -145,13 +151,88 @@ void TrainingController::briefExercise(const Exercise& exercise, const QString& 
 {
     auto* brief = new ExerciseBrief(exercise, chosenBecause, &window_);
     brief->setAttribute(Qt::WA_DeleteOnClose);
-    connect(brief, &QDialog::accepted, this, [this, brief] { beginExercise(brief->exercise()); });
+    connect(brief, &QDialog::accepted, this, [this, brief] {
+        beginExercise(brief->exercise());
+        leaveLesson();
+    });
     brief->open();
+}
+
+void TrainingController::chooseLessonFile()
+{
+    auto* dialog = new QFileDialog(&window_, "Quorvane - Open lesson", QString(), "Lessons (*.qvlesson)");
+    dialog->setObjectName("openLessonDialog");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& file) { openLesson(std::filesystem::path(file.toStdString())); });
+    dialog->open();
+}
+
+void TrainingController::openLesson(const std::filesystem::path& path)
+{
+    LessonReading reading = readLessonFile(path);
+    if (!reading.lesson) {
+        say(QString::fromStdString(reading.error));
+        return;
+    }
+    if (!reading.warnings.empty()) {
+        QStringList warnings;
+        for (const std::string& warning : reading.warnings)
+            warnings << QString::fromStdString(warning);
+        say(warnings.join("\n"));
+    }
+    startLesson(std::move(*reading.lesson));
+}
+
+void TrainingController::startLesson(Lesson lesson)
+{
+    lesson_.emplace(std::move(lesson), QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+    briefLessonStep();
+}
+
+void TrainingController::briefLessonStep()
+{
+    const Lesson& lesson = lesson_->lesson();
+    const LessonStep& step = lesson_->step();
+    const Exercise exercise = exerciseForStep(step, lesson, host_.simulation().state());
+    QString because = QString("Lesson \u201c%1\u201d, step %2 of %3.")
+                          .arg(QString::fromStdString(lesson.title))
+                          .arg(lesson_->stepIndex() + 1)
+                          .arg(lesson.steps.size());
+    if (!step.note.empty())
+        because += " " + QString::fromStdString(step.note);
+    auto* brief = new ExerciseBrief(exercise, because, &window_);
+    brief->setAttribute(Qt::WA_DeleteOnClose);
+    const FlightLesson tag{lesson.title, lesson_->run(), lesson_->stepIndex(), static_cast<int>(lesson.steps.size()),
+                           lesson.passMark};
+    connect(brief, &QDialog::accepted, this, [this, exercise, tag] {
+        beginExercise(exercise);
+        flyingLesson_ = tag;
+    });
+    brief->open();
+}
+
+void TrainingController::leaveLesson()
+{
+    lesson_.reset();
+    flyingLesson_.reset();
+}
+
+void TrainingController::showLessonSummary()
+{
+    auto* summary = new LessonSummaryDialog(*lesson_, &window_);
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    connect(summary, &LessonSummaryDialog::againChosen, this,
+            [this, lesson = lesson_->lesson()] { startLesson(lesson); });
+    summary->open();
 }
 
 void TrainingController::beginExercise(const Exercise& exercise)
 {
     leaveOtherTraining();
+    flyingLesson_.reset();
     host_.placeAtExerciseStart(exercise);
     switchVorForExercise(exercise);
     SimulationState& state = host_.simulation().state();
@@ -215,6 +296,7 @@ void TrainingController::offerExerciseFrom(const Exercise& exercise, const Fligh
     connect(brief, &QDialog::accepted, this, [this, exercise, flownSoFar] {
         replay_.flyFrom(flownSoFar.ticks.back());
         leaveOtherTraining();
+        leaveLesson();
         switchVorForExercise(exercise);
         const double simulated = host_.simulation().time().runTime;
         session_.resume(regradeFlight(exercise, flownSoFar), simulated - flownSoFar.ticks.back().seconds);
@@ -244,17 +326,23 @@ void TrainingController::observeExercise(bool identHeard)
     showFlownDebrief(*result);
 }
 
+FinishedFlight TrainingController::finishedFlight(const ExerciseResult& result) const
+{
+    return {pilot_.toStdString(), startedUtc_, result, recorder_.record(), flyingLesson_};
+}
+
 void TrainingController::keepFlight(const ExerciseResult& result)
 {
-    if (const std::optional<std::string> failure
-        = keeper_.keep({pilot_.toStdString(), startedUtc_, result, recorder_.record()}))
+    if (const std::optional<std::string> failure = keeper_.keep(finishedFlight(result)))
         say(QString::fromStdString(*failure)
             + " The flight is kept, and written with the next one when the logbook can take it.");
+    if (flyingLesson_ && lesson_)
+        lesson_->record(result);
 }
 
 void TrainingController::showFlownDebrief(const ExerciseResult& result)
 {
-    showDebrief({pilot_.toStdString(), startedUtc_, result, recorder_.record()},
+    showDebrief(finishedFlight(result),
                 debriefPicture(*session_.finished(), host_.simulation().state(), debriefPictureSide).image);
 }
 
@@ -273,10 +361,37 @@ void TrainingController::showDebrief(const FinishedFlight& flight, const QImage&
     auto* debrief = new DebriefDialog(flight.result, flownBy(flight.pilot, flight.startUtc), picture, &window_);
     debrief->setAttribute(Qt::WA_DeleteOnClose);
     const Exercise exercise = flight.result.exercise;
-    connect(debrief, &DebriefDialog::againChosen, this, [this, exercise] { briefAgain(exercise); });
-    connect(debrief, &DebriefDialog::newChosen, this, [this, exercise] { chooseExercise(exercise.kind); });
+    if (flight.lesson && lesson_ && flight.lesson->run == lesson_->run())
+        connectLessonDebrief(*debrief, flight.lesson->step);
+    else {
+        connect(debrief, &DebriefDialog::againChosen, this, [this, exercise] { briefAgain(exercise); });
+        connect(debrief, &DebriefDialog::newChosen, this, [this, exercise] { chooseExercise(exercise.kind); });
+    }
     connect(debrief, &DebriefDialog::replayChosen, this, [this, flight, debrief] { startReplay(flight, debrief); });
     debrief->show();
+}
+
+// Again flies the step once more; the other button goes on through the lesson: the next step,
+// the step again when this flight was not scored, or the summary after the last.
+void TrainingController::connectLessonDebrief(DebriefDialog& debrief, int step)
+{
+    const bool movedOn = lesson_->stepIndex() > step;
+    debrief.setNextCaption(lesson_->finished() ? "Lesson summary" : (movedOn ? "Next step" : "Fly the step again"));
+    connect(&debrief, &DebriefDialog::againChosen, this, [this, movedOn] {
+        if (!lesson_)
+            return;
+        if (movedOn)
+            lesson_->again();
+        briefLessonStep();
+    });
+    connect(&debrief, &DebriefDialog::newChosen, this, [this] {
+        if (!lesson_)
+            return;
+        if (lesson_->finished())
+            showLessonSummary();
+        else
+            briefLessonStep();
+    });
 }
 
 void TrainingController::startReplay(const FinishedFlight& flight, DebriefDialog* debrief)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flightKeeper.h"
+#include "lessonSession.h"
 #include "mapProjection.h"
 #include "replayController.h"
 #include "trainingSession.h"
@@ -46,6 +47,11 @@ public:
     void advanceReplay(uint32_t nowMs);
     // A running exercise is abandoned and kept; what the logbook could not take is said.
     void close();
+    // A lesson file, read whole; what is wrong with it is said, and nothing of it starts.
+    void openLesson(const std::filesystem::path& path);
+    // Its steps in order, each with its brief and debrief, then its summary; another exercise
+    // started meanwhile leaves it.
+    void startLesson(Lesson lesson);
 
 private:
     void connectMenus(TrainerMenus& menus);
@@ -64,6 +70,13 @@ private:
     // The ADF exercise flies with the VOR off.
     void switchVorForExercise(const Exercise& exercise);
     void showExerciseBegun();
+    void chooseLessonFile();
+    void briefLessonStep();
+    void leaveLesson();
+    void showLessonSummary();
+    void connectLessonDebrief(DebriefDialog& debrief, int step);
+    // As it ended, with its pilot, start, record and lesson.
+    FinishedFlight finishedFlight(const ExerciseResult& result) const;
     void offerExerciseFrom(const Exercise& exercise, const FlightRecord& flownSoFar);
     // Into the logbook, or kept until it can take it.
     void keepFlight(const ExerciseResult& result);
@@ -105,6 +118,8 @@ private:
     LogbookWindow* logbookWindow_ = nullptr;
     ReplayController replay_;
     std::optional<bool> vorOnBeforeExercise_; // the ADF exercise switches the VOR off
+    std::optional<LessonSession> lesson_;
+    std::optional<FlightLesson> flyingLesson_; // the running exercise's, when it is a lesson's step
     WhereAmIDialog* whereAmI_ = nullptr;
     MarkedView viewBeforeDrill_; // while a drill waits for its answer
 };
