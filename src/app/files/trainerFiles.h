@@ -7,9 +7,10 @@
 struct TrainerFiles {
     std::filesystem::path logbook;
     QString settings;
+    std::filesystem::path course; // the folder of the shipped course's lessons; empty when none is found
 };
 
 // The user's: the logbook in the data folder, the settings in the configuration folder.
 TrainerFiles usersTrainerFiles();
-// Both in one folder, as a test or a second set-up keeps them.
+// Both in one folder, as a test or a second set-up keeps them, with the shipped course.
 TrainerFiles trainerFilesIn(const QString& folder);

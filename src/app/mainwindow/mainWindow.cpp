@@ -64,7 +64,7 @@ MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* pa
     menus_ = new TrainerMenus(*menuBar());
     connectMenus();
     training_ = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this, files_.logbook,
-                                                     *settings_);
+                                                     files_.course, *settings_);
 
     simulatorTimer_ = new QTimer(this);
     simulatorTimer_->setObjectName("simulatorTimer");

@@ -106,6 +106,7 @@ void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
     connect(addItem(training, "pilotItem", "P&ilot..."), &QAction::triggered, this, &TrainerMenus::pilotChosen);
     connect(addItem(training, "logbookItem", "&Logbook..."), &QAction::triggered, this, &TrainerMenus::logbookChosen);
     training->addSeparator();
+    connect(addItem(training, "courseItem", "&Course..."), &QAction::triggered, this, &TrainerMenus::courseChosen);
     connect(addItem(training, "openLessonItem", "&Open lesson..."), &QAction::triggered, this,
             &TrainerMenus::openLessonChosen);
     showExercise(false, false);

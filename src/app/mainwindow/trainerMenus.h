@@ -58,6 +58,7 @@ signals:
     void pilotChosen();
     void logbookChosen();
     void openLessonChosen();
+    void courseChosen();
     void whereAmIChosen();
 
 private:

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include "courseWindow.h"
 #include "debriefDialog.h"
 #include "exerciseBrief.h"
 #include "exercisePanel.h"
@@ -34,7 +35,8 @@ QString flownBy(const std::string& pilot, std::chrono::sys_seconds startUtc)
 } // namespace
 
 TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
-                                       const std::filesystem::path& logbookPath, TrainerSettings& settings)
+                                       const std::filesystem::path& logbookPath, std::filesystem::path courseFolder,
+                                       TrainerSettings& settings)
     : host_(host)
     , menus_(menus)
     , window_(window)
@@ -42,6 +44,7 @@ TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, 
     , pilot_(settings.setUp().pilot.isEmpty() ? loginName() : settings.setUp().pilot)
     , standard_(settings.setUp().standard)
     , keeper_(logbookPath)
+    , courseFolder_(std::move(courseFolder))
     , replay_(
           host, window, [this]() -> ExercisePanel& { return shownExercisePanel(); },
           [this](const Exercise& exercise, const FlightRecord& flownSoFar) { offerExerciseFrom(exercise, flownSoFar); })
@@ -73,6 +76,7 @@ void TrainingController::connectMenus(TrainerMenus& menus)
     connect(&menus, &TrainerMenus::pilotChosen, this, &TrainingController::choosePilot);
     connect(&menus, &TrainerMenus::logbookChosen, this, &TrainingController::showLogbook);
     connect(&menus, &TrainerMenus::openLessonChosen, this, &TrainingController::chooseLessonFile);
+    connect(&menus, &TrainerMenus::courseChosen, this, &TrainingController::showCourse);
     connect(&menus, &TrainerMenus::whereAmIChosen, this, [this] {
         session_.restartDrills();
         askDrill();
@@ -156,6 +160,40 @@ void TrainingController::briefExercise(const Exercise& exercise, const QString& 
         leaveLesson();
     });
     brief->open();
+}
+
+void TrainingController::showCourse()
+{
+    if (courseFolder_.empty()) {
+        say("The trainer's course is not installed: there is no folder of its lessons.");
+        return;
+    }
+    CourseReading reading = readCourse(courseFolder_);
+    if (!reading.course) {
+        say(QString::fromStdString(reading.error));
+        return;
+    }
+    auto* course = new CourseWindow(std::move(*reading.course), &window_);
+    course->setAttribute(Qt::WA_DeleteOnClose);
+    course->showProgress(pilotsLessonRuns());
+    connect(course, &CourseWindow::lessonChosen, this, [this](const Lesson& lesson) { startLesson(lesson); });
+    course->show();
+}
+
+std::vector<LessonRun> TrainingController::pilotsLessonRuns()
+{
+    std::vector<LessonFlight> flights;
+    if (const Logbook* logbook = keeper_.logbook()) {
+        Outcome<std::vector<LessonFlight>> read = logbook->lessonFlights(pilot_.toStdString());
+        if (!read)
+            say(QString::fromStdString(read.message()));
+        else
+            flights = std::move(read.value());
+    }
+    for (const FinishedFlight& kept : keeper_.unwritten())
+        if (kept.pilot == pilot_.toStdString() && kept.lesson)
+            flights.push_back({*kept.lesson, kept.startUtc, kept.result.score});
+    return lessonRuns(flights);
 }
 
 void TrainingController::chooseLessonFile()

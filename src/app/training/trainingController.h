@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flightKeeper.h"
+#include "lessonRuns.h"
 #include "lessonSession.h"
 #include "mapProjection.h"
 #include "replayController.h"
@@ -30,8 +31,10 @@ class TrainingController : public QObject {
 public:
     // The training windows open over the main window.
     // The pilot is kept with the settings.
+    // The course is read from its folder when the Course window opens.
     TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
-                       const std::filesystem::path& logbookPath, TrainerSettings& settings);
+                       const std::filesystem::path& logbookPath, std::filesystem::path courseFolder,
+                       TrainerSettings& settings);
 
     // Grades the tick of a running exercise, in which the selected station's identifier may have
     // been heard in full; the debrief once it ends.
@@ -71,6 +74,9 @@ private:
     void switchVorForExercise(const Exercise& exercise);
     void showExerciseBegun();
     void chooseLessonFile();
+    void showCourse();
+    // The pilot's runs through lessons, the run's flights the logbook has not taken among them.
+    std::vector<LessonRun> pilotsLessonRuns();
     void briefLessonStep();
     void leaveLesson();
     void showLessonSummary();
@@ -116,6 +122,7 @@ private:
     std::chrono::sys_seconds startedUtc_{};  // the running exercise's
     ExercisePanel* exercisePanel_ = nullptr; // made when the first exercise starts
     LogbookWindow* logbookWindow_ = nullptr;
+    std::filesystem::path courseFolder_;
     ReplayController replay_;
     std::optional<bool> vorOnBeforeExercise_; // the ADF exercise switches the VOR off
     std::optional<LessonSession> lesson_;
