@@ -1,14 +1,18 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "course.h"
+#include "lessonFile.h"
 #include "logbook.h"
 #include "logbookWindow.h"
 #include "pilotDialog.h"
@@ -147,6 +151,59 @@ TEST_F(LessonFlightTest, TheCourseWindowShowsEachLessonsProgressAndContinuesWith
             ->text()
             .startsWith(
                 QString("Lesson \u201c%1\u201d, step 1 of").arg(QString::fromStdString(lessons[1].lesson.title))));
+}
+
+// An instructor flies to where a step starts and saves it: a new file of one step, then a second
+// step added to it; a file the trainer cannot read whole is left byte for byte.
+TEST_F(LessonFlightTest, SaveAsLessonStepAddsTheSituationNowToANewOrOpenLessonFile)
+{
+    const auto saveStepTo = [this](const std::filesystem::path& path, int kind, int course) {
+        control<QAction>("saveLessonStepItem")->trigger();
+        QDialog* dialog = latest<QDialog>("lessonStepDialog");
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>("lessonStepExercise")->setCurrentIndex(kind);
+        dialog->findChild<QSpinBox*>("lessonStepCourse")->setValue(course);
+        dialog->accept();
+        auto* files = latest<QFileDialog>("saveLessonDialog");
+        ASSERT_NE(files, nullptr);
+        emit files->fileSelected(QString::fromStdString(path.string()));
+        files->close();
+        QApplication::processEvents();
+    };
+    const StationPosition station = state().station(1);
+    state().aircraftX = station.x - 5 * state().speedScale; // 5 NM east: on the 090 radial
+    state().aircraftY = station.y;
+    state().heading = 300;
+    state().airspeed = 120;
+    const std::filesystem::path path = home.filePath("today.qvlesson").toStdString();
+    saveStepTo(path, static_cast<int>(ExerciseKind::CourseInbound), 270);
+    state().heading = 250;
+    saveStepTo(path, static_cast<int>(ExerciseKind::Hold), 270);
+
+    const LessonReading saved = readLessonFile(path);
+    EXPECT_TRUE(window->findChildren<QMessageBox*>().isEmpty());
+    ASSERT_TRUE(saved.lesson) << saved.error;
+    EXPECT_EQ(saved.lesson->title, "today");
+    ASSERT_EQ(saved.lesson->steps.size(), 2u);
+    EXPECT_EQ(saved.lesson->steps[0].kind, ExerciseKind::CourseInbound);
+    EXPECT_EQ(saved.lesson->steps[0].start.radial, 90);
+    EXPECT_EQ(saved.lesson->steps[0].start.distance, 5);
+    EXPECT_EQ(saved.lesson->steps[0].start.heading, 300);
+    EXPECT_EQ(saved.lesson->steps[1].kind, ExerciseKind::Hold);
+    EXPECT_EQ(saved.lesson->steps[1].start.heading, 250);
+
+    const QByteArray damaged = R"({"format": 1, "title": "Mine", "steps": [)";
+    const std::filesystem::path broken = lessonFile("broken.qvlesson", damaged);
+    saveStepTo(broken, static_cast<int>(ExerciseKind::CourseInbound), 270);
+    QFile file(QString::fromStdString(broken.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    EXPECT_EQ(window->findChildren<QMessageBox*>().size(), 1) << "and it is said";
+
+    // Stopped: no lesson's start is below 60 knots, so none is written.
+    state().airspeed = 0;
+    saveStepTo(home.filePath("still.qvlesson").toStdString(), static_cast<int>(ExerciseKind::Hold), 90);
+    EXPECT_FALSE(QFile::exists(home.filePath("still.qvlesson")));
 }
 
 } // namespace

@@ -109,6 +109,8 @@ void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
     connect(addItem(training, "courseItem", "&Course..."), &QAction::triggered, this, &TrainerMenus::courseChosen);
     connect(addItem(training, "openLessonItem", "&Open lesson..."), &QAction::triggered, this,
             &TrainerMenus::openLessonChosen);
+    connect(addItem(training, "saveLessonStepItem", "Save as lesson s&tep..."), &QAction::triggered, this,
+            &TrainerMenus::saveLessonStepChosen);
     showExercise(false, false);
 }
 

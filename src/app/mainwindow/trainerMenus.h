@@ -59,6 +59,7 @@ signals:
     void logbookChosen();
     void openLessonChosen();
     void courseChosen();
+    void saveLessonStepChosen();
     void whereAmIChosen();
 
 private:

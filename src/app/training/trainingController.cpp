@@ -11,6 +11,7 @@
 #include "exerciseBrief.h"
 #include "exercisePanel.h"
 #include "lessonFile.h"
+#include "lessonStepDialog.h"
 #include "lessonSummaryDialog.h"
 #include "logbookWindow.h"
 #include "mapWindow.h"
@@ -24,6 +25,7 @@
 #include "trainingHost.h"
 #include "warningBox.h"
 #include "whereAmIDialog.h"
+#include "wholeFile.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ void TrainingController::connectMenus(TrainerMenus& menus)
     connect(&menus, &TrainerMenus::logbookChosen, this, &TrainingController::showLogbook);
     connect(&menus, &TrainerMenus::openLessonChosen, this, &TrainingController::chooseLessonFile);
     connect(&menus, &TrainerMenus::courseChosen, this, &TrainingController::showCourse);
+    connect(&menus, &TrainerMenus::saveLessonStepChosen, this, &TrainingController::saveLessonStep);
     connect(&menus, &TrainerMenus::whereAmIChosen, this, [this] {
         session_.restartDrills();
         askDrill();
@@ -194,6 +197,59 @@ std::vector<LessonRun> TrainingController::pilotsLessonRuns()
         if (kept.pilot == pilot_.toStdString() && kept.lesson)
             flights.push_back({*kept.lesson, kept.startUtc, kept.result.score});
     return lessonRuns(flights);
+}
+
+void TrainingController::saveLessonStep()
+{
+    const SimulationState& state = host_.simulation().state();
+    if (state.stationIndex == 3) {
+        say("A lesson's steps start from station 1 or 2: select one of them first.");
+        return;
+    }
+    auto* dialog = new LessonStepDialog(startHere(state, state.stationIndex), &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const LessonStep step = dialog->step();
+        auto* files
+            = new QFileDialog(&window_, "Quorvane - Add the step to a lesson", QString(), "Lessons (*.qvlesson)");
+        files->setObjectName("saveLessonDialog");
+        files->setAttribute(Qt::WA_DeleteOnClose);
+        files->setAcceptMode(QFileDialog::AcceptSave);
+        files->setDefaultSuffix("qvlesson");
+        files->setOption(QFileDialog::DontConfirmOverwrite); // the step is added to it, not written over it
+        connect(files, &QFileDialog::fileSelected, this,
+                [this, step](const QString& file) { addLessonStep(std::filesystem::path(file.toStdString()), step); });
+        files->open();
+    });
+    dialog->open();
+}
+
+// A new lesson of the one step, named after its file, or the step added to the lesson the file
+// holds. A file that is not a lesson this trainer reads whole is left as it is.
+void TrainingController::addLessonStep(const std::filesystem::path& path, const LessonStep& step)
+{
+    Lesson lesson;
+    lesson.title = path.stem().string();
+    lesson.standard = standard_;
+    if (std::filesystem::exists(path)) {
+        LessonReading reading = readLessonFile(path);
+        if (!reading.lesson || !reading.warnings.empty()) {
+            const std::string why = reading.lesson ? reading.warnings.front() : reading.error;
+            say(QString::fromStdString(why) + " The file is left as it is, and the step is not saved.");
+            return;
+        }
+        lesson = std::move(*reading.lesson);
+    }
+    lesson.steps.push_back(step);
+    const std::string text = writeLesson(lesson);
+    // What the file will hold must read back: a step out of the practice area, say, is refused.
+    if (const LessonReading check = readLesson(text, path.filename().string()); !check.lesson) {
+        say(QString::fromStdString(check.error) + " The step is not saved.");
+        return;
+    }
+    if (const std::optional<QString> failure
+        = writeWholeFile(QString::fromStdString(path.string()), QByteArrayView(text.data(), std::ssize(text))))
+        say(*failure);
 }
 
 void TrainingController::chooseLessonFile()

@@ -74,6 +74,9 @@ private:
     void switchVorForExercise(const Exercise& exercise);
     void showExerciseBegun();
     void chooseLessonFile();
+    // The situation now as a step of a new or existing lesson file.
+    void saveLessonStep();
+    void addLessonStep(const std::filesystem::path& path, const LessonStep& step);
     void showCourse();
     // The pilot's runs through lessons, the run's flights the logbook has not taken among them.
     std::vector<LessonRun> pilotsLessonRuns();
