@@ -23,7 +23,8 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBecause, QWidget* parent)
+ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBecause, QWidget* parent,
+                             bool fromStartNumber)
     : QDialog(parent)
     , exercise_(exercise)
 {
@@ -34,10 +35,11 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBeca
     title->setFont(uiFont(15, QFont::Bold));
     auto* task = wrappedLabel(QString::fromStdString(exerciseTask(exercise)), this);
     task->setObjectName("briefTask");
-    auto* standard
-        = wrappedLabel(QString::fromStdString(gradedAgainstText(exercise.standard, exercise.kind)) + ", on:", this);
+    auto* standard = wrappedLabel(QString::fromStdString(gradedAgainstText(exercise.standard, exercise.kind))
+                                      + (exercise.limits ? " and the lesson's tighter figures" : "") + ", on:",
+                                  this);
     standard->setObjectName("briefStandard");
-    auto* tolerances = wrappedLabel(QString::fromStdString(exerciseTolerances(exercise.kind, exercise.standard)), this);
+    auto* tolerances = wrappedLabel(QString::fromStdString(exerciseTolerances(exercise)), this);
     tolerances->setObjectName("briefTolerances");
     // Exercises fly station 1 or 2, whose idents never change.
     auto* ident = new QLabel(QString("Identify station %1 by its ident: %2")
@@ -49,6 +51,7 @@ ExerciseBrief::ExerciseBrief(const Exercise& exercise, const QString& chosenBeca
     wind->setObjectName("briefWind");
     auto* number = new QLabel(QString("Start number %1").arg(exercise.startNumber), this);
     number->setObjectName("briefStartNumber");
+    number->setVisible(fromStartNumber);
     auto* because = wrappedLabel(chosenBecause, this);
     because->setObjectName("briefChosenBecause");
     because->setVisible(!chosenBecause.isEmpty());

@@ -12,7 +12,8 @@ class QSpinBox;
 // start number, with Start and Cancel; why this exercise, when the trainer chose it.
 class ExerciseBrief : public QDialog {
 public:
-    ExerciseBrief(const Exercise& exercise, const QString& chosenBecause, QWidget* parent);
+    // A start written out in full has no start number to show.
+    ExerciseBrief(const Exercise& exercise, const QString& chosenBecause, QWidget* parent, bool fromStartNumber = true);
     const Exercise& exercise() const { return exercise_; }
 
 private:

@@ -297,7 +297,7 @@ void TrainingController::briefLessonStep()
                           .arg(lesson.steps.size());
     if (!step.note.empty())
         because += " " + QString::fromStdString(step.note);
-    auto* brief = new ExerciseBrief(exercise, because, &window_);
+    auto* brief = new ExerciseBrief(exercise, because, &window_, step.startNumber.has_value());
     brief->setAttribute(Qt::WA_DeleteOnClose);
     const FlightLesson tag{lesson.title, lesson_->run(), lesson_->stepIndex(), static_cast<int>(lesson.steps.size()),
                            lesson.passMark};
