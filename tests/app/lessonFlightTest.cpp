@@ -27,7 +27,7 @@ const char* twoStepLesson = R"({
   "title": "Radials outbound",
   "passMark": 50,
   "steps": [
-    {"exercise": "radial outbound", "note": "Set the OBS first.",
+    {"exercise": "radial outbound", "note": "Set the OBS first.", "limits": {"trackDegrees": 5},
      "start": {"station": 1, "radial": 90, "distance": 1, "heading": 90, "obs": 90, "course": 90, "goalDistance": 4}},
     {"exercise": "radial outbound",
      "start": {"station": 1, "radial": 180, "distance": 1, "heading": 180, "obs": 180, "course": 180, "goalDistance": 4}}
@@ -68,6 +68,9 @@ TEST_F(LessonFlightTest, ALessonsStepsAreFlownInOrderToItsSummaryAndLoggedWithIt
     ASSERT_NE(brief, nullptr);
     EXPECT_EQ(brief->findChild<QLabel*>("briefChosenBecause")->text(),
               "Lesson \u201cRadials outbound\u201d, step 1 of 2. Set the OBS first.");
+    EXPECT_TRUE(brief->findChild<QLabel*>("briefTolerances")->text().contains("within 5\u00b0 at least 90 %"));
+    EXPECT_TRUE(brief->findChild<QLabel*>("briefStandard")->text().contains("the lesson's tighter figures"));
+    EXPECT_TRUE(brief->findChild<QLabel*>("briefStartNumber")->isHidden()) << "a start written out in full";
     QDialog* first = flyBriefedStep();
     ASSERT_NE(first, nullptr);
     QPushButton* next = first->findChild<QPushButton*>("debriefNewButton");
