@@ -1,9 +1,8 @@
 #include "course.h"
 
-#include <nlohmann/json.hpp>
-
 #include "boundedFile.h"
 #include "lessonFile.h"
+#include "shallowJson.h"
 
 using nlohmann::json;
 
@@ -48,8 +47,13 @@ CourseReading readCourse(const std::filesystem::path& folder)
         reading.error = list.message;
         return reading;
     }
-    const json document = json::parse(*list.text, nullptr, false);
-    if (document.is_discarded()) {
+    json document;
+    try {
+        document = parseShallowJson(*list.text);
+    } catch (const json::parse_error&) {
+        reading.error = std::string(courseFileName) + ": not a course file, the JSON is broken.";
+        return reading;
+    } catch (const JsonTooDeep&) {
         reading.error = std::string(courseFileName) + ": not a course file, the JSON is broken.";
         return reading;
     }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "angles.h"
 #include "boundedFile.h"
 #include "decimalText.h"
 #include "lessonLimits.h"
 #include "randomGenerator.h"
+#include "shallowJson.h"
 #include "storedNames.h"
 #include "whereAmI.h"
 
@@ -331,7 +331,11 @@ LessonReading readLesson(std::string_view text, const std::string& fileName)
     }
     json document;
     try {
-        document = json::parse(text);
+        document = parseShallowJson(text);
+    } catch (const JsonTooDeep&) {
+        reading.error
+            = fileName + ": not a lesson file, its JSON is nested more than " + std::to_string(maxJsonDepth) + " deep.";
+        return reading;
     } catch (const json::parse_error& e) {
         // The library's sentence after its own position.
         std::string why = e.what();

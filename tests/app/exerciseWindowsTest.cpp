@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -26,6 +27,8 @@ TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
     tick();
     control<QAction>("exercise1Item")->trigger();
     QDialog* brief = latest<QDialog>("exerciseBrief");
+    // The first brief is gone before Again opens one, which may take its freed address.
+    const QPointer<QDialog> firstBrief(brief);
     ASSERT_NE(brief, nullptr);
     const uint32_t number = brief->findChild<QLabel*>("briefStartNumber")->text().split(' ').back().toUInt();
     const Exercise expected = makeExercise(ExerciseKind::RadialOutbound, number, state());
@@ -68,7 +71,8 @@ TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
     // Again: the same start once more.
     control<QAction>("againItem")->trigger();
     QDialog* again = latest<QDialog>("exerciseBrief");
-    ASSERT_NE(again, brief);
+    ASSERT_TRUE(firstBrief.isNull());
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->findChild<QLabel*>("briefStartNumber")->text(), QString("Start number %1").arg(number));
     again->findChild<QPushButton*>("briefStartButton")->click();
     EXPECT_FLOAT_EQ(state().aircraftX, expected.start.aircraftX);

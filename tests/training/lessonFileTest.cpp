@@ -32,6 +32,8 @@ TEST(LessonFile, BadFilesAreRefusedInOneMessageNamingTheFieldAndWhatItMustBe)
          "a.qvlesson, line 1, column 1: not a lesson file, the JSON is broken: syntax error while parsing value - "
          "unexpected end of input; expected '[', '{', or a literal."},
         {"[1]", "a.qvlesson: the file must be a JSON object (it is [1])."},
+        {R"({"format": 1, "title": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "a.qvlesson: not a lesson file, its JSON is nested more than 32 deep."},
         {R"({"title": "T"})", "a.qvlesson: format is missing; it must be a whole number from 1 to 1000000000."},
         {R"({"format": 2, "title": "T"})",
          "a.qvlesson: written by a newer trainer (format 2); this trainer reads lesson files of format 1 and older."},
