@@ -35,6 +35,9 @@ for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 expected+=(share/man/man1/quorvane.1.gz share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml)
+for lesson in data/lessons/*; do
+  expected+=("share/quorvane/lessons/${lesson##*/}")
+done
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$installed" = "$wanted" ] || fail "installs other files than it should:
