@@ -168,12 +168,12 @@ void TrainingController::briefExercise(const Exercise& exercise, const QString& 
 void TrainingController::showCourse()
 {
     if (courseFolder_.empty()) {
-        say("The trainer's course is not installed: there is no folder of its lessons.");
+        sayOfLesson("The trainer's course is not installed: there is no folder of its lessons.");
         return;
     }
     CourseReading reading = readCourse(courseFolder_);
     if (!reading.course) {
-        say(QString::fromStdString(reading.error));
+        sayOfLesson(QString::fromStdString(reading.error));
         return;
     }
     auto* course = new CourseWindow(std::move(*reading.course), &window_);
@@ -203,7 +203,7 @@ void TrainingController::saveLessonStep()
 {
     const SimulationState& state = host_.simulation().state();
     if (state.stationIndex == 3) {
-        say("A lesson's steps start from station 1 or 2: select one of them first.");
+        sayOfLesson("A lesson's steps start from station 1 or 2: select one of them first.");
         return;
     }
     auto* dialog = new LessonStepDialog(startHere(state, state.stationIndex), &window_);
@@ -235,7 +235,7 @@ void TrainingController::addLessonStep(const std::filesystem::path& path, const 
         LessonReading reading = readLessonFile(path);
         if (!reading.lesson || !reading.warnings.empty()) {
             const std::string why = reading.lesson ? reading.warnings.front() : reading.error;
-            say(QString::fromStdString(why) + " The file is left as it is, and the step is not saved.");
+            sayOfLesson(QString::fromStdString(why) + " The file is left as it is, and the step is not saved.");
             return;
         }
         lesson = std::move(*reading.lesson);
@@ -244,12 +244,12 @@ void TrainingController::addLessonStep(const std::filesystem::path& path, const 
     const std::string text = writeLesson(lesson);
     // What the file will hold must read back: a step out of the practice area, say, is refused.
     if (const LessonReading check = readLesson(text, path.filename().string()); !check.lesson) {
-        say(QString::fromStdString(check.error) + " The step is not saved.");
+        sayOfLesson(QString::fromStdString(check.error) + " The step is not saved.");
         return;
     }
     if (const std::optional<QString> failure
         = writeWholeFile(QString::fromStdString(path.string()), QByteArrayView(text.data(), std::ssize(text))))
-        say(*failure);
+        sayOfLesson(*failure);
 }
 
 void TrainingController::chooseLessonFile()
@@ -268,14 +268,14 @@ void TrainingController::openLesson(const std::filesystem::path& path)
 {
     LessonReading reading = readLessonFile(path);
     if (!reading.lesson) {
-        say(QString::fromStdString(reading.error));
+        sayOfLesson(QString::fromStdString(reading.error));
         return;
     }
     if (!reading.warnings.empty()) {
         QStringList warnings;
         for (const std::string& warning : reading.warnings)
             warnings << QString::fromStdString(warning);
-        say(warnings.join("\n"));
+        sayOfLesson(warnings.join("\n"));
     }
     startLesson(std::move(*reading.lesson));
 }
@@ -592,6 +592,11 @@ void TrainingController::setPilot(const QString& pilot)
 void TrainingController::say(const QString& message)
 {
     showWarning(window_, "Quorvane - Logbook", message, "logbookMessage");
+}
+
+void TrainingController::sayOfLesson(const QString& message)
+{
+    showWarning(window_, "Quorvane - Lesson", message, "lessonMessage");
 }
 
 void TrainingController::askDrill()

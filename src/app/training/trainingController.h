@@ -102,6 +102,8 @@ private:
     void setPilot(const QString& pilot);
     // One message over the main window, which the trainer does not wait for.
     void say(const QString& message);
+    // ... of a lesson, a course or a lesson file.
+    void sayOfLesson(const QString& message);
     // Puts back what the exercise changed: the VOR's switch, the menu, the map's line.
     void leaveExercise();
     void refreshLogbook();
