@@ -26,8 +26,9 @@ struct IdentCue {
 };
 
 // When the selected station's identifier sounds, driven by simulated time alone: paused, it falls
-// silent and the keying it cut is not taken up again; another station (or the random station
-// moved) cuts the old identifier, and the new one starts at the next repeat.
+// silent and the keying it cut is not taken up again; when the identifier changes (another station
+// selected, or the random station placed elsewhere) the sounding one is cut and the new one starts
+// at the next repeat.
 class IdentKeyer {
 public:
     IdentCue advance(const IdentInputs& inputs);

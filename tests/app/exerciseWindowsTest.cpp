@@ -64,9 +64,9 @@ TEST_F(Exercises, TheMenuStartsAnExerciseAsItsBriefSaysAndAbandonsIt)
     control<QAction>("logbookItem")->trigger();
     auto* table = control<QTableWidget>("logbookTable");
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 4)->text().toUInt(), number);
-    EXPECT_EQ(table->item(0, 5)->text(), "-");
-    EXPECT_EQ(table->item(0, 6)->text(), "abandoned");
+    EXPECT_EQ(table->item(0, StartColumn)->text().toUInt(), number);
+    EXPECT_EQ(table->item(0, ScoreColumn)->text(), "-");
+    EXPECT_EQ(table->item(0, ResultColumn)->text(), "abandoned");
 
     // Again: the same start once more.
     control<QAction>("againItem")->trigger();

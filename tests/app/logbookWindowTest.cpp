@@ -22,17 +22,6 @@
 
 namespace {
 
-enum Column {
-    DateColumn,
-    PilotColumn,
-    ExerciseColumn,
-    StandardColumn,
-    StartColumn,
-    ScoreColumn,
-    ResultColumn,
-    TimeColumn
-};
-
 struct LogbookWindowTest : TrainerFixture {
     // An exercise started from its menu item, as a student starts one.
     Exercise started(int item)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "exerciseBrief.h"
+#include "logbookWindow.h"
 #include "mapView.h"
 #include "mapWindow.h"
 #include "navigation.h"
@@ -131,8 +132,8 @@ TEST_F(WhereAmI, TheMapAnswersInAnswerModeAndTenDrillsGiveTheWholeSummary)
     control<QAction>("logbookItem")->trigger();
     auto* results = control<QTableWidget>("logbookTable");
     ASSERT_EQ(results->rowCount(), 1);
-    EXPECT_EQ(results->item(0, 2)->text(), "Where am I?");
-    EXPECT_EQ(results->item(0, 6)->text(), "9 of 10 within 0.50 NM");
+    EXPECT_EQ(results->item(0, ExerciseColumn)->text(), "Where am I?");
+    EXPECT_EQ(results->item(0, ResultColumn)->text(), "9 of 10 within 0.50 NM");
 }
 
 TEST_F(WhereAmI, TheAnswerLeavesTheMapWhenTheSeriesEndsOrAnExerciseStarts)

@@ -11,7 +11,6 @@ struct SimulationState;
 class StationIdentKeying {
 public:
     void setOn(bool on) { on_ = on; }
-    bool on() const { return on_; }
     // After a tick; time stands still while paused, carried or replaying.
     IdentCue follow(const SimulationState& state, double runTime, bool timeStopped);
 

@@ -23,18 +23,6 @@
 
 namespace {
 
-enum Column {
-    DateColumn,
-    PilotColumn,
-    ExerciseColumn,
-    StandardColumn,
-    StartColumn,
-    ScoreColumn,
-    ResultColumn,
-    TimeColumn,
-    ColumnCount
-};
-
 constexpr int lineRole = Qt::UserRole;
 constexpr int sortRole = Qt::UserRole + 1;
 

@@ -15,6 +15,19 @@ class ProgressChart;
 class QPushButton;
 class QTableWidget;
 
+// The logbook table's columns, in order.
+enum LogbookColumn {
+    DateColumn,
+    PilotColumn,
+    ExerciseColumn,
+    StandardColumn,
+    StartColumn,
+    ScoreColumn,
+    ResultColumn,
+    TimeColumn,
+    ColumnCount
+};
+
 // "Quorvane - Logbook": the flights newest first, the logbook's and those kept for this run,
 // filtered by pilot and exercise and sorted by any column, with this run's series of drills; a
 // flight opens as its debrief, can be deleted after a confirmation, and the shown flights are
