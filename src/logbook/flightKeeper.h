@@ -44,10 +44,14 @@ public:
     const std::vector<FinishedFlight>& unwritten() const { return unwritten_; }
     // A flight kept in memory is left out of the run's flights.
     void forget(size_t index);
+    // The school's server (its connection) that each flight written from now on waits for; none
+    // keeps them on this computer alone.
+    void sendTo(std::optional<std::string> server) { sendTo_ = std::move(server); }
 
 private:
     std::unique_ptr<Logbook> logbook_;
     std::string openingNotice_;
     std::vector<FinishedFlight> unwritten_;
     bool failing_ = false; // the last write failed, and was said
+    std::optional<std::string> sendTo_;
 };

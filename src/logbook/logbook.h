@@ -93,10 +93,16 @@ public:
     int schemaVersion() const { return schemaVersion_; }
 
     // The pilot's flight, whole, in one transaction; its new id. On a failure nothing of it is
-    // written, and the caller still holds it.
+    // written, and the caller still holds it. With a school's server to send it to, it waits
+    // for that server from the same transaction on.
     Outcome<std::string> saveFlight(const std::string& pilot, const ExerciseResult& result, const FlightRecord& record,
                                     std::chrono::sys_seconds startUtc,
-                                    const std::optional<FlightLesson>& lesson = std::nullopt);
+                                    const std::optional<FlightLesson>& lesson = std::nullopt,
+                                    const std::optional<std::string>& sendTo = std::nullopt);
+    // The ids of the flights waiting for the school's server of that connection, oldest first.
+    Outcome<std::vector<std::string>> waitingFlights(const std::string& server) const;
+    // The server holds the flight: it waits no more. Whether it was waiting.
+    Outcome<bool> flightSent(const std::string& id);
     // Newest first; a newer trainer's exercises and standards are left out.
     Outcome<std::vector<FlightSummary>> flights(const FlightFilter& filter = {}) const;
     Outcome<LoggedFlight> flight(const std::string& id) const;
