@@ -25,7 +25,7 @@ std::optional<std::string> FlightKeeper::writeKept()
     while (!unwritten_.empty()) {
         const FinishedFlight& next = unwritten_.front();
         const Outcome<std::string> saved
-            = logbook_->saveFlight(next.pilot, next.result, next.record, next.startUtc, next.lesson);
+            = logbook_->saveFlight(next.pilot, next.result, next.record, next.startUtc, next.lesson, sendTo_);
         if (!saved) {
             if (failing_)
                 return std::nullopt;

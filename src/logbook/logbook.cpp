@@ -6,6 +6,7 @@
 #include <random>
 #include <string_view>
 
+#include "flightColumns.h"
 #include "logbookSchema.h"
 #include "sqliteDatabase.h"
 #include "storedNames.h"
@@ -76,11 +77,38 @@ constexpr const char* insertPilot = "INSERT INTO pilots (name) VALUES (?1) ON CO
 
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
-template <typename T> T known(std::optional<T> value, const char* what)
+void bindStored(SqliteStatement& statement, int index, const StoredValue& value)
 {
-    if (!value)
-        throw Refused(std::string("it holds an unknown ") + what);
-    return *value;
+    std::visit(
+        [&](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                statement.bind(index, std::optional<int64_t>());
+            else
+                statement.bind(index, v);
+        },
+        value);
+}
+
+// "INSERT INTO <table> (<leading>, <names>) VALUES (<leadingValues>, ?<n>...)", the stored
+// columns numbered after the leading ones.
+std::string insertText(const char* table, const char* leading, const char* leadingValues, int leadingCount,
+                       const std::vector<std::string>& names)
+{
+    std::string columns = leading;
+    std::string values = leadingValues;
+    int number = leadingCount;
+    for (const std::string& name : names) {
+        columns += ", " + name;
+        values += ", ?" + std::to_string(++number);
+    }
+    return std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + values + ")";
+}
+
+void bindColumns(SqliteStatement& statement, int leadingCount, const std::vector<StoredColumn>& columns)
+{
+    int number = leadingCount;
+    for (const StoredColumn& column : columns)
+        bindStored(statement, ++number, column.value);
 }
 
 void writeFlight(SqliteDatabase& database, const std::string& id, const std::string& pilot,
@@ -88,88 +116,58 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
                  const std::optional<FlightLesson>& lesson)
 {
     database.prepare(insertPilot).bind(1, pilot).run();
-    const Exercise& exercise = result.exercise;
-    SqliteStatement flight = database.prepare(
-        "INSERT INTO flights (id, pilot, start_utc, exercise, start_number, station, asked_course, goal_miles, "
-        "arc_miles, from_radial, to_radial, clockwise, start_x, start_y, start_heading, start_airspeed, "
-        "start_wind_speed, start_wind_direction, start_obs_course, ending, score, passed, outcome, reason, seconds, "
-        "established_after, standard, lesson, lesson_run, lesson_step, lesson_steps, lesson_pass_mark, limits) VALUES "
-        "(?1, (SELECT id FROM pilots WHERE name = ?2), ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
-        "?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32, ?33)");
-    const auto ofLesson = [&lesson](auto field) { return lesson ? std::optional(field(*lesson)) : std::nullopt; };
-    flight.bind(1, id)
-        .bind(2, pilot)
-        .bind(3, static_cast<int64_t>(startUtc.time_since_epoch().count()))
-        .bind(4, storedName(exercise.kind))
-        .bind(5, int64_t{exercise.startNumber})
-        .bind(6, int64_t{exercise.station})
-        .bind(7, int64_t{exercise.askedCourse})
-        .bind(8, double{exercise.goalMiles})
-        .bind(9, double{exercise.arcMiles})
-        .bind(10, int64_t{exercise.fromRadial})
-        .bind(11, int64_t{exercise.toRadial})
-        .bind(12, int64_t{exercise.clockwise})
-        .bind(13, double{exercise.start.aircraftX})
-        .bind(14, double{exercise.start.aircraftY})
-        .bind(15, double{exercise.start.heading})
-        .bind(16, double{exercise.start.airspeed})
-        .bind(17, int64_t{exercise.start.windSpeed})
-        .bind(18, int64_t{exercise.start.windDirection})
-        .bind(19, double{exercise.start.obsCourse})
-        .bind(20, storedName(result.end))
-        .bind(21, result.score ? std::optional<int64_t>(*result.score) : std::nullopt)
-        .bind(22, int64_t{result.passed})
-        .bind(23, outcomeText(result))
-        .bind(24, result.reason)
-        .bind(25, result.seconds)
-        .bind(26, result.establishedAfter)
-        .bind(27, storedName(exercise.standard))
-        .bind(28, ofLesson([](const FlightLesson& l) { return l.title; }))
-        .bind(29, ofLesson([](const FlightLesson& l) { return l.run; }))
-        .bind(30, ofLesson([](const FlightLesson& l) { return int64_t{l.step}; }))
-        .bind(31, ofLesson([](const FlightLesson& l) { return int64_t{l.stepCount}; }))
-        .bind(32, ofLesson([](const FlightLesson& l) { return int64_t{l.passMark}; }))
-        .bind(33, storedLimits(exercise))
-        .run();
-    SqliteStatement criterion = database.prepare(
-        "INSERT INTO criteria (flight, position, name, unit, bound, limit_value, measured, target, context, graded, "
-        "passed, credit, weight, failure, trainers_limit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
-        "?13, ?14, ?15)");
+    static const std::string insertFlight = insertText("flights", "id, pilot", "?1, (SELECT id FROM pilots WHERE name = ?2)",
+                                                       2, flightColumnNames());
+    SqliteStatement flight = database.prepare(insertFlight.c_str());
+    flight.bind(1, id).bind(2, pilot);
+    bindColumns(flight, 2, flightColumns(result, startUtc, lesson));
+    flight.run();
+    static const std::string insertCriterion
+        = insertText("criteria", "flight, position", "?1, ?2", 2, criterionColumnNames());
+    SqliteStatement criterion = database.prepare(insertCriterion.c_str());
     int64_t position = 0;
     for (const Criterion& c : result.criteria) {
-        criterion.bind(1, id)
-            .bind(2, position++)
-            .bind(3, c.name)
-            .bind(4, storedName(c.unit))
-            .bind(5, storedName(c.bound))
-            .bind(6, c.limit)
-            .bind(7, c.measured)
-            .bind(8, c.target)
-            .bind(9, c.context)
-            .bind(10, int64_t{c.graded})
-            .bind(11, int64_t{c.passed})
-            .bind(12, c.credit)
-            .bind(13, c.weight)
-            .bind(14, c.failure)
-            .bind(15, int64_t{c.trainersLimit})
-            .run();
+        criterion.bind(1, id).bind(2, position++);
+        bindColumns(criterion, 2, criterionColumns(c));
+        criterion.run();
         criterion.reset();
     }
     database.prepare("INSERT INTO flight_records (flight, ticks) VALUES (?1, ?2)").bind(1, id).bind(2, record).run();
 }
 
-// The columns a file of version 1 lacks, as its values read: such a file, open only for reading,
-// cannot be brought up to date, and every flight in it was graded by the trainer's own limits.
-std::string standardColumn(int schemaVersion) { return schemaVersion >= 2 ? "f.standard" : "'trainer'"; }
-std::string trainersLimitColumn(int schemaVersion) { return schemaVersion >= 2 ? "c.trainers_limit" : "0"; }
-std::string limitsColumn(int schemaVersion) { return schemaVersion >= 3 ? "f.limits" : "NULL"; }
-std::string lessonColumns(int schemaVersion)
+// A column as a file of an older version reads: such a file, open only for reading, cannot be
+// brought up to date. Every flight before version 2 was graded by the trainer's own limits, and
+// none before version 3 was flown in a lesson.
+std::string readColumn(const char* table, const std::string& name, int schemaVersion)
 {
-    return schemaVersion >= 3 ? "f.lesson, f.lesson_run, f.lesson_step, f.lesson_steps, f.lesson_pass_mark"
-                              : "NULL, NULL, NULL, NULL, NULL";
+    struct Added {
+        const char* name;
+        int version;
+        const char* before;
+    };
+    static constexpr Added added[] = {
+        {"standard", 2, "'trainer'"},   {"trainers_limit", 2, "0"},     {"lesson", 3, "NULL"},
+        {"lesson_run", 3, "NULL"},      {"lesson_step", 3, "NULL"},     {"lesson_steps", 3, "NULL"},
+        {"lesson_pass_mark", 3, "NULL"}, {"limits", 3, "NULL"},
+    };
+    for (const Added& column : added)
+        if (name == column.name && schemaVersion < column.version)
+            return column.before;
+    return std::string(table) + "." + name;
 }
 
-// The lesson of a flight from lessonColumns' five, read from `first` on; none when flown in none.
+std::string readColumns(const char* table, const std::vector<std::string>& names, int schemaVersion)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + readColumn(table, name, schemaVersion);
+    return list;
+}
+
+const std::vector<std::string> lessonColumnNames{"lesson", "lesson_run", "lesson_step", "lesson_steps",
+                                                 "lesson_pass_mark"};
+
+// The lesson of a flight from lessonColumnNames' five, read from `first` on; none when flown in none.
 std::optional<FlightLesson> readLesson(SqliteStatement& statement, int first)
 {
     const std::optional<std::string> title = statement.optionalText(first);
@@ -181,29 +179,13 @@ std::optional<FlightLesson> readLesson(SqliteStatement& statement, int first)
 
 std::vector<Criterion> readCriteria(SqliteDatabase& database, int schemaVersion, const std::string& id)
 {
-    const std::string query = "SELECT c.name, c.unit, c.bound, c.limit_value, c.measured, c.target, c.context, "
-                              "c.graded, c.passed, c.credit, c.weight, c.failure, "
-        + trainersLimitColumn(schemaVersion) + " FROM criteria c WHERE c.flight = ?1 ORDER BY c.position";
+    const std::string query = "SELECT " + readColumns("c", criterionColumnNames(), schemaVersion)
+        + " FROM criteria c WHERE c.flight = ?1 ORDER BY c.position";
     SqliteStatement statement = database.prepare(query.c_str());
     statement.bind(1, id);
     std::vector<Criterion> criteria;
-    while (statement.step()) {
-        Criterion c;
-        c.name = statement.text(0);
-        c.unit = known(unitNamed(statement.text(1)), "unit");
-        c.bound = known(boundNamed(statement.text(2)), "bound");
-        c.limit = statement.real(3);
-        c.measured = statement.optionalReal(4);
-        c.target = statement.optionalReal(5);
-        c.context = statement.text(6);
-        c.graded = statement.integer(7) != 0;
-        c.passed = statement.integer(8) != 0;
-        c.credit = statement.real(9);
-        c.weight = statement.real(10);
-        c.failure = statement.text(11);
-        c.trainersLimit = statement.integer(12) != 0;
-        criteria.push_back(std::move(c));
-    }
+    while (statement.step())
+        criteria.push_back(readCriterionColumns(statement, 0));
     return criteria;
 }
 
@@ -278,7 +260,8 @@ std::optional<std::string> Logbook::refusal(const char* what) const
 
 Outcome<std::string> Logbook::saveFlight(const std::string& pilot, const ExerciseResult& result,
                                          const FlightRecord& record, std::chrono::sys_seconds startUtc,
-                                         const std::optional<FlightLesson>& lesson)
+                                         const std::optional<FlightLesson>& lesson,
+                                         const std::optional<std::string>& sendTo)
 {
     constexpr const char* what = "The flight could not be written to";
     if (const auto refused = refusal(what))
@@ -290,6 +273,11 @@ Outcome<std::string> Logbook::saveFlight(const std::string& pilot, const Exercis
         const std::string id = newFlightId();
         SqliteTransaction transaction(*database_);
         writeFlight(*database_, id, pilot, result, ticks, startUtc, lesson);
+        if (sendTo)
+            database_->prepare("INSERT INTO school_outbox (flight, server) VALUES (?1, ?2)")
+                .bind(1, id)
+                .bind(2, *sendTo)
+                .run();
         transaction.commit();
         return id;
     } catch (const std::runtime_error& error) {
@@ -302,7 +290,7 @@ Outcome<std::vector<FlightSummary>> Logbook::flights(const FlightFilter& filter)
     try {
         const std::string query = "SELECT f.id, p.name, f.start_utc, f.exercise, f.start_number, f.score, f.outcome, "
                                   "f.seconds, "
-            + standardColumn(schemaVersion_) + ", " + lessonColumns(schemaVersion_)
+            + readColumn("f", "standard", schemaVersion_) + ", " + readColumns("f", lessonColumnNames, schemaVersion_)
             + " FROM flights f JOIN pilots p ON p.id = f.pilot "
               "WHERE (?1 IS NULL OR p.name = ?1) AND (?2 IS NULL OR f.exercise = ?2) "
               "ORDER BY f.start_utc DESC, f.rowid DESC";
@@ -344,57 +332,24 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
                                               + " cannot be read: " + reason + ".");
     };
     try {
-        const std::string query
-            = "SELECT p.name, f.start_utc, f.exercise, f.start_number, f.station, f.asked_course, f.goal_miles, "
-              "f.arc_miles, f.from_radial, f.to_radial, f.clockwise, f.start_x, f.start_y, f.start_heading, "
-              "f.start_airspeed, f.start_wind_speed, f.start_wind_direction, f.start_obs_course, f.ending, f.score, "
-              "f.passed, f.reason, f.seconds, f.established_after, r.ticks, "
-            + standardColumn(schemaVersion_) + ", " + lessonColumns(schemaVersion_) + ", "
-            + limitsColumn(schemaVersion_)
+        const std::string query = "SELECT p.name, r.ticks, " + readColumns("f", flightColumnNames(), schemaVersion_)
             + " FROM flights f JOIN pilots p ON p.id = f.pilot JOIN flight_records r ON r.flight = f.id "
               "WHERE f.id = ?1";
         SqliteStatement statement = database_->prepare(query.c_str());
         statement.bind(1, id);
         if (!statement.step())
             return failure("there is no such flight");
-        LoggedFlight flight;
-        flight.id = id;
-        flight.pilot = statement.text(0);
-        flight.startUtc = std::chrono::sys_seconds(std::chrono::seconds(statement.integer(1)));
-        Exercise& exercise = flight.result.exercise;
-        exercise.kind = known(exerciseKindNamed(statement.text(2)), "exercise");
-        exercise.startNumber = static_cast<uint32_t>(statement.integer(3));
-        exercise.station = static_cast<int>(statement.integer(4));
-        exercise.askedCourse = static_cast<int>(statement.integer(5));
-        exercise.goalMiles = static_cast<float>(statement.real(6));
-        exercise.arcMiles = static_cast<float>(statement.real(7));
-        exercise.fromRadial = static_cast<int>(statement.integer(8));
-        exercise.toRadial = static_cast<int>(statement.integer(9));
-        exercise.clockwise = statement.integer(10) != 0;
-        exercise.start.aircraftX = static_cast<float>(statement.real(11));
-        exercise.start.aircraftY = static_cast<float>(statement.real(12));
-        exercise.start.heading = static_cast<float>(statement.real(13));
-        exercise.start.airspeed = static_cast<float>(statement.real(14));
-        exercise.start.windSpeed = static_cast<int16_t>(statement.integer(15));
-        exercise.start.windDirection = static_cast<int16_t>(statement.integer(16));
-        exercise.start.obsCourse = static_cast<float>(statement.real(17));
-        exercise.standard = known(standardNamed(statement.text(25)), "standard");
-        flight.lesson = readLesson(statement, 26);
-        if (const std::optional<std::string> limits = statement.optionalText(31))
-            exercise.limits = known(limitsStored(exercise.standard, *limits), "limit");
-        ExerciseResult& result = flight.result;
-        result.end = known(exerciseEndNamed(statement.text(18)), "ending");
-        if (const auto score = statement.optionalInteger(19))
-            result.score = static_cast<int>(*score);
-        result.passed = statement.integer(20) != 0;
-        result.reason = statement.text(21);
-        result.seconds = statement.real(22);
-        result.establishedAfter = statement.optionalReal(23);
-        std::optional<FlightRecord> record = decodeFlightRecord(statement.blob(24));
+        StoredFlight stored = readFlightColumns(statement, 2);
+        std::optional<FlightRecord> record = decodeFlightRecord(statement.blob(1));
         if (!record)
             return failure("its record is damaged");
-        flight.record = std::move(*record);
-        result.criteria = readCriteria(*database_, schemaVersion_, id);
+        LoggedFlight flight{id,
+                            statement.text(0),
+                            stored.startUtc,
+                            std::move(stored.result),
+                            std::move(*record),
+                            std::move(stored.lesson)};
+        flight.result.criteria = readCriteria(*database_, schemaVersion_, id);
         return flight;
     } catch (const std::runtime_error& error) {
         return failure(error.what());
@@ -404,7 +359,7 @@ Outcome<LoggedFlight> Logbook::flight(const std::string& id) const
 Outcome<std::vector<LessonFlight>> Logbook::lessonFlights(const std::string& pilot) const
 {
     try {
-        const std::string query = "SELECT f.start_utc, f.score, " + lessonColumns(schemaVersion_)
+        const std::string query = "SELECT f.start_utc, f.score, " + readColumns("f", lessonColumnNames, schemaVersion_)
             + " FROM flights f JOIN pilots p ON p.id = f.pilot WHERE p.name = ?1 ORDER BY f.start_utc, f.rowid";
         SqliteStatement statement = database_->prepare(query.c_str());
         statement.bind(1, pilot);
@@ -432,7 +387,7 @@ Outcome<std::vector<ProgressFlight>> Logbook::progress(const std::string& pilot,
         const std::string query
             = "SELECT f.id, f.start_utc, f.score, f.outcome, c.name, c.measured, c.limit_value, c.target, c.unit, "
               "c.bound, c.passed, c.graded, c.flight IS NOT NULL, "
-            + standardColumn(schemaVersion_)
+            + readColumn("f", "standard", schemaVersion_)
             + " FROM flights f JOIN pilots p ON p.id = f.pilot LEFT JOIN criteria c ON c.flight = f.id "
               "WHERE p.name = ?1 AND f.exercise = ?2 "
               "ORDER BY f.start_utc, f.rowid, c.position";
@@ -492,6 +447,29 @@ Outcome<bool> Logbook::changeRow(const char* what, const char* sql, const std::s
     } catch (const SqliteError& error) {
         return Outcome<bool>::failure(writeFailure(what, error.what()));
     }
+}
+
+Outcome<std::vector<std::string>> Logbook::waitingFlights(const std::string& server) const
+{
+    if (schemaVersion_ < 4)
+        return std::vector<std::string>(); // older than sending to a school
+    try {
+        SqliteStatement statement
+            = database_->prepare("SELECT flight FROM school_outbox WHERE server = ?1 ORDER BY rowid");
+        statement.bind(1, server);
+        std::vector<std::string> ids;
+        while (statement.step())
+            ids.push_back(statement.text(0));
+        return ids;
+    } catch (const SqliteError& error) {
+        return Outcome<std::vector<std::string>>::failure("The flights waiting in the logbook " + quoted(path_)
+                                                          + " cannot be read: " + error.what() + ".");
+    }
+}
+
+Outcome<bool> Logbook::flightSent(const std::string& id)
+{
+    return changeRow("The flight could not be marked as sent in", "DELETE FROM school_outbox WHERE flight = ?1", id);
 }
 
 Outcome<bool> Logbook::deleteFlight(const std::string& id)

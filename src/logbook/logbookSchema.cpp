@@ -102,10 +102,23 @@ PRAGMA user_version = 3;
 )");
 }
 
+// The flights still to be sent to a school's server, each with the server it was flown for,
+// in the order they were flown; a flight leaves it once the server holds it.
+void addSchoolOutbox(SqliteDatabase& database)
+{
+    database.execute(R"(
+CREATE TABLE school_outbox (
+    flight TEXT PRIMARY KEY NOT NULL REFERENCES flights (id) ON DELETE CASCADE,
+    server TEXT NOT NULL CHECK (server <> '')
+);
+PRAGMA user_version = 4;
+)");
+}
+
 // The step from version i to i + 1 at index i; a new version appends its step and sets
 // user_version to its own number.
 using Migration = void (*)(SqliteDatabase&);
-constexpr std::array<Migration, 3> migrations{createVersion1, addStandards, addLessons};
+constexpr std::array<Migration, 4> migrations{createVersion1, addStandards, addLessons, addSchoolOutbox};
 
 } // namespace
 
