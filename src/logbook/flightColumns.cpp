@@ -2,10 +2,7 @@
 
 namespace {
 
-StoredValue optionalValue(std::optional<int64_t> value)
-{
-    return value ? StoredValue(*value) : StoredValue();
-}
+StoredValue optionalValue(std::optional<int64_t> value) { return value ? StoredValue(*value) : StoredValue(); }
 StoredValue optionalValue(std::optional<double> value) { return value ? StoredValue(*value) : StoredValue(); }
 StoredValue optionalValue(std::optional<std::string> value)
 {
@@ -26,9 +23,8 @@ std::vector<StoredColumn> flightColumns(const ExerciseResult& result, std::chron
                                         const std::optional<FlightLesson>& lesson)
 {
     const Exercise& exercise = result.exercise;
-    const auto ofLesson = [&lesson](auto field) -> StoredValue {
-        return lesson ? StoredValue(field(*lesson)) : StoredValue();
-    };
+    const auto ofLesson
+        = [&lesson](auto field) -> StoredValue { return lesson ? StoredValue(field(*lesson)) : StoredValue(); };
     return {
         {"start_utc", int64_t{startUtc.time_since_epoch().count()}},
         {"exercise", storedName(exercise.kind)},

@@ -116,8 +116,8 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
                  const std::optional<FlightLesson>& lesson)
 {
     database.prepare(insertPilot).bind(1, pilot).run();
-    static const std::string insertFlight = insertText("flights", "id, pilot", "?1, (SELECT id FROM pilots WHERE name = ?2)",
-                                                       2, flightColumnNames());
+    static const std::string insertFlight
+        = insertText("flights", "id, pilot", "?1, (SELECT id FROM pilots WHERE name = ?2)", 2, flightColumnNames());
     SqliteStatement flight = database.prepare(insertFlight.c_str());
     flight.bind(1, id).bind(2, pilot);
     bindColumns(flight, 2, flightColumns(result, startUtc, lesson));
@@ -146,8 +146,8 @@ std::string readColumn(const char* table, const std::string& name, int schemaVer
         const char* before;
     };
     static constexpr Added added[] = {
-        {"standard", 2, "'trainer'"},   {"trainers_limit", 2, "0"},     {"lesson", 3, "NULL"},
-        {"lesson_run", 3, "NULL"},      {"lesson_step", 3, "NULL"},     {"lesson_steps", 3, "NULL"},
+        {"standard", 2, "'trainer'"},    {"trainers_limit", 2, "0"}, {"lesson", 3, "NULL"},
+        {"lesson_run", 3, "NULL"},       {"lesson_step", 3, "NULL"}, {"lesson_steps", 3, "NULL"},
         {"lesson_pass_mark", 3, "NULL"}, {"limits", 3, "NULL"},
     };
     for (const Added& column : added)
