@@ -79,6 +79,19 @@ std::vector<StoredColumn> criterionColumns(const Criterion& c)
     };
 }
 
+std::string insertStatement(const char* table, const char* leadingColumns, const std::string& leadingValues,
+                            int leadingCount, const std::vector<std::string>& names, char marker)
+{
+    std::string columns = leadingColumns;
+    std::string values = leadingValues;
+    int number = leadingCount;
+    for (const std::string& name : names) {
+        columns += ", " + name;
+        values += std::string(", ") + marker + std::to_string(++number);
+    }
+    return std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + values + ")";
+}
+
 const std::vector<std::string>& flightColumnNames()
 {
     static const std::vector<std::string> names = namesOf(flightColumns({}, {}, std::nullopt));

@@ -32,6 +32,10 @@ std::vector<StoredColumn> flightColumns(const ExerciseResult& result, std::chron
                                         const std::optional<FlightLesson>& lesson);
 // The criteria table's columns of one criterion, but its flight and position.
 std::vector<StoredColumn> criterionColumns(const Criterion& criterion);
+// "INSERT INTO <table> (<leading columns>, <names>) VALUES (<leading values>, <marker><n>...)",
+// the named columns' parameters numbered after the leading ones: SQLite's ?n or PostgreSQL's $n.
+std::string insertStatement(const char* table, const char* leadingColumns, const std::string& leadingValues,
+                            int leadingCount, const std::vector<std::string>& names, char marker);
 // The same columns' names in the same order, as a select list reads them back.
 const std::vector<std::string>& flightColumnNames();
 const std::vector<std::string>& criterionColumnNames();
@@ -119,4 +123,69 @@ template <typename Row> Criterion readCriterionColumns(const Row& row, int first
     c.failure = row.text(next());
     c.trainersLimit = row.integer(next()) != 0;
     return c;
+}
+
+// A line of the list of flights from a row of "f.id, <pilot's name>, f.start_utc, f.exercise,
+// f.start_number, f.score, f.outcome, f.seconds, f.standard, f.lesson"; none for a newer
+// trainer's exercise or standard, which this one cannot show.
+template <typename Row> std::optional<FlightSummary> readSummaryColumns(const Row& row)
+{
+    const std::optional<ExerciseKind> exercise = exerciseKindNamed(row.text(3));
+    const std::optional<Standard> standard = standardNamed(row.text(8));
+    if (!exercise || !standard)
+        return std::nullopt;
+    FlightSummary summary;
+    summary.id = row.text(0);
+    summary.pilot = row.text(1);
+    summary.startUtc = std::chrono::sys_seconds(std::chrono::seconds(row.integer(2)));
+    summary.exercise = *exercise;
+    summary.standard = *standard;
+    summary.startNumber = static_cast<uint32_t>(row.integer(4));
+    if (const auto score = row.optionalInteger(5))
+        summary.score = static_cast<int>(*score);
+    summary.outcome = row.text(6);
+    summary.seconds = row.real(7);
+    summary.lesson = row.optionalText(9);
+    return summary;
+}
+
+// A pilot's progress from rows of "f.id, f.start_utc, f.score, f.outcome, c.name, c.measured,
+// c.limit_value, c.target, c.unit, c.bound, c.passed, c.graded, c.flight IS NOT NULL, f.standard",
+// a flight's criteria in order after it; a newer trainer's criteria and standards are left out.
+template <typename Rows> std::vector<ProgressFlight> readProgressRows(Rows& rows)
+{
+    std::vector<ProgressFlight> flights;
+    while (rows.step()) {
+        const std::optional<Standard> standard = standardNamed(rows.text(13));
+        if (!standard)
+            continue;
+        std::string id = rows.text(0);
+        if (flights.empty() || flights.back().id != id) {
+            ProgressFlight flight;
+            flight.id = std::move(id);
+            flight.standard = *standard;
+            flight.startUtc = std::chrono::sys_seconds(std::chrono::seconds(rows.integer(1)));
+            if (const auto score = rows.optionalInteger(2))
+                flight.score = static_cast<int>(*score);
+            flight.outcome = rows.text(3);
+            flights.push_back(std::move(flight));
+        }
+        if (rows.integer(12) == 0)
+            continue; // a flight without criteria
+        const std::optional<Unit> unit = unitNamed(rows.text(8));
+        const std::optional<Bound> bound = boundNamed(rows.text(9));
+        if (!unit || !bound)
+            continue;
+        Criterion figure;
+        figure.name = rows.text(4);
+        figure.measured = rows.optionalReal(5);
+        figure.limit = rows.real(6);
+        figure.target = rows.optionalReal(7);
+        figure.unit = *unit;
+        figure.bound = *bound;
+        figure.passed = rows.integer(10) != 0;
+        figure.graded = rows.integer(11) != 0;
+        flights.back().criteria.push_back(std::move(figure));
+    }
+    return flights;
 }

@@ -89,21 +89,6 @@ void bindStored(SqliteStatement& statement, int index, const StoredValue& value)
         value);
 }
 
-// "INSERT INTO <table> (<leading>, <names>) VALUES (<leadingValues>, ?<n>...)", the stored
-// columns numbered after the leading ones.
-std::string insertText(const char* table, const char* leading, const char* leadingValues, int leadingCount,
-                       const std::vector<std::string>& names)
-{
-    std::string columns = leading;
-    std::string values = leadingValues;
-    int number = leadingCount;
-    for (const std::string& name : names) {
-        columns += ", " + name;
-        values += ", ?" + std::to_string(++number);
-    }
-    return std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + values + ")";
-}
-
 void bindColumns(SqliteStatement& statement, int leadingCount, const std::vector<StoredColumn>& columns)
 {
     int number = leadingCount;
@@ -116,14 +101,14 @@ void writeFlight(SqliteDatabase& database, const std::string& id, const std::str
                  const std::optional<FlightLesson>& lesson)
 {
     database.prepare(insertPilot).bind(1, pilot).run();
-    static const std::string insertFlight
-        = insertText("flights", "id, pilot", "?1, (SELECT id FROM pilots WHERE name = ?2)", 2, flightColumnNames());
+    static const std::string insertFlight = insertStatement(
+        "flights", "id, pilot", "?1, (SELECT id FROM pilots WHERE name = ?2)", 2, flightColumnNames(), '?');
     SqliteStatement flight = database.prepare(insertFlight.c_str());
     flight.bind(1, id).bind(2, pilot);
     bindColumns(flight, 2, flightColumns(result, startUtc, lesson));
     flight.run();
     static const std::string insertCriterion
-        = insertText("criteria", "flight, position", "?1, ?2", 2, criterionColumnNames());
+        = insertStatement("criteria", "flight, position", "?1, ?2", 2, criterionColumnNames(), '?');
     SqliteStatement criterion = database.prepare(insertCriterion.c_str());
     int64_t position = 0;
     for (const Criterion& c : result.criteria) {
@@ -298,26 +283,9 @@ Outcome<std::vector<FlightSummary>> Logbook::flights(const FlightFilter& filter)
         statement.bind(1, filter.pilot);
         statement.bind(2, filter.exercise ? std::optional(storedName(*filter.exercise)) : std::nullopt);
         std::vector<FlightSummary> summaries;
-        while (statement.step()) {
-            // A newer trainer's exercise or standard, which this one cannot show.
-            const std::optional<ExerciseKind> exercise = exerciseKindNamed(statement.text(3));
-            const std::optional<Standard> standard = standardNamed(statement.text(8));
-            if (!exercise || !standard)
-                continue;
-            FlightSummary summary;
-            summary.id = statement.text(0);
-            summary.pilot = statement.text(1);
-            summary.startUtc = std::chrono::sys_seconds(std::chrono::seconds(statement.integer(2)));
-            summary.exercise = *exercise;
-            summary.standard = *standard;
-            summary.startNumber = static_cast<uint32_t>(statement.integer(4));
-            if (const auto score = statement.optionalInteger(5))
-                summary.score = static_cast<int>(*score);
-            summary.outcome = statement.text(6);
-            summary.seconds = statement.real(7);
-            summary.lesson = statement.optionalText(9);
-            summaries.push_back(std::move(summary));
-        }
+        while (statement.step())
+            if (std::optional<FlightSummary> summary = readSummaryColumns(statement))
+                summaries.push_back(std::move(*summary));
         return summaries;
     } catch (const std::runtime_error& error) {
         return Outcome<std::vector<FlightSummary>>::failure("The flights in the logbook " + quoted(path_)
@@ -394,40 +362,7 @@ Outcome<std::vector<ProgressFlight>> Logbook::progress(const std::string& pilot,
         SqliteStatement statement = database_->prepare(query.c_str());
         statement.bind(1, pilot);
         statement.bind(2, storedName(exercise));
-        std::vector<ProgressFlight> flights;
-        while (statement.step()) {
-            const std::optional<Standard> standard = standardNamed(statement.text(13));
-            if (!standard)
-                continue; // a newer trainer's
-            std::string id = statement.text(0);
-            if (flights.empty() || flights.back().id != id) {
-                ProgressFlight flight;
-                flight.id = std::move(id);
-                flight.standard = *standard;
-                flight.startUtc = std::chrono::sys_seconds(std::chrono::seconds(statement.integer(1)));
-                if (const auto score = statement.optionalInteger(2))
-                    flight.score = static_cast<int>(*score);
-                flight.outcome = statement.text(3);
-                flights.push_back(std::move(flight));
-            }
-            if (statement.integer(12) == 0)
-                continue; // a flight without criteria
-            const std::optional<Unit> unit = unitNamed(statement.text(8));
-            const std::optional<Bound> bound = boundNamed(statement.text(9));
-            if (!unit || !bound)
-                continue;
-            Criterion figure;
-            figure.name = statement.text(4);
-            figure.measured = statement.optionalReal(5);
-            figure.limit = statement.real(6);
-            figure.target = statement.optionalReal(7);
-            figure.unit = *unit;
-            figure.bound = *bound;
-            figure.passed = statement.integer(10) != 0;
-            figure.graded = statement.integer(11) != 0;
-            flights.back().criteria.push_back(std::move(figure));
-        }
-        return flights;
+        return readProgressRows(statement);
     } catch (const std::runtime_error& error) {
         return Outcome<std::vector<ProgressFlight>>::failure("The progress in the logbook " + quoted(path_)
                                                              + " cannot be read: " + error.what() + ".");
