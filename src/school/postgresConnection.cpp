@@ -133,12 +133,12 @@ std::optional<std::string> PostgresRows::optionalText(int column) const
 PostgresConnection::PostgresConnection(const SchoolServer& server)
 {
     // Ours first, so that the school's connection overrides them; a required TLS after it, so
-    // that nothing in it weakens that. The timeouts keep a lost network from holding a send
+    // that nothing in it weakens that, unless it asks for more. The timeouts keep a lost network from holding a send
     // or a read for long.
     std::vector<const char*> keywords{"application_name", "connect_timeout",  "keepalives_idle", "keepalives_interval",
                                       "keepalives_count", "tcp_user_timeout", "dbname"};
     std::vector<const char*> values{"quorvane", "5", "10", "5", "2", "20000", server.connection.c_str()};
-    if (server.requireTls) {
+    if (server.requireTls && !server.verifiesCertificate()) {
         keywords.push_back("sslmode");
         values.push_back("require");
     }

@@ -72,3 +72,9 @@ std::string SchoolServer::shown() const
         text += " as " + options->at("user");
     return text;
 }
+
+bool SchoolServer::verifiesCertificate() const
+{
+    const Outcome<Options> options = parsed(connection);
+    return options && valueOr(options.value(), "sslmode", "").starts_with("verify-");
+}

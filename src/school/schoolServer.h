@@ -13,6 +13,9 @@ struct SchoolServer {
 
     // "school on 10.0.0.5 as ann", for the windows; never anything secret.
     std::string shown() const;
+    // Whether the connection itself asks for the server's certificate to be checked, which is
+    // more than requiring TLS.
+    bool verifiesCertificate() const;
 
     friend bool operator==(const SchoolServer&, const SchoolServer&) = default;
 };

@@ -266,6 +266,10 @@ TEST(SchoolServerTest, TlsIsUsedWhenOfferedAndCanBeRequired)
         PostgresConnection connection(server::login("ann", required));
         EXPECT_TRUE(connection.usesTls()) << "required: " << required;
     }
+    // Requiring TLS does not weaken a connection that checks the server's certificate: no
+    // authority this client trusts signed the test server's.
+    const SchoolServer checking{server::connection() + " user=ann sslmode=verify-full sslrootcert=system", true};
+    EXPECT_THROW(PostgresConnection{checking}, PostgresError);
 }
 
 } // namespace
