@@ -38,6 +38,7 @@ expected+=(share/man/man1/quorvane.1.gz share/metainfo/$id.metainfo.xml share/mi
 for lesson in data/lessons/*; do
   expected+=("share/quorvane/lessons/${lesson##*/}")
 done
+expected+=(share/quorvane/school/setup.sql)
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$installed" = "$wanted" ] || fail "installs other files than it should:
@@ -65,7 +66,10 @@ deb=(build/package/quorvane_"$version"_*.deb)
 [ -f "${deb[0]}" ] || fail "no package quorvane_${version}_<arch>.deb"
 dpkg-deb --info "${deb[0]}"
 depends=$(dpkg-deb --field "${deb[0]}" Depends)
-for needed in fonts-liberation2 libqt6widgets6 libqt6charts6 libsqlite3-0 libc6; do
+dependencies=(fonts-liberation2 libqt6widgets6 libqt6charts6 libsqlite3-0 libc6)
+# The trainer that reaches a school's server links libpq.
+! readelf -d "$prefix/bin/quorvane" | grep -q 'NEEDED.*\[libpq\.so\.5\]' || dependencies+=(libpq5)
+for needed in "${dependencies[@]}"; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 [ "$(dpkg-deb --field "${deb[0]}" Recommends)" = "libsdl2-2.0-0" ] || fail "the package does not recommend SDL 2"

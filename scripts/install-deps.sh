@@ -2,13 +2,17 @@
 # install-deps.sh trainer|headless|tests: installs the Debian packages that building and running the
 # trainer need, with a virtual screen (Xvfb) for a machine without a display, or with what the tests
 # and their checks need; only those that are missing. The tests also need a locale with a decimal
-# comma (de_DE.UTF-8), made here when it is missing.
+# comma (de_DE.UTF-8), made here when it is missing, and a PostgreSQL server, which they start as
+# a cluster of their own on a port of its own: the cluster "main" that Debian's package makes, and
+# starts where the machine's init system lets it, is left as it is and not used.
 set -euo pipefail
 
 trainer=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev fonts-liberation2 fontconfig
   libsdl2-2.0-0 libsqlite3-dev nlohmann-json3-dev
+  # a school's logbook on its PostgreSQL server: libpq, its runtime libpq5 with it
+  libpq-dev
   # Qt Charts' CMake files need Qt's OpenGL module's, which its package does not bring
   qt6-charts-dev libqt6opengl6-dev
 )
@@ -24,13 +28,15 @@ tests=(
   # the lesson files' type: its XML, the MIME database, and a desktop's look-up of both
   libxml2-utils shared-mime-info libglib2.0-bin
   dbus dbus-bin at-spi2-core libatspi2.0-dev
+  # the school's server for its tests, and its certificate
+  postgresql-15 openssl
 )
 comma_locale=de_DE.UTF-8
 
 case "${1:-}" in
-trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files and the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json (SDL 2 for the joystick)" ;;
-headless) packages=("${headless[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files, the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json, Xvfb with xvfb-run and xauth (SDL 2 for the joystick)" ;;
-tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets, Qt 6 Charts and Qt 6 Test with their development files, the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json, SDL 2, GoogleTest with GoogleMock, Google Benchmark, clang-format, D-Bus, AT-SPI 2 with its development files, xmllint, shared-mime-info and GLib's gio" ;;
+trainer) packages=("${trainer[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files and the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json, libpq with its development files (SDL 2 for the joystick)" ;;
+headless) packages=("${headless[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets and Qt 6 Charts with their development files, the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json, libpq with its development files, Xvfb with xvfb-run and xauth (SDL 2 for the joystick)" ;;
+tests) packages=("${tests[@]}") by_hand="CMake 3.25 or later, Ninja, a C++20 compiler, Qt 6 Widgets, Qt 6 Charts and Qt 6 Test with their development files, the Liberation Sans fonts, SQLite 3 with its development files, nlohmann-json, libpq with its development files, the PostgreSQL 15 server, OpenSSL, SDL 2, GoogleTest with GoogleMock, Google Benchmark, clang-format, D-Bus, AT-SPI 2 with its development files, xmllint, shared-mime-info and GLib's gio" ;;
 *)
   echo "usage: install-deps.sh trainer|headless|tests" >&2
   exit 2

@@ -51,6 +51,8 @@ postgres_bin() {
   fi
 }
 bin=$(postgres_bin)
+psql=$bin/psql
+[ -x "$psql" ] || psql=psql
 
 if [ "$(id -u)" -eq 0 ]; then
   server_user=nobody
@@ -130,7 +132,7 @@ write_private() {
 admin_psql() {
   local database=$1
   shift
-  psql -X -q -v ON_ERROR_STOP=1 -d "host=$(run_folder)/socket port=$port user=$superuser dbname=$database" "$@"
+  "$psql" -X -q -v ON_ERROR_STOP=1 -d "host=$(run_folder)/socket port=$port user=$superuser dbname=$database" "$@"
 }
 
 make_run_folder() {
