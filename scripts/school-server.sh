@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # school-server.sh start|stop|restart|halt <folder>: a throw-away PostgreSQL server holding a
 # school's logbook, for the tests.
-#   start    makes a fresh cluster in <folder> and starts it on a free loopback port: database
-#            `school` with data/school/setup.sql run into it, students ann, bob and
-#            student01..student30, instructor cy, each with a password of its own, made here
+#   start    makes a fresh cluster in <folder> (removing one this script made there before) and
+#            starts it on a free loopback port: database `school` with data/school/setup.sql
+#            run into it, students ann, bob and student01..student30, instructor cy, each with a
+#            password of its own, made here
 #   stop     stops it (the cluster stays); restart starts it again on the same port
 #   halt     stops it and removes <folder>
 # What the tests read from <folder>:
@@ -95,8 +96,10 @@ halt() {
   stop_cluster
   local run
   run=$(run_folder)
-  if [ -L "$folder/run" ]; then
-    rm -rf -- "$(dirname "$run")" || fail "could not remove $(dirname "$run")"
+  local private
+  private=$(dirname "$run")
+  if [ -L "$folder/run" ] && [[ "$(basename "$private")" == school-server.* ]]; then
+    rm -rf -- "$private" || fail "could not remove $private"
   fi
   rm -rf -- "$folder" || fail "could not remove $folder"
 }

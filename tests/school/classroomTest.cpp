@@ -339,6 +339,22 @@ fs::path passwordsThrough(int relayPort, const std::string& login, const fs::pat
     return path;
 }
 
+// The flights that wait on the pilot's computer, as its logbook holds them.
+int waitingOn(const Pilot& pilot)
+{
+    const Outcome<std::unique_ptr<Logbook>> logbook = Logbook::open(pilot.logbook());
+    if (!logbook) {
+        ADD_FAILURE() << logbook.message();
+        return -1;
+    }
+    const Outcome<std::vector<std::string>> waiting = logbook.value()->waitingFlights(pilot.connection());
+    if (!waiting) {
+        ADD_FAILURE() << waiting.message();
+        return -1;
+    }
+    return static_cast<int>(waiting->size());
+}
+
 class ClassroomTest : public testing::Test {
 protected:
     void SetUp() override
@@ -351,6 +367,9 @@ protected:
     }
     void TearDown() override
     {
+        // A failure may have left the server stopped, for the tests after this one.
+        if (HasFailure())
+            EXPECT_TRUE(server::control("restart"));
         const rawLibpq::Connection admin = rawLibpq::Connection::admin();
         EXPECT_EQ(admin.failure("DELETE FROM quorvane.flights WHERE starts_with(pilot, $1)", {prefix_}), "")
             << admin.message();
@@ -400,17 +419,12 @@ TEST_F(ClassroomTest, TwentyStudentsFlightsReachTheInstructorOnceThroughUnpluggi
     for (Pilot* pilot : others)
         pilot->flyOn();
     readUntil(others, "landed");
-    for (Pilot* pilot : others) {
-        Outcome<std::unique_ptr<Logbook>> logbook = Logbook::open(pilot->logbook());
-        ASSERT_TRUE(logbook) << logbook.message();
-        const Outcome<std::vector<std::string>> waiting = logbook.value()->waitingFlights(pilot->connection());
-        ASSERT_TRUE(waiting) << waiting.message();
-        EXPECT_GE(waiting->size(), static_cast<size_t>(flightsEach - holdAfter)) << pilot->login();
-    }
+    for (Pilot* pilot : others)
+        EXPECT_GE(waitingOn(*pilot), flightsEach - holdAfter) << pilot->login();
     ASSERT_TRUE(server::control("restart"));
     unplugged.start(flightsEach, std::nullopt);
     readUntil(sendingToTheServer, "sent");
-    EXPECT_EQ(offTheNetwork.lastWord(), "landed");
+    EXPECT_GE(waitingOn(offTheNetwork), flightsEach - holdAfter);
     relay.restore();
     readUntil({&offTheNetwork}, "sent");
     for (Pilot* pilot : all) {
