@@ -368,8 +368,9 @@ protected:
     void TearDown() override
     {
         // A failure may have left the server stopped, for the tests after this one.
-        if (HasFailure())
+        if (HasFailure()) {
             EXPECT_TRUE(server::control("restart"));
+        }
         const rawLibpq::Connection admin = rawLibpq::Connection::admin();
         EXPECT_EQ(admin.failure("DELETE FROM quorvane.flights WHERE starts_with(pilot, $1)", {prefix_}), "")
             << admin.message();
