@@ -156,16 +156,14 @@ ClassPage::ClassPage(QWidget* parent)
     progressLayout->setContentsMargins(0, 0, 0, 0);
     progressLayout->addWidget(progressHint_);
     progressLayout->addWidget(progress_);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(tableArea);
-    split->addWidget(progressArea);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->addWidget(tableArea);
+    split_->addWidget(progressArea);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(status_);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
     readFrom(std::nullopt);
 }
 
@@ -314,8 +312,17 @@ void ClassPage::chartChosen()
                                   progressHint_->setText(QString::fromStdString(answer.message()).simplified());
                                   return;
                               }
-                              progressHint_->setVisible(false);
-                              progress_->setVisible(true);
-                              progress_->showProgress(answer.value(), chosen->pilot, chosen->exercise);
+                              showProgress(answer.value(), chosen->pilot, chosen->exercise);
                           });
+}
+
+// Half the page for the charts when they first show, unless they were given more.
+void ClassPage::showProgress(const std::vector<ProgressFlight>& flights, const std::string& pilot,
+                             ExerciseKind exercise)
+{
+    progressHint_->setVisible(false);
+    progress_->setVisible(true);
+    progress_->showProgress(flights, pilot, exercise);
+    if (const QList<int> sizes = split_->sizes(); sizes[1] < sizes[0])
+        split_->setSizes({(sizes[0] + sizes[1]) / 2, (sizes[0] + sizes[1]) / 2});
 }

@@ -13,6 +13,7 @@ class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 
 // The logbook window's page of the school's logbook: a student's own flights there, or, for an
@@ -50,6 +51,7 @@ private:
     };
     std::optional<Chosen> chosenCell() const;
     void chartChosen();
+    void showProgress(const std::vector<ProgressFlight>& flights, const std::string& pilot, ExerciseKind exercise);
 
     std::unique_ptr<SchoolReader> reader_;
     std::vector<std::string> pilots_; // the table's rows
@@ -60,6 +62,7 @@ private:
     QPushButton* readButton_ = nullptr;
     QLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
+    QSplitter* split_ = nullptr; // the table above the progress
     QLabel* progressHint_ = nullptr;
     ProgressChart* progress_ = nullptr;
 };

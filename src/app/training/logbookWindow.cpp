@@ -203,10 +203,10 @@ void LogbookWindow::sendTo(const std::optional<SchoolServer>& server)
     list();
 }
 
+// Each report means that flights were sent or the state changed: two passes that each sent one
+// flight end in the same state.
 void LogbookWindow::showSending(const SendingState& sending)
 {
-    if (sending == sending_)
-        return;
     sending_ = sending;
     if (isVisible())
         list();
