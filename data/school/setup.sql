@@ -97,12 +97,17 @@ CREATE TABLE IF NOT EXISTS quorvane.flight_records (
 );
 
 -- Who sees what. Policies of one command are or'ed: everyone reads and inserts their own rows,
--- an instructor reads every row; nobody but the owner of the tables updates or deletes.
+-- an instructor reads every row; nobody but the owner of the tables updates or deletes. A
+-- flight's criteria and record go only to a flight of the same login: the foreign key alone
+-- would let a student add rows to another's flight, which the instructor then reads as theirs.
 DO $$
 DECLARE
     t text;
+    own_flight text;
 BEGIN
     FOREACH t IN ARRAY ARRAY['flights', 'criteria', 'flight_records'] LOOP
+        own_flight := CASE WHEN t = 'flights' THEN ''
+            ELSE ' AND EXISTS (SELECT FROM quorvane.flights f WHERE f.id = flight AND f.owner = current_user)' END;
         EXECUTE format('ALTER TABLE quorvane.%I ENABLE ROW LEVEL SECURITY', t);
         EXECUTE format('DROP POLICY IF EXISTS own_rows_read ON quorvane.%I', t);
         EXECUTE format('DROP POLICY IF EXISTS own_rows_write ON quorvane.%I', t);
@@ -110,7 +115,7 @@ BEGIN
         EXECUTE format('CREATE POLICY own_rows_read ON quorvane.%I FOR SELECT '
                        'TO quorvane_student, quorvane_instructor USING (owner = current_user)', t);
         EXECUTE format('CREATE POLICY own_rows_write ON quorvane.%I FOR INSERT '
-                       'TO quorvane_student, quorvane_instructor WITH CHECK (owner = current_user)', t);
+                       'TO quorvane_student, quorvane_instructor WITH CHECK (owner = current_user%s)', t, own_flight);
         EXECUTE format('CREATE POLICY class_rows_read ON quorvane.%I FOR SELECT '
                        'TO quorvane_instructor USING (true)', t);
         EXECUTE format('REVOKE ALL ON quorvane.%I FROM PUBLIC', t);
