@@ -36,7 +36,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithoutADisplay)
         EXPECT_EQ(run.exitCode, 0) << help;
         EXPECT_TRUE(run.out.startsWith("Usage: quorvane [options] [lesson.qvlesson]\n")) << run.out.toStdString();
         EXPECT_TRUE(run.out.contains("--version")) << help;
-        EXPECT_TRUE(run.out.contains("  lesson         A lesson file (*.qvlesson) to open")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("  lesson              A lesson file (*.qvlesson) to open"))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("--logbook <server>")) << run.out.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
     for (const char* version : {"--version", "-v"}) {
@@ -120,6 +122,60 @@ TEST(CommandLine, TheLessonNamedIsHandedOnAsGiven)
     const CommandLineRequest plain = readCommandLine({"quorvane"});
     EXPECT_FALSE(plain.exitStatus.has_value());
     EXPECT_FALSE(plain.lessonToOpen.has_value());
+}
+
+TEST(CommandLine, LogbookNamesTheSchoolsServerForTheRun)
+{
+    struct Case {
+        QStringList arguments;
+        const char* connection;
+        std::optional<QString> lessonToOpen;
+    };
+    const Case cases[] = {
+        {{"quorvane", "--logbook", "postgresql://10.0.0.5/school"}, "postgresql://10.0.0.5/school", std::nullopt},
+        {{"quorvane", "--logbook=host=10.0.0.5 dbname=school user=ann sslmode=require", "radials.qvlesson"},
+         "host=10.0.0.5 dbname=school user=ann sslmode=require",
+         "radials.qvlesson"},
+    };
+    for (const Case& c : cases) {
+        const CommandLineRequest request = readCommandLine(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_FALSE(request.exitStatus.has_value());
+        ASSERT_TRUE(request.schoolServer.has_value());
+        EXPECT_EQ(request.schoolServer->connection, c.connection);
+        EXPECT_FALSE(request.schoolServer->requireTls);
+        EXPECT_EQ(request.lessonToOpen, c.lessonToOpen);
+    }
+    EXPECT_FALSE(readCommandLine({"quorvane", "radials.qvlesson"}).schoolServer.has_value());
+}
+
+// The text is never repeated: it may hold a password.
+TEST(CommandLine, ABadServerIsOneLineAndStatusTwoThatNeverShowsThePassword)
+{
+    struct Case {
+        QStringList arguments;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {{"--logbook", "postgresql://ann:secret@10.0.0.5/school"}, "quorvane: --logbook: "},
+        {{"--logbook", "host=10.0.0.5 password=secret"}, "quorvane: --logbook: "},
+        {{"--logbook", "host=10.0.0.5 port"}, "quorvane: --logbook: "},
+        {{"--logbook", "a", "--logbook", "b"},
+         "quorvane: sends the flights to one school's server, but --logbook was given 2 (see quorvane --help)\n"},
+        {{"postgresql://ann:secret@10.0.0.5/school"},
+         "quorvane: names a school's server after --logbook (see quorvane --help)\n"},
+        {{"--logbook"}, "quorvane: Missing value after '--logbook'. (see quorvane --help)\n"},
+    };
+    for (const Case& c : cases) {
+        const TrainerRun run = runTrainer(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith(c.starts)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(" (see quorvane --help)\n")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("secret")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }
 
 } // namespace

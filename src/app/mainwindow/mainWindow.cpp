@@ -63,8 +63,8 @@ MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* pa
     buildAreas();
     menus_ = new TrainerMenus(*menuBar());
     connectMenus();
-    training_ = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this, files_.logbook,
-                                                     files_.course, *settings_);
+    training_
+        = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this, files_, *settings_);
 
     simulatorTimer_ = new QTimer(this);
     simulatorTimer_->setObjectName("simulatorTimer");

@@ -105,6 +105,8 @@ void TrainerMenus::addTrainingMenu(QMenuBar& menuBar)
     addStandardMenu(*training);
     connect(addItem(training, "pilotItem", "P&ilot..."), &QAction::triggered, this, &TrainerMenus::pilotChosen);
     connect(addItem(training, "logbookItem", "&Logbook..."), &QAction::triggered, this, &TrainerMenus::logbookChosen);
+    connect(addItem(training, "logbookLocationItem", "Logbook loc&ation..."), &QAction::triggered, this,
+            &TrainerMenus::logbookLocationChosen);
     training->addSeparator();
     connect(addItem(training, "courseItem", "&Course..."), &QAction::triggered, this, &TrainerMenus::courseChosen);
     connect(addItem(training, "openLessonItem", "&Open lesson..."), &QAction::triggered, this,

@@ -57,6 +57,7 @@ signals:
     void standardChosen(Standard standard);
     void pilotChosen();
     void logbookChosen();
+    void logbookLocationChosen();
     void openLessonChosen();
     void courseChosen();
     void saveLessonStepChosen();

@@ -139,6 +139,20 @@ public:
         return QRect(*x, *y, *width, *height);
     }
 
+    // A school's server as the dialog takes one, checked again; none where the text is empty.
+    std::optional<SchoolServer> server(const QString& group) const
+    {
+        const std::optional<std::string> connection = textAt(group + "server");
+        if (!connection || connection->empty())
+            return std::nullopt;
+        bool requireTls = false;
+        (*this)(group + "requireTls", requireTls);
+        Outcome<SchoolServer> server = schoolServer(*connection, requireTls);
+        if (!server)
+            return std::nullopt;
+        return std::move(server.value());
+    }
+
 private:
     static bool within(double value, Range range) { return value >= range.low && value <= range.high; }
 
@@ -189,6 +203,7 @@ void TrainerSettings::readSetUp()
     read("navaid/stationIdent", setUp_.stationIdent);
     read("training/pilot", setUp_.pilot, longestPilotName);
     read("training/standard", setUp_.standard, standards);
+    setUp_.schoolServer = read.server("logbook/");
     if (const std::optional<QRect> place = read.place("mainWindow/"))
         setUp_.mainWindowPlace = keptOnScreens(*place);
     if (const std::optional<QRect> place = read.place("map/"))
@@ -246,6 +261,13 @@ void TrainerSettings::keepSavedSpeed(int16_t knots) { store({{"instruments/saved
 void TrainerSettings::keepPilot(const QString& pilot) { store({{"training/pilot", pilot}}); }
 
 void TrainerSettings::keepStandard(Standard standard) { store({{"training/standard", textOf(standard)}}); }
+
+// Never a password: the server's connection cannot hold one.
+void TrainerSettings::keepSchoolServer(const std::optional<SchoolServer>& server)
+{
+    store({{"logbook/server", server ? QString::fromStdString(server->connection) : QString()},
+           {"logbook/requireTls", textOf(server && server->requireTls)}});
+}
 
 void TrainerSettings::store(const Values& values)
 {

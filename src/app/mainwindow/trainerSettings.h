@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "panelFaces.h"
+#include "schoolServer.h"
 #include "simulationState.h"
 #include "standards.h"
 
@@ -29,6 +30,8 @@ struct TrainerSetUp {
     int16_t savedSpeed = 0; // knots
     QString pilot;          // empty before one was chosen
     Standard standard = Standard::Trainer;
+    // Where the logbook's copies go besides this computer; none keeps them here alone.
+    std::optional<SchoolServer> schoolServer;
 };
 
 // The set-up kept in the settings file, read once when made and written at each change, so that
@@ -53,6 +56,7 @@ public:
     void keepSavedSpeed(int16_t knots);
     void keepPilot(const QString& pilot);
     void keepStandard(Standard standard);
+    void keepSchoolServer(const std::optional<SchoolServer>& server);
 
 private:
     using Values = std::vector<std::pair<QString, QString>>;

@@ -92,7 +92,9 @@ int main(int argc, char** argv)
     splash->raise();
     QApplication::processEvents();
 
-    MainWindow mainWindow;
+    TrainerFiles files = usersTrainerFiles();
+    files.schoolServer = request.schoolServer;
+    MainWindow mainWindow({}, std::move(files));
     mainWindow.createDialogs();
 
     splash->hide();

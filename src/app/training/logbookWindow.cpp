@@ -14,7 +14,9 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <ctime>
+#include <set>
 
+#include "classPage.h"
 #include "progressChart.h"
 #include "standards.h"
 #include "uiFonts.h"
@@ -41,6 +43,13 @@ public:
 };
 
 const QString allPilots = "All pilots";
+const QString waitingMark = " \u2191"; // an arrow up: still to go up to the server
+const QString waitingTip = "Not yet on the school's server";
+
+QString flightsWait(size_t count)
+{
+    return count == 1 ? QString("1 flight waits") : QString("%1 flights wait").arg(count);
+}
 
 } // namespace
 
@@ -148,15 +157,26 @@ LogbookWindow::LogbookWindow(FlightKeeper& keeper, QWidget* parent)
     auto* progressLayout = new QVBoxLayout(progressPage);
     progressLayout->addWidget(progressHint_);
     progressLayout->addWidget(progress_);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName("logbookPages");
-    pages->addTab(table_, "&Flights");
-    pages->addTab(progressPage, "P&rogress");
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("logbookPages");
+    pages_->addTab(table_, "&Flights");
+    pages_->addTab(progressPage, "P&rogress");
+    classPage_ = new ClassPage(this);
+    classPage_->hide();
+    // Read again whenever it is turned to, as the flights sent since may have changed it.
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (pages_->widget(page) == classPage_)
+            classPage_->readClass();
+    });
+    connect(classPage_, &ClassPage::loginKnown, this, [this](bool readsWholeClass) {
+        if (const int page = pages_->indexOf(classPage_); page >= 0)
+            pages_->setTabText(page, readsWholeClass ? "&Class" : "&School");
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice_);
     layout->addLayout(filters);
-    layout->addWidget(pages);
+    layout->addWidget(pages_);
     layout->addWidget(buttons);
     resize(860, 560);
 }
@@ -166,6 +186,44 @@ void LogbookWindow::showFlights(const QString& pilot, const std::vector<ResultRo
     drills_ = drills;
     fillFilters(pilot);
     list();
+}
+
+void LogbookWindow::sendTo(const std::optional<SchoolServer>& server)
+{
+    if (server == server_)
+        return;
+    server_ = server;
+    sending_ = {};
+    const int page = pages_->indexOf(classPage_);
+    if (server && page < 0)
+        pages_->addTab(classPage_, "&School"); // until the server says whose login it is
+    else if (!server && page >= 0)
+        pages_->removeTab(page);
+    classPage_->readFrom(server);
+    list();
+}
+
+// Each report means that flights were sent or the state changed: two passes that each sent one
+// flight end in the same state.
+void LogbookWindow::showSending(const SendingState& sending)
+{
+    sending_ = sending;
+    if (isVisible())
+        list();
+}
+
+std::optional<QString> LogbookWindow::sendingNotice(size_t waiting) const
+{
+    if (!server_ || (waiting == 0 && sending_.problem.empty()))
+        return std::nullopt;
+    const QString problem = QString::fromStdString(sending_.problem).simplified(); // libpq's run over lines
+    if (waiting == 0)
+        return problem + " Flights wait on this computer until the server takes them.";
+    const QString waits
+        = QString("%1 to be sent to %2.").arg(flightsWait(waiting), QString::fromStdString(server_->shown()));
+    if (problem.isEmpty())
+        return waits;
+    return QString("%1 %2 They are sent when the server is back.").arg(waits, problem);
 }
 
 void LogbookWindow::fillFilters(const QString& pilot)
@@ -194,13 +252,22 @@ void LogbookWindow::list()
     if (!keeper_.openingNotice().empty())
         notices << QString::fromStdString(keeper_.openingNotice());
     std::vector<FlightSummary> flights;
+    std::set<std::string> waiting;
     if (Logbook* logbook = keeper_.logbook()) {
         Outcome<std::vector<FlightSummary>> listed = logbook->flights(filter);
         if (listed)
             flights = std::move(listed.value());
         else
             notices << QString::fromStdString(listed.message());
+        if (server_) {
+            if (const Outcome<std::vector<std::string>> ids = logbook->waitingFlights(server_->connection))
+                waiting.insert(ids->begin(), ids->end());
+            else
+                notices << QString::fromStdString(ids.message());
+        }
     }
+    if (const std::optional<QString> sending = sendingNotice(waiting.size()))
+        notices << *sending;
     if (!keeper_.unwritten().empty())
         notices << QString("%1 of this run's flights are not in the logbook: they are kept until the trainer "
                            "closes, and written with the next flight when the logbook can take them.")
@@ -219,7 +286,8 @@ void LogbookWindow::list()
             addFlightLine(summaryOf(kept), {{}, index});
     }
     for (const FlightSummary& flight : flights)
-        addFlightLine(flight, {flight.id, std::nullopt});
+        addFlightLine(flight, {flight.id, std::nullopt},
+                      waiting.contains(flight.id) ? ServerCopy::Waiting : ServerCopy::NotWaiting);
     // The drills are this run's and the pilot's who flew them; they have no debrief.
     if (!filter.exercise)
         for (const ResultRow& drill : drills_) {
@@ -261,12 +329,16 @@ void LogbookWindow::chartProgress(const FlightFilter& filter)
     progress_->showProgress(flights, *filter.pilot, *filter.exercise);
 }
 
-void LogbookWindow::addFlightLine(const FlightSummary& flight, const Line& line)
+void LogbookWindow::addFlightLine(const FlightSummary& flight, const Line& line, ServerCopy copy)
 {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    const QString date = localTimeText(flight.startUtc);
-    auto* dateItem = new SortedItem(line.kept ? date + " *" : date, QString::fromStdString(utcText(flight.startUtc)));
+    QString date = localTimeText(flight.startUtc);
+    if (line.kept)
+        date += " *";
+    if (copy == ServerCopy::Waiting)
+        date += waitingMark;
+    auto* dateItem = new SortedItem(date, QString::fromStdString(utcText(flight.startUtc)));
     dateItem->setData(lineRole, static_cast<qulonglong>(lines_.size()));
     if (line.kept)
         dateItem->setToolTip("Not yet written to the logbook");
@@ -284,6 +356,9 @@ void LogbookWindow::addFlightLine(const FlightSummary& flight, const Line& line)
                     new SortedItem(QString::fromStdString(minutesAndSeconds(flight.seconds)), flight.seconds));
     for (const int figure : {StartColumn, ScoreColumn, TimeColumn})
         table_->item(row, figure)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (copy == ServerCopy::Waiting)
+        for (int column = 0; column < ColumnCount; ++column)
+            table_->item(row, column)->setToolTip(waitingTip);
     lines_.push_back(line);
 }
 

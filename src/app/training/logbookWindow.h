@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "flightKeeper.h"
+#include "flightSender.h"
 #include "sessionResults.h"
 
+class ClassPage;
 class QComboBox;
 class QLabel;
 class ProgressChart;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 // The logbook table's columns, in order.
@@ -32,6 +35,8 @@ enum LogbookColumn {
 // filtered by pilot and exercise and sorted by any column, with this run's series of drills; a
 // flight opens as its debrief, can be deleted after a confirmation, and the shown flights are
 // exported with every criterion. Its Progress page charts one pilot's flights of one exercise.
+// With a school's server, the flights still waiting to be sent are marked and why they wait is
+// said, and a page shows the school's logbook: the class for an instructor, a student's own.
 class LogbookWindow : public QDialog {
     Q_OBJECT
 
@@ -40,6 +45,10 @@ public:
 
     // Lists again, the current pilot's flights first shown; the drills are the run's.
     void showFlights(const QString& pilot, const std::vector<ResultRow>& drills);
+    // Where the flights are sent besides this computer; none keeps them here alone.
+    void sendTo(const std::optional<SchoolServer>& server);
+    // How the sending stands, listed again when shown.
+    void showSending(const SendingState& sending);
     // Writes the shown flights whole or not at all; why not, when not.
     std::optional<QString> exportTo(const QString& path) const;
 
@@ -56,8 +65,11 @@ private:
 
     void fillFilters(const QString& pilot);
     void list();
+    // What waits for the school's server, and why; nothing when nothing does.
+    std::optional<QString> sendingNotice(size_t waiting) const;
     void chartProgress(const FlightFilter& filter);
-    void addFlightLine(const FlightSummary& flight, const Line& line);
+    enum class ServerCopy { NotWaiting, Waiting };
+    void addFlightLine(const FlightSummary& flight, const Line& line, ServerCopy copy = ServerCopy::NotWaiting);
     std::optional<Line> chosenLine() const;
     Outcome<FinishedFlight> flightOf(const Line& line) const;
     // "Track a radial outbound, Ann, 2026-12-25 22:40".
@@ -71,6 +83,8 @@ private:
     void exportChosen();
 
     FlightKeeper& keeper_;
+    std::optional<SchoolServer> server_;
+    SendingState sending_;
     std::vector<ResultRow> drills_;
     std::vector<Line> lines_;
     QLabel* notice_ = nullptr;
@@ -79,6 +93,8 @@ private:
     QTableWidget* table_ = nullptr;
     QLabel* progressHint_ = nullptr;
     ProgressChart* progress_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    ClassPage* classPage_ = nullptr; // a page only with a school's server
     QPushButton* openButton_ = nullptr;
     QPushButton* replayButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;

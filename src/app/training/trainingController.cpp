@@ -13,6 +13,7 @@
 #include "lessonFile.h"
 #include "lessonStepDialog.h"
 #include "lessonSummaryDialog.h"
+#include "logbookLocationDialog.h"
 #include "logbookWindow.h"
 #include "mapWindow.h"
 #include "navigation.h"
@@ -37,16 +38,15 @@ QString flownBy(const std::string& pilot, std::chrono::sys_seconds startUtc)
 } // namespace
 
 TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
-                                       const std::filesystem::path& logbookPath, std::filesystem::path courseFolder,
-                                       TrainerSettings& settings)
+                                       const TrainerFiles& files, TrainerSettings& settings)
     : host_(host)
     , menus_(menus)
     , window_(window)
     , settings_(settings)
     , pilot_(settings.setUp().pilot.isEmpty() ? loginName() : settings.setUp().pilot)
     , standard_(settings.setUp().standard)
-    , keeper_(logbookPath)
-    , courseFolder_(std::move(courseFolder))
+    , keeper_(files.logbook)
+    , courseFolder_(files.course)
     , replay_(
           host, window, [this]() -> ExercisePanel& { return shownExercisePanel(); },
           [this](const Exercise& exercise, const FlightRecord& flownSoFar) { offerExerciseFrom(exercise, flownSoFar); })
@@ -56,6 +56,7 @@ TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, 
     if (!keeper_.openingNotice().empty())
         say(QString::fromStdString(keeper_.openingNotice())
             + (keeper_.logbook() == nullptr ? " This run's flights are kept until the trainer closes." : ""));
+    sendTo(files.schoolServer ? files.schoolServer : settings.setUp().schoolServer);
 }
 
 void TrainingController::connectMenus(TrainerMenus& menus)
@@ -77,6 +78,7 @@ void TrainingController::connectMenus(TrainerMenus& menus)
     });
     connect(&menus, &TrainerMenus::pilotChosen, this, &TrainingController::choosePilot);
     connect(&menus, &TrainerMenus::logbookChosen, this, &TrainingController::showLogbook);
+    connect(&menus, &TrainerMenus::logbookLocationChosen, this, &TrainingController::chooseLogbookLocation);
     connect(&menus, &TrainerMenus::openLessonChosen, this, &TrainingController::chooseLessonFile);
     connect(&menus, &TrainerMenus::courseChosen, this, &TrainingController::showCourse);
     connect(&menus, &TrainerMenus::saveLessonStepChosen, this, &TrainingController::saveLessonStep);
@@ -430,6 +432,8 @@ void TrainingController::keepFlight(const ExerciseResult& result)
     if (const std::optional<std::string> failure = keeper_.keep(finishedFlight(result)))
         say(QString::fromStdString(*failure)
             + " The flight is kept, and written with the next one when the logbook can take it.");
+    if (sender_ != nullptr)
+        sender_->flightWaiting(); // those kept before it may have been written now, even if it was not
     if (flyingLesson_ && lesson_)
         lesson_->record(result);
 }
@@ -538,6 +542,8 @@ void TrainingController::close()
     replay_.end();
     abandonExercise("the trainer was closed");
     keeper_.writeKept();
+    sender_.reset();
+    endingSenders_.clear();
     if (keeper_.unwritten().empty())
         return;
     const QString where = keeper_.logbook() != nullptr ? QString::fromStdString(keeper_.logbook()->path().string())
@@ -560,13 +566,60 @@ void TrainingController::showLogbook()
 {
     if (logbookWindow_ == nullptr) {
         logbookWindow_ = new LogbookWindow(keeper_, &window_);
+        logbookWindow_->sendTo(server_);
         connect(logbookWindow_, &LogbookWindow::debriefAsked, this, &TrainingController::showLoggedDebrief);
         connect(logbookWindow_, &LogbookWindow::replayAsked, this,
                 [this](const FinishedFlight& flight) { startReplay(flight, nullptr); });
     }
+    logbookWindow_->showSending(sender_ != nullptr ? sender_->state() : SendingState{});
     logbookWindow_->show();
     refreshLogbook();
     logbookWindow_->raise();
+}
+
+void TrainingController::chooseLogbookLocation()
+{
+    auto* dialog = new LogbookLocationDialog(server_, &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        settings_.keepSchoolServer(dialog->location());
+        sendTo(dialog->location());
+    });
+    dialog->open();
+}
+
+void TrainingController::sendTo(const std::optional<SchoolServer>& server)
+{
+    if (server == server_ && sender_ != nullptr) {
+        sender_->flightWaiting(); // chosen again: try now, without waiting out the pause
+        return;
+    }
+    if (sender_ != nullptr)
+        endingSenders_.emplace_back([ending = std::move(sender_)]() mutable { ending.reset(); });
+    server_ = server;
+    keeper_.sendTo(server ? std::optional(server->connection) : std::nullopt);
+    if (logbookWindow_ != nullptr)
+        logbookWindow_->sendTo(server);
+    // Without a logbook on this computer, nothing waits to be sent.
+    if (!server || keeper_.logbook() == nullptr)
+        return;
+    const int number = ++senderNumber_;
+    sender_ = std::make_unique<FlightSender>(keeper_.logbook()->path(), *server,
+                                             [this, number](const SendingState& sending) {
+                                                 QMetaObject::invokeMethod(
+                                                     this,
+                                                     [this, number, sending] {
+                                                         if (number == senderNumber_)
+                                                             showSending(sending);
+                                                     },
+                                                     Qt::QueuedConnection);
+                                             });
+}
+
+void TrainingController::showSending(const SendingState& sending)
+{
+    if (logbookWindow_ != nullptr)
+        logbookWindow_->showSending(sending);
 }
 
 void TrainingController::choosePilot()

@@ -5,12 +5,16 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "flightKeeper.h"
+#include "flightSender.h"
 #include "lessonRuns.h"
 #include "lessonSession.h"
 #include "mapProjection.h"
 #include "replayController.h"
+#include "trainerFiles.h"
 #include "trainingSession.h"
 
 class DebriefDialog;
@@ -26,14 +30,15 @@ class WhereAmIDialog;
 // The set exercises and the "where am I?" drills: the Training menu's choices, the pilot, the
 // brief, the exercise panel, the debrief, the logbook and the drill's window over one training
 // session, reaching the simulation, the VOR's switch, the world view and the map through the main
-// window. Every flight is recorded as it is flown and kept in the logbook the moment it ends.
+// window. Every flight is recorded as it is flown and kept in the logbook the moment it ends; with
+// a school's server, a sender sends a copy of it there in the background.
 class TrainingController : public QObject {
 public:
     // The training windows open over the main window.
-    // The pilot is kept with the settings.
+    // The pilot and the logbook's location are kept with the settings; the files' school's server
+    // stands for this run over the settings' choice.
     // The course is read from its folder when the Course window opens.
-    TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
-                       const std::filesystem::path& logbookPath, std::filesystem::path courseFolder,
+    TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window, const TrainerFiles& files,
                        TrainerSettings& settings);
 
     // Grades the tick of a running exercise, in which the selected station's identifier may have
@@ -48,7 +53,8 @@ public:
     // Whether a replay shows a logged flight; the simulation then stands still.
     bool replaying() const { return replay_.replaying(); }
     void advanceReplay(uint32_t nowMs);
-    // A running exercise is abandoned and kept; what the logbook could not take is said.
+    // A running exercise is abandoned and kept; what the logbook could not take is said. The
+    // sending ends: what waits is sent at the next start.
     void close();
     // A lesson file, read whole; what is wrong with it is said, and nothing of it starts.
     void openLesson(const std::filesystem::path& path);
@@ -108,6 +114,11 @@ private:
     void leaveExercise();
     void refreshLogbook();
     void showLogbook();
+    void chooseLogbookLocation();
+    // Each flight kept from now on waits for this server, and a new sender sends what waits; none
+    // keeps them on this computer alone.
+    void sendTo(const std::optional<SchoolServer>& server);
+    void showSending(const SendingState& sending);
     // "Where am I?": a drill at a random place at rest with the world view blanked and the map
     // answering; the answer revealed with the view put back; ten drills, then the summary.
     void askDrill();
@@ -133,5 +144,11 @@ private:
     std::optional<LessonSession> lesson_;
     std::optional<FlightLesson> flyingLesson_; // the running exercise's, when it is a lesson's step
     WhereAmIDialog* whereAmI_ = nullptr;
-    MarkedView viewBeforeDrill_; // while a drill waits for its answer
+    MarkedView viewBeforeDrill_;         // while a drill waits for its answer
+    std::optional<SchoolServer> server_; // where the flights are sent besides the logbook
+    int senderNumber_ = 0;               // the sender's, so that a replaced one's last words go unheard
+    // Replaced senders, each ending on a thread of its own: a pass under way may wait on the network.
+    std::vector<std::jthread> endingSenders_;
+    // Last: it ends, and says nothing more, before anything it reports to goes.
+    std::unique_ptr<FlightSender> sender_;
 };
