@@ -13,6 +13,7 @@
 #   admin.conf   the superuser's connection words: over the unix socket, from this machine's user
 #                who ran the script alone, with no password
 #   server.crt   the server's self-signed certificate, for sslrootcert=
+#   run/         the cluster, its socket and its log, server.log
 # Every connection over TCP needs its login's password; TLS is offered and not required, and
 # `SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()` tells whether a connection uses it.
 # As root the cluster is made and run by `nobody`, since PostgreSQL refuses to run as root.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -184,6 +185,13 @@ TEST(SchoolLoginTest, ARefusedLoginSaysWhyWithoutThePassword)
                                      + " user=ann passfile=" + (server::folder() / "none").string());
     EXPECT_FALSE(withoutPassword.connected());
     EXPECT_NE(withoutPassword.message().find("no password supplied"), std::string::npos) << withoutPassword.message();
+
+    // Nor does the server's log hold one, of the refused logins or of those it knows.
+    std::ifstream log(server::folder() / "run" / "server.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(logged.find("password authentication failed for user \"ann\""), std::string::npos);
+    for (const std::string& password : {annsPassword, passwordOf("cy"), std::string("Wrong-Horse-Battery-7")})
+        EXPECT_EQ(logged.find(password), std::string::npos);
 }
 
 // "require" gets TLS, so does a connection that asks for nothing, since the server offers it;
