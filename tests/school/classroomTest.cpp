@@ -377,42 +377,97 @@ protected:
         fs::remove_all(folder_);
     }
 
+    // A computer for each of the first `students` logins, sending straight to the server.
+    void seatClass(int students)
+    {
+        for (int i = 1; i <= students; ++i) {
+            char login[16];
+            std::snprintf(login, sizeof login, "student%02d", i);
+            pilots_.push_back(std::make_unique<Pilot>(login, prefix_ + " " + login, folder_ / login / "logbook.sqlite",
+                                                      server::connection(), server::folder() / "pgpass"));
+        }
+    }
+    // That computer reaches the server through the relay instead.
+    void throughRelay(Pilot& pilot, const Relay& relay)
+    {
+        const std::string connection = "host=127.0.0.1 port=" + std::to_string(relay.port()) + " dbname=school";
+        for (std::unique_ptr<Pilot>& seated : pilots_) {
+            if (seated.get() == &pilot) {
+                seated = std::make_unique<Pilot>(pilot.login(), pilot.name(), pilot.logbook(), connection,
+                                                 passwordsThrough(relay.port(), pilot.login(), folder_));
+                return;
+            }
+        }
+    }
+    std::vector<Pilot*> all() const
+    {
+        std::vector<Pilot*> pilots;
+        for (const std::unique_ptr<Pilot>& pilot : pilots_)
+            pilots.push_back(pilot.get());
+        return pilots;
+    }
+    void expectEachLandedWith(int flightsEach) const
+    {
+        for (Pilot* pilot : all()) {
+            EXPECT_EQ(pilot->status(), 0) << pilot->login();
+            EXPECT_EQ(pilot->saved().size(), static_cast<size_t>(flightsEach)) << pilot->login();
+        }
+    }
+    // The instructor's class table and each student's flights hold every flight saved, once;
+    // behind the roles, every row is its pilot's own login's.
+    void expectEveryFlightOnceAtTheInstructor(int flightsEach) const
+    {
+        Outcome<std::unique_ptr<SchoolLogbook>> instructor = SchoolLogbook::open(server::login("cy"));
+        ASSERT_TRUE(instructor) << instructor.message();
+        const Outcome<std::vector<ClassCell>> table = instructor.value()->classTable();
+        ASSERT_TRUE(table) << table.message();
+        std::map<std::string, int> flightsInTable;
+        for (const ClassCell& cell : table.value())
+            if (cell.pilot.starts_with(prefix_))
+                flightsInTable[cell.pilot] += cell.flights;
+        ASSERT_EQ(flightsInTable.size(), pilots_.size());
+        for (Pilot* pilot : all()) {
+            EXPECT_EQ(flightsInTable[pilot->name()], flightsEach) << pilot->name();
+            const Outcome<std::vector<FlightSummary>> flights
+                = instructor.value()->flights({pilot->name(), std::nullopt});
+            ASSERT_TRUE(flights) << flights.message();
+            std::set<std::string> ids;
+            for (const FlightSummary& flight : flights.value())
+                ids.insert(flight.id);
+            EXPECT_EQ(flights->size(), ids.size()) << pilot->name();
+            EXPECT_EQ(ids, pilot->saved()) << pilot->name();
+        }
+        const rawLibpq::Connection admin = rawLibpq::Connection::admin();
+        const std::string flights = std::to_string(pilots_.size() * flightsEach);
+        EXPECT_EQ(admin.value("SELECT count(*) || ' ' || count(DISTINCT id) || ' ' || count(DISTINCT (owner, pilot))"
+                              " || ' ' || count(*) FILTER (WHERE pilot <> $1 || ' ' || owner)"
+                              " FROM quorvane.flights WHERE starts_with(pilot, $1)",
+                              {prefix_}),
+                  flights + " " + flights + " " + std::to_string(pilots_.size()) + " 0");
+    }
+
     const std::string prefix_ = server::uniqueName("Class");
     fs::path folder_;
+    std::vector<std::unique_ptr<Pilot>> pilots_;
 };
 
 TEST_F(ClassroomTest, TwentyStudentsFlightsReachTheInstructorOnceThroughUnpluggingANetworkCutAndTheServerAway)
 {
-    constexpr int students = 20;
     constexpr int flightsEach = 8;
     constexpr int holdAfter = 4;
     Relay relay(serverPort());
-    std::vector<std::unique_ptr<Pilot>> pilots;
-    for (int i = 0; i < students; ++i) {
-        char login[16];
-        std::snprintf(login, sizeof login, "student%02d", i + 1);
-        const fs::path computer = folder_ / login;
-        const bool throughRelay = i == 1;
-        const std::string connection = throughRelay
-            ? "host=127.0.0.1 port=" + std::to_string(relay.port()) + " dbname=school"
-            : server::connection();
-        const fs::path passwords
-            = throughRelay ? passwordsThrough(relay.port(), login, folder_) : server::folder() / "pgpass";
-        pilots.push_back(
-            std::make_unique<Pilot>(login, prefix_ + " " + login, computer / "logbook.sqlite", connection, passwords));
-    }
-    Pilot& unplugged = *pilots[0];
-    Pilot& offTheNetwork = *pilots[1];
-    std::vector<Pilot*> all;
-    for (const auto& pilot : pilots)
-        all.push_back(pilot.get());
-    std::vector<Pilot*> others(all.begin() + 1, all.end());
-    std::vector<Pilot*> sendingToTheServer(all.begin() + 2, all.end());
+    seatClass(20);
+    throughRelay(*all()[1], relay);
+    const std::vector<Pilot*> everyone = all();
+    Pilot& unplugged = *everyone[0];
+    Pilot& offTheNetwork = *everyone[1];
+    const std::vector<Pilot*> others(everyone.begin() + 1, everyone.end());
+    std::vector<Pilot*> sendingToTheServer(everyone.begin() + 2, everyone.end());
     sendingToTheServer.push_back(&unplugged);
 
-    for (Pilot* pilot : all)
+    for (Pilot* pilot : everyone)
         pilot->start(flightsEach, holdAfter);
-    readUntil(all, "holding");
+    readUntil(everyone, "holding");
     // Halfway: one computer unplugged, one network cut and the server stopped, the others flying on.
     unplugged.unplug();
     relay.cut();
@@ -428,37 +483,19 @@ TEST_F(ClassroomTest, TwentyStudentsFlightsReachTheInstructorOnceThroughUnpluggi
     EXPECT_GE(waitingOn(offTheNetwork), flightsEach - holdAfter);
     relay.restore();
     readUntil({&offTheNetwork}, "sent");
-    for (Pilot* pilot : all) {
-        EXPECT_EQ(pilot->status(), 0) << pilot->login();
-        EXPECT_EQ(pilot->saved().size(), static_cast<size_t>(flightsEach)) << pilot->login();
-    }
+    expectEachLandedWith(flightsEach);
+    expectEveryFlightOnceAtTheInstructor(flightsEach);
+}
 
-    Outcome<std::unique_ptr<SchoolLogbook>> instructor = SchoolLogbook::open(server::login("cy"));
-    ASSERT_TRUE(instructor) << instructor.message();
-    const Outcome<std::vector<ClassCell>> table = instructor.value()->classTable();
-    ASSERT_TRUE(table) << table.message();
-    std::map<std::string, int> flightsInTable;
-    for (const ClassCell& cell : table.value())
-        if (cell.pilot.starts_with(prefix_))
-            flightsInTable[cell.pilot] += cell.flights;
-    ASSERT_EQ(flightsInTable.size(), static_cast<size_t>(students));
-    for (Pilot* pilot : all) {
-        EXPECT_EQ(flightsInTable[pilot->name()], flightsEach) << pilot->name();
-        const Outcome<std::vector<FlightSummary>> flights = instructor.value()->flights({pilot->name(), std::nullopt});
-        ASSERT_TRUE(flights) << flights.message();
-        std::set<std::string> ids;
-        for (const FlightSummary& flight : flights.value())
-            ids.insert(flight.id);
-        EXPECT_EQ(flights->size(), ids.size()) << pilot->name();
-        EXPECT_EQ(ids, pilot->saved()) << pilot->name();
-    }
-    const rawLibpq::Connection admin = rawLibpq::Connection::admin();
-    EXPECT_EQ(admin.value("SELECT count(*) || ' ' || count(DISTINCT id) || ' ' || count(DISTINCT (owner, pilot))"
-                          " || ' ' || count(*) FILTER (WHERE pilot <> $1 || ' ' || owner)"
-                          " FROM quorvane.flights WHERE starts_with(pilot, $1)",
-                          {prefix_}),
-              std::to_string(students * flightsEach) + " " + std::to_string(students * flightsEach) + " "
-                  + std::to_string(students) + " 0");
+TEST_F(ClassroomTest, ThirtyTrainersSendingAtOnceDeliverEveryFlightOnce)
+{
+    constexpr int flightsEach = 10;
+    seatClass(30);
+    for (Pilot* pilot : all())
+        pilot->start(flightsEach, std::nullopt);
+    readUntil(all(), "sent");
+    expectEachLandedWith(flightsEach);
+    expectEveryFlightOnceAtTheInstructor(flightsEach);
 }
 
 } // namespace
