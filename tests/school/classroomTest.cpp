@@ -381,8 +381,7 @@ protected:
     void seatClass(int students)
     {
         for (int i = 1; i <= students; ++i) {
-            char login[16];
-            std::snprintf(login, sizeof login, "student%02d", i);
+            const std::string login = (i < 10 ? "student0" : "student") + std::to_string(i);
             pilots_.push_back(std::make_unique<Pilot>(login, prefix_ + " " + login, folder_ / login / "logbook.sqlite",
                                                       server::connection(), server::folder() / "pgpass"));
         }
