@@ -7,7 +7,6 @@
 // On its output: "saved <id> <milliseconds since 1970>" for each flight, "holding", "landed" when
 // every flight is saved and "sent" when the server holds them all.
 #include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <thread>
