@@ -219,10 +219,12 @@ std::optional<QString> LogbookWindow::sendingNotice(size_t waiting) const
     const QString problem = QString::fromStdString(sending_.problem).simplified(); // libpq's run over lines
     if (waiting == 0)
         return problem + " Flights wait on this computer until the server takes them.";
-    const QString waits
-        = QString("%1 to be sent to %2.").arg(flightsWait(waiting), QString::fromStdString(server_->shown()));
+    // The server is named once: the sender's problems name it already.
+    const QString server = QString::fromStdString(server_->shown());
     if (problem.isEmpty())
-        return waits;
+        return QString("%1 to be sent to %2.").arg(flightsWait(waiting), server);
+    const QString waits = problem.contains(server) ? QString("%1 to be sent.").arg(flightsWait(waiting))
+                                                   : QString("%1 to be sent to %2.").arg(flightsWait(waiting), server);
     return QString("%1 %2 They are sent when the server is back.").arg(waits, problem);
 }
 
