@@ -6,12 +6,18 @@
 
 namespace {
 
-// libpq's message as one line: it ends its own with a newline and may spread one over several.
+// libpq's message as one line: it ends its own with a newline, may spread one over several and
+// indents its hints with tabs.
 std::string oneLine(const char* message)
 {
     std::string line;
-    for (const char* c = message; c != nullptr && *c != '\0'; ++c)
-        line += *c == '\n' ? ' ' : *c;
+    for (const char* c = message; c != nullptr && *c != '\0'; ++c) {
+        const bool space = *c == '\n' || *c == '\t' || *c == ' ';
+        if (!space)
+            line += *c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
     return line.empty() ? "no reason given" : line;

@@ -216,7 +216,7 @@ std::optional<QString> LogbookWindow::sendingNotice(size_t waiting) const
 {
     if (!server_ || (waiting == 0 && sending_.problem.empty()))
         return std::nullopt;
-    const QString problem = QString::fromStdString(sending_.problem).simplified(); // libpq's run over lines
+    const QString problem = QString::fromStdString(sending_.problem);
     if (waiting == 0)
         return problem + " Flights wait on this computer until the server takes them.";
     // The server is named once: the sender's problems name it already.
