@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <libpq-fe.h>
+#include <string_view>
 
 namespace {
 
@@ -13,9 +14,16 @@ std::string oneLine(const char* message)
     std::string line;
     for (const char* c = message; c != nullptr && *c != '\0'; ++c) {
         const bool space = *c == '\n' || *c == '\t' || *c == ' ';
-        if (!space)
+        if (!space) {
             line += *c;
-        else if (!line.empty() && line.back() != ' ')
+            continue;
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        // Each of its lines is a sentence of its own.
+        if (*c == '\n' && !line.empty() && std::string_view(".?!:").find(line.back()) == std::string_view::npos)
+            line += '.';
+        if (!line.empty())
             line += ' ';
     }
     while (!line.empty() && line.back() == ' ')
