@@ -3,15 +3,29 @@
 #include <array>
 #include <charconv>
 #include <libpq-fe.h>
+#include <string_view>
 
 namespace {
 
-// libpq's message as one line: it ends its own with a newline and may spread one over several.
+// libpq's message as one line: it ends its own with a newline, may spread one over several and
+// indents its hints with tabs.
 std::string oneLine(const char* message)
 {
     std::string line;
-    for (const char* c = message; c != nullptr && *c != '\0'; ++c)
-        line += *c == '\n' ? ' ' : *c;
+    for (const char* c = message; c != nullptr && *c != '\0'; ++c) {
+        const bool space = *c == '\n' || *c == '\t' || *c == ' ';
+        if (!space) {
+            line += *c;
+            continue;
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        // Each of its lines is a sentence of its own.
+        if (*c == '\n' && !line.empty() && std::string_view(".?!:").find(line.back()) == std::string_view::npos)
+            line += '.';
+        if (!line.empty())
+            line += ' ';
+    }
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
     return line.empty() ? "no reason given" : line;

@@ -1,5 +1,7 @@
 #include "schoolLogbook.h"
 
+#include <string_view>
+
 #include "flightColumns.h"
 #include "postgresConnection.h"
 
@@ -12,6 +14,13 @@ constexpr int64_t schoolTablesVersion = 1;
 constexpr const char* undefinedTable = "42P01";
 constexpr const char* insufficientPrivilege = "42501";
 constexpr const char* invalidSchemaName = "3F000";
+
+// The reason as the end of a sentence: libpq's own may end in a question mark already.
+std::string endOfSentence(const std::string& reason)
+{
+    return !reason.empty() && std::string_view(".?!").find(reason.back()) != std::string_view::npos ? reason
+                                                                                                    : reason + ".";
+}
 
 std::string columnList(const char* table, const std::vector<std::string>& names)
 {
@@ -46,14 +55,15 @@ SchoolLogbook::~SchoolLogbook() = default;
 
 std::string SchoolLogbook::failure(const std::string& what, const std::string& reason) const
 {
-    return what + " the school's logbook (" + server_.shown() + "): " + reason + ".";
+    return what + " the school's logbook (" + server_.shown() + "): " + endOfSentence(reason);
 }
 
 Outcome<std::unique_ptr<SchoolLogbook>> SchoolLogbook::open(const SchoolServer& server)
 {
     using Result = Outcome<std::unique_ptr<SchoolLogbook>>;
     const auto refused = [&](const std::string& reason) {
-        return Result::failure("The school's logbook (" + server.shown() + ") cannot be opened: " + reason + ".");
+        return Result::failure("The school's logbook (" + server.shown()
+                               + ") cannot be opened: " + endOfSentence(reason));
     };
     try {
         std::unique_ptr<SchoolLogbook> school(new SchoolLogbook(server, std::make_unique<PostgresConnection>(server)));

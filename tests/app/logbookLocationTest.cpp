@@ -188,9 +188,12 @@ TEST_F(LogbookLocationTest, FlightsWaitingForAServerThatDoesNotAnswerAreMarkedAn
     ASSERT_TRUE(answered([notice] { return notice->text().contains("They are sent when the server is back."); }))
         << notice->text().toStdString();
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().startsWith("2 flights wait to be sent to "
-                                          + QString::fromStdString(schoolServer(unreachable).value().shown()) + ". "))
+    // The server named once, by the sender's problem.
+    EXPECT_TRUE(notice->text().startsWith("2 flights wait to be sent. ")) << notice->text().toStdString();
+    EXPECT_EQ(notice->text().count(QString::fromStdString(schoolServer(unreachable).value().shown())), 1)
         << notice->text().toStdString();
+    // Its lines laid out whole once the window has laid itself out again.
+    EXPECT_TRUE(answered([notice] { return notice->height() >= notice->heightForWidth(notice->width()); }));
     const QTableWidget* table = control<QTableWidget>("logbookTable");
     ASSERT_EQ(table->rowCount(), 3);
     for (int row = 0; row < table->rowCount(); ++row) {

@@ -241,6 +241,8 @@ TEST(SchoolServerTest, WhatKeepsTheServerAwayIsSaid)
         EXPECT_NE(opened.message().find(c.said), std::string::npos) << opened.message();
         EXPECT_NE(opened.message().find(c.server.shown()), std::string::npos) << opened.message();
         EXPECT_EQ(opened.message().find("not-her-password"), std::string::npos) << opened.message();
+        EXPECT_EQ(opened.message().find_first_of("\n\t"), std::string::npos) << opened.message();
+        EXPECT_EQ(opened.message().find("?."), std::string::npos) << opened.message();
     }
     fs::remove(wrongPasswords);
 }

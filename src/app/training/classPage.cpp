@@ -217,7 +217,7 @@ void ClassPage::showReading()
 void ClassPage::showFailure(const QString& message)
 {
     status_->setStyleSheet("color: #a00000");
-    status_->setText(message.simplified()); // libpq's messages run over lines
+    status_->setText(message);
 }
 
 void ClassPage::showClass(const ClassReading& reading)
@@ -309,7 +309,7 @@ void ClassPage::chartChosen()
                               if (chosenCell() != chosen)
                                   return; // another was chosen meanwhile, and its answer comes next
                               if (!answer) {
-                                  progressHint_->setText(QString::fromStdString(answer.message()).simplified());
+                                  progressHint_->setText(QString::fromStdString(answer.message()));
                                   return;
                               }
                               showProgress(answer.value(), chosen->pilot, chosen->exercise);

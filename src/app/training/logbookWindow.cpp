@@ -216,13 +216,15 @@ std::optional<QString> LogbookWindow::sendingNotice(size_t waiting) const
 {
     if (!server_ || (waiting == 0 && sending_.problem.empty()))
         return std::nullopt;
-    const QString problem = QString::fromStdString(sending_.problem).simplified(); // libpq's run over lines
+    const QString problem = QString::fromStdString(sending_.problem);
     if (waiting == 0)
         return problem + " Flights wait on this computer until the server takes them.";
-    const QString waits
-        = QString("%1 to be sent to %2.").arg(flightsWait(waiting), QString::fromStdString(server_->shown()));
+    // The server is named once: the sender's problems name it already.
+    const QString server = QString::fromStdString(server_->shown());
     if (problem.isEmpty())
-        return waits;
+        return QString("%1 to be sent to %2.").arg(flightsWait(waiting), server);
+    const QString waits = problem.contains(server) ? QString("%1 to be sent.").arg(flightsWait(waiting))
+                                                   : QString("%1 to be sent to %2.").arg(flightsWait(waiting), server);
     return QString("%1 %2 They are sent when the server is back.").arg(waits, problem);
 }
 
