@@ -174,16 +174,18 @@ Outcome<LoggedFlight> SchoolLogbook::flight(const std::string& id) const
     }
 }
 
-Outcome<std::vector<ProgressFlight>> SchoolLogbook::progress(const std::string& pilot, ExerciseKind exercise) const
+Outcome<std::vector<ProgressFlight>> SchoolLogbook::progress(const std::string& pilot, ExerciseKind exercise,
+                                                             const std::optional<std::string>& student) const
 {
     try {
         PostgresParameters parameters;
-        parameters.add(pilot).add(storedName(exercise));
+        parameters.add(pilot).add(storedName(exercise)).add(optionalStored(student));
         PostgresRows rows = connection_->execute(
             "SELECT f.id, f.start_utc, f.score, f.outcome, c.name, c.measured, c.limit_value, c.target, c.unit, "
             "c.bound, c.passed, c.graded, c.flight IS NOT NULL, f.standard "
             "FROM quorvane.flights f LEFT JOIN quorvane.criteria c ON c.flight = f.id "
-            "WHERE f.pilot = $1 AND f.exercise = $2 ORDER BY f.start_utc, f.id, c.position",
+            "WHERE f.pilot = $1 AND f.exercise = $2 AND ($3::text IS NULL OR f.owner = $3) "
+            "ORDER BY f.start_utc, f.id, c.position",
             parameters);
         return readProgressRows(rows);
     } catch (const PostgresError& error) {
@@ -198,9 +200,9 @@ Outcome<std::vector<ClassCell>> SchoolLogbook::classTable(const ClassFilter& fil
         parameters.add(optionalSeconds(filter.from)).add(optionalSeconds(filter.until));
         PostgresRows rows = connection_->execute(
             "SELECT pilot, exercise, count(*), (array_agg(score ORDER BY start_utc DESC, id DESC))[1], max(score), "
-            "bool_or(passed <> 0), max(start_utc) FROM quorvane.flights "
+            "bool_or(passed <> 0), max(start_utc), owner FROM quorvane.flights "
             "WHERE ($1::bigint IS NULL OR start_utc >= $1) AND ($2::bigint IS NULL OR start_utc < $2) "
-            "GROUP BY pilot, exercise ORDER BY lower(pilot), pilot, exercise",
+            "GROUP BY pilot, owner, exercise ORDER BY lower(pilot), pilot, owner, exercise",
             parameters);
         std::vector<ClassCell> cells;
         while (rows.step()) {
@@ -217,6 +219,7 @@ Outcome<std::vector<ClassCell>> SchoolLogbook::classTable(const ClassFilter& fil
                 cell.bestScore = static_cast<int>(*best);
             cell.passed = rows.integer(5) != 0;
             cell.lastFlown = std::chrono::sys_seconds(std::chrono::seconds(rows.integer(6)));
+            cell.student = rows.text(7);
             cells.push_back(std::move(cell));
         }
         return cells;

@@ -17,7 +17,8 @@ struct ClassFilter {
     std::optional<std::chrono::sys_seconds> until;
 };
 
-// One student's flights of one exercise, for the instructor's table of the class.
+// One pilot's flights of one exercise sent by one login, for the instructor's table of the class.
+// The login is the server's to vouch for; the pilot's name is only what the trainer was told.
 struct ClassCell {
     std::string pilot;
     ExerciseKind exercise = ExerciseKind::RadialOutbound;
@@ -26,6 +27,7 @@ struct ClassCell {
     std::optional<int> bestScore;
     bool passed = false; // any of them
     std::chrono::sys_seconds lastFlown;
+    std::string student; // the login that sent them
 };
 
 // The school's logbook on its server: the same flights as the local logbook, with who may see
@@ -52,8 +54,10 @@ public:
     // As the local logbook's: the flights this login may read.
     Outcome<std::vector<FlightSummary>> flights(const FlightFilter& filter = {}) const;
     Outcome<LoggedFlight> flight(const std::string& id) const;
-    Outcome<std::vector<ProgressFlight>> progress(const std::string& pilot, ExerciseKind exercise) const;
-    // Each pilot by each exercise flown, by the pilots' names.
+    // With a student, only the flights that login sent.
+    Outcome<std::vector<ProgressFlight>> progress(const std::string& pilot, ExerciseKind exercise,
+                                                  const std::optional<std::string>& student = std::nullopt) const;
+    // Each pilot by each exercise flown, apart for each login that sent them, by the pilots' names.
     Outcome<std::vector<ClassCell>> classTable(const ClassFilter& filter = {}) const;
 
 private:

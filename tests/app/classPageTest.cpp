@@ -17,18 +17,20 @@ namespace {
 constexpr std::chrono::sys_seconds christmas{std::chrono::seconds(1798200000)};
 
 ClassCell cell(const char* pilot, ExerciseKind exercise, int flights, std::optional<int> latest,
-               std::optional<int> best, bool passed)
+               std::optional<int> best, bool passed, const char* student)
 {
-    return {pilot, exercise, flights, latest, best, passed, christmas};
+    return {pilot, exercise, flights, latest, best, passed, christmas, student};
 }
 
-// As the server orders them: by pilot, then by exercise.
+// As the server orders them: by pilot, then by the login that sent them, then by exercise. Ben's
+// login sent a flight under Ann's name, which stays apart from hers.
 const std::vector<ClassCell> classCells{
-    cell("Ann", ExerciseKind::RadialOutbound, 1, 91, 91, true),
-    cell("Ann", ExerciseKind::Hold, 4, 40, 55, false),
-    cell("Ben", ExerciseKind::CourseInbound, 2, 60, 62, false),
-    cell("Ben", ExerciseKind::DmeArc, 3, std::nullopt, std::nullopt, false),
-    cell("Cy", ExerciseKind::AdfBearing, 5, 70, 88, true),
+    cell("Ann", ExerciseKind::RadialOutbound, 1, 91, 91, true, "ann"),
+    cell("Ann", ExerciseKind::Hold, 4, 40, 55, false, "ann"),
+    cell("Ann", ExerciseKind::RadialOutbound, 1, 100, 100, true, "ben"),
+    cell("Ben", ExerciseKind::CourseInbound, 2, 60, 62, false, "ben"),
+    cell("Ben", ExerciseKind::DmeArc, 3, std::nullopt, std::nullopt, false, "ben"),
+    cell("Cy", ExerciseKind::AdfBearing, 5, 70, 88, true, "cy"),
 };
 
 int columnOf(ExerciseKind kind) { return 1 + static_cast<int>(kind); }
@@ -45,7 +47,7 @@ TEST_F(ClassPageTest, EachPilotIsARowAndEachExerciseAColumnWithTheFlightsScoresA
     QObject::connect(&page, &ClassPage::loginKnown, [&wholeClass](bool whole) { wholeClass = whole; });
     page.showClass({true, classCells, {}});
     EXPECT_EQ(wholeClass, true);
-    ASSERT_EQ(table->rowCount(), 3);
+    ASSERT_EQ(table->rowCount(), 4);
     ASSERT_EQ(table->columnCount(), 1 + exerciseKindCount);
     EXPECT_EQ(table->horizontalHeaderItem(columnOf(ExerciseKind::AdfBearing))->text(),
               "ADF: track a bearing\nto the station in a\ncrosswind");
@@ -59,11 +61,12 @@ TEST_F(ClassPageTest, EachPilotIsARowAndEachExerciseAColumnWithTheFlightsScoresA
     const Case cases[] = {
         {0, ExerciseKind::RadialOutbound, "Passed · 1 flight\nlatest 91 · best 91", "1 flight, passed."},
         {0, ExerciseKind::Hold, "Stuck · 4 flights\nlatest 40 · best 55", "4 flights and none passed: stuck"},
-        {1, ExerciseKind::CourseInbound, "Not passed · 2 flights\nlatest 60 · best 62", "not passed."},
+        {1, ExerciseKind::RadialOutbound, "Passed · 1 flight\nlatest 100 · best 100", "1 flight, passed."},
+        {2, ExerciseKind::CourseInbound, "Not passed · 2 flights\nlatest 60 · best 62", "not passed."},
         // Three abandoned flights are stuck as much as three failed ones.
-        {1, ExerciseKind::DmeArc, "Stuck · 3 flights\nno score yet", "Latest score -, best -"},
-        {2, ExerciseKind::AdfBearing, "Passed · 5 flights\nlatest 70 · best 88", "Cy, ADF"},
-        {2, ExerciseKind::Hold, "-", "Not flown"},
+        {2, ExerciseKind::DmeArc, "Stuck · 3 flights\nno score yet", "Latest score -, best -"},
+        {3, ExerciseKind::AdfBearing, "Passed · 5 flights\nlatest 70 · best 88", "Cy, ADF"},
+        {3, ExerciseKind::Hold, "-", "Not flown"},
     };
     for (const Case& c : cases) {
         const QTableWidgetItem* item = table->item(c.row, columnOf(c.exercise));
@@ -74,14 +77,15 @@ TEST_F(ClassPageTest, EachPilotIsARowAndEachExerciseAColumnWithTheFlightsScoresA
     }
     EXPECT_NE(table->item(0, columnOf(ExerciseKind::Hold))->background(),
               table->item(0, columnOf(ExerciseKind::RadialOutbound))->background());
-    EXPECT_EQ(table->item(0, 0)->text(), "Ann (stuck)");
+    EXPECT_EQ(table->item(0, 0)->text(), "Ann (ann) (stuck)");
     EXPECT_EQ(table->item(0, 0)->toolTip(), "Stuck in: Hold at the station");
-    EXPECT_EQ(table->item(1, 0)->toolTip(), "Stuck in: DME arc");
-    EXPECT_EQ(table->item(2, 0)->text(), "Cy");
-    EXPECT_EQ(status->text(), "The class: 3 pilots, 2 of them stuck in an exercise.");
+    EXPECT_EQ(table->item(1, 0)->text(), "Ann (ben)");
+    EXPECT_EQ(table->item(2, 0)->toolTip(), "Stuck in: DME arc");
+    EXPECT_EQ(table->item(3, 0)->text(), "Cy (cy)");
+    EXPECT_EQ(status->text(), "The class: 4 pilots, 2 of them stuck in an exercise.");
 
     // A student reads their own; a later reading leaves nothing of the earlier.
-    page.showClass({false, {classCells[2]}, "The school's logbook is only read here."});
+    page.showClass({false, {classCells[3]}, "The school's logbook is only read here."});
     EXPECT_EQ(wholeClass, false);
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 0)->text(), "Ben");

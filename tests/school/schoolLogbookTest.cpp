@@ -172,7 +172,19 @@ TEST_F(SchoolLogbookTest, StudentsReadTheirOwnAndTheInstructorTheClass)
     EXPECT_EQ(annCells[0].bestScore, radial.result.score);
     EXPECT_EQ(annCells[0].passed, radial.result.passed);
     EXPECT_EQ(annCells[0].lastFlown, christmas + std::chrono::hours(24));
+    EXPECT_EQ(annCells[0].student, "ann");
     EXPECT_EQ(cellsOf(whole, bob).size(), 1u);
+
+    // Bob's login sends a flight under Ann's name: it stays his, beside hers and apart from them.
+    send(*bobSchool, logged(ann, radial, christmas + std::chrono::hours(30)));
+    const std::vector<ClassCell> underAnnsName = cellsOf(instructor->classTable(), ann);
+    ASSERT_EQ(underAnnsName.size(), 2u);
+    EXPECT_EQ(underAnnsName[0].student, "ann");
+    EXPECT_EQ(underAnnsName[0].flights, 2);
+    EXPECT_EQ(underAnnsName[1].student, "bob");
+    EXPECT_EQ(underAnnsName[1].flights, 1);
+    EXPECT_EQ(instructor->progress(ann, ExerciseKind::RadialOutbound, "ann")->size(), 2u);
+    EXPECT_EQ(instructor->progress(ann, ExerciseKind::RadialOutbound)->size(), 3u);
     EXPECT_TRUE(cellsOf(annSchool->classTable(), bob).empty());
 
     const Outcome<std::vector<ClassCell>> firstDay

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int pilotRole = Qt::UserRole;
+constexpr int studentRole = Qt::UserRole + 1;
 const QColor passedShade(0xd9, 0xf0, 0xdc);
 const QColor stuckShade(0xf8, 0xd7, 0xd7);
 constexpr int longestHeaderLine = 20; // letters; a longer exercise title goes on over lines
@@ -225,13 +226,20 @@ void ClassPage::showClass(const ClassReading& reading)
     const std::optional<Chosen> chosen = chosenCell();
     const QSignalBlocker quiet(table_);
     table_->clearContents();
-    pilots_.clear();
+    rows_.clear();
     for (const ClassCell& cell : reading.cells)
-        if (std::ranges::find(pilots_, cell.pilot) == pilots_.end())
-            pilots_.push_back(cell.pilot);
-    table_->setRowCount(static_cast<int>(pilots_.size()));
+        if (std::ranges::find(rows_, Sender{cell.pilot, cell.student}) == rows_.end())
+            rows_.push_back({cell.pilot, cell.student});
+    // The login beside the name in the class: a name is only what a trainer was told, the login is
+    // the server's to vouch for.
+    const auto rowName = [&reading](const Sender& sender) {
+        return QString::fromStdString(reading.readsWholeClass && !sender.student.empty()
+                                          ? sender.pilot + " (" + sender.student + ")"
+                                          : sender.pilot);
+    };
+    table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        auto* name = new QTableWidgetItem(QString::fromStdString(pilots_[static_cast<size_t>(row)]));
+        auto* name = new QTableWidgetItem(rowName(rows_[static_cast<size_t>(row)]));
         name->setFlags(Qt::ItemIsEnabled);
         table_->setItem(row, 0, name);
         for (int kind = 0; kind < exerciseKindCount; ++kind) {
@@ -245,9 +253,11 @@ void ClassPage::showClass(const ClassReading& reading)
     }
     int stuck = 0;
     for (const ClassCell& cell : reading.cells) {
-        const int row = static_cast<int>(std::ranges::find(pilots_, cell.pilot) - pilots_.begin());
+        const Sender sender{cell.pilot, cell.student};
+        const int row = static_cast<int>(std::ranges::find(rows_, sender) - rows_.begin());
         auto* item = new QTableWidgetItem(cellText(cell));
         item->setData(pilotRole, QString::fromStdString(cell.pilot));
+        item->setData(studentRole, QString::fromStdString(cell.student));
         item->setTextAlignment(Qt::AlignCenter);
         item->setToolTip(cellTip(cell));
         if (cell.passed)
@@ -257,11 +267,11 @@ void ClassPage::showClass(const ClassReading& reading)
             QTableWidgetItem* name = table_->item(row, 0);
             name->setToolTip((name->toolTip().isEmpty() ? QString("Stuck in: ") : name->toolTip() + ", ")
                              + QString::fromStdString(exerciseTitle(cell.exercise)));
-            name->setText(QString::fromStdString(cell.pilot) + " (stuck)");
+            name->setText(rowName(sender) + " (stuck)");
             ++stuck;
         }
         table_->setItem(row, 1 + static_cast<int>(cell.exercise), item);
-        if (chosen == Chosen{cell.pilot, cell.exercise})
+        if (chosen == Chosen{sender, cell.exercise})
             table_->setCurrentItem(item);
     }
     table_->resizeRowsToContents();
@@ -272,8 +282,8 @@ void ClassPage::showClass(const ClassReading& reading)
                                                    : "No flights on the school's server yet.");
     else if (reading.readsWholeClass)
         status << QString("The class: %1 pilot%2, %3 of them stuck in an exercise.")
-                      .arg(pilots_.size())
-                      .arg(pilots_.size() == 1 ? "" : "s")
+                      .arg(rows_.size())
+                      .arg(rows_.size() == 1 ? "" : "s")
                       .arg(stuck);
     else
         status << "Your flights on the school's server.";
@@ -290,7 +300,8 @@ std::optional<ClassPage::Chosen> ClassPage::chosenCell() const
     const QList<QTableWidgetItem*> chosen = table_->selectedItems();
     if (chosen.isEmpty() || chosen.front()->column() == 0 || !chosen.front()->data(pilotRole).isValid())
         return std::nullopt;
-    return Chosen{chosen.front()->data(pilotRole).toString().toStdString(),
+    return Chosen{{chosen.front()->data(pilotRole).toString().toStdString(),
+                   chosen.front()->data(studentRole).toString().toStdString()},
                   static_cast<ExerciseKind>(chosen.front()->column() - 1)};
 }
 
@@ -304,7 +315,7 @@ void ClassPage::chartChosen()
         return;
     }
     progressHint_->setText("Reading the school's logbook...");
-    reader_->readProgress(chosen->pilot, chosen->exercise,
+    reader_->readProgress(chosen->sender.pilot, chosen->sender.student, chosen->exercise,
                           [this, chosen](const Outcome<std::vector<ProgressFlight>>& answer) {
                               if (chosenCell() != chosen)
                                   return; // another was chosen meanwhile, and its answer comes next
@@ -312,7 +323,7 @@ void ClassPage::chartChosen()
                                   progressHint_->setText(QString::fromStdString(answer.message()));
                                   return;
                               }
-                              showProgress(answer.value(), chosen->pilot, chosen->exercise);
+                              showProgress(answer.value(), chosen->sender.pilot, chosen->exercise);
                           });
 }
 

@@ -17,7 +17,7 @@ class QSplitter;
 class QTableWidget;
 
 // The logbook window's page of the school's logbook: a student's own flights there, or, for an
-// instructor's login, the whole class, each pilot by each exercise: the flights, the latest and
+// instructor's login, the whole class, each pilot as each login sent them by each exercise: the flights, the latest and
 // best score, passed or not, and who is stuck; flights counted between two dates; the chosen
 // pilot's progress in the chosen exercise. Everything is read on the reader's thread: the page
 // says that it is reading, and what failed, in a line of its own.
@@ -44,8 +44,14 @@ signals:
     void loginKnown(bool readsWholeClass);
 
 private:
-    struct Chosen {
+    // A row of the table: a pilot's name as one login sent it.
+    struct Sender {
         std::string pilot;
+        std::string student;
+        friend bool operator==(const Sender&, const Sender&) = default;
+    };
+    struct Chosen {
+        Sender sender;
         ExerciseKind exercise;
         friend bool operator==(const Chosen&, const Chosen&) = default;
     };
@@ -54,7 +60,7 @@ private:
     void showProgress(const std::vector<ProgressFlight>& flights, const std::string& pilot, ExerciseKind exercise);
 
     std::unique_ptr<SchoolReader> reader_;
-    std::vector<std::string> pilots_; // the table's rows
+    std::vector<Sender> rows_;
     QCheckBox* fromCheck_ = nullptr;
     QDateEdit* fromDate_ = nullptr;
     QCheckBox* untilCheck_ = nullptr;

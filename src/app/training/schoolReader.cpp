@@ -32,11 +32,13 @@ void SchoolReader::readClass(const ClassFilter& filter, std::function<void(const
         std::move(answered));
 }
 
-void SchoolReader::readProgress(const std::string& pilot, ExerciseKind exercise,
+void SchoolReader::readProgress(const std::string& pilot, const std::string& student, ExerciseKind exercise,
                                 std::function<void(const Outcome<std::vector<ProgressFlight>>&)> answered)
 {
     read<std::vector<ProgressFlight>>(
-        [pilot, exercise](const SchoolLogbook& school) { return school.progress(pilot, exercise); },
+        [pilot, student, exercise](const SchoolLogbook& school) {
+            return school.progress(pilot, exercise, student.empty() ? std::nullopt : std::optional(student));
+        },
         std::move(answered));
 }
 

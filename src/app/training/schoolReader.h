@@ -33,7 +33,8 @@ public:
 
     const SchoolServer& server() const { return server_; }
     void readClass(const ClassFilter& filter, std::function<void(const Outcome<ClassReading>&)> answered);
-    void readProgress(const std::string& pilot, ExerciseKind exercise,
+    // The pilot's flights that the student's login sent.
+    void readProgress(const std::string& pilot, const std::string& student, ExerciseKind exercise,
                       std::function<void(const Outcome<std::vector<ProgressFlight>>&)> answered);
 
 private:
