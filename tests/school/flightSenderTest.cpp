@@ -5,6 +5,7 @@
 
 #include "flightSender.h"
 #include "flownFlight.h"
+#include "localLogbookTest.h"
 #include "logbook.h"
 #include "schoolLogbook.h"
 #include "schoolTestServer.h"
@@ -12,26 +13,12 @@
 namespace {
 
 using std::chrono::sys_seconds;
-namespace fs = std::filesystem;
 namespace server = schoolTestServer;
 
 constexpr sys_seconds christmas{std::chrono::seconds(1798200000)};
 
-class FlightSenderTest : public testing::Test {
+class FlightSenderTest : public LocalLogbookTest {
 protected:
-    void SetUp() override
-    {
-        std::string folder = (fs::temp_directory_path() / "flightSenderTest-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-        Outcome<std::unique_ptr<Logbook>> opened = Logbook::open(file());
-        ASSERT_TRUE(opened) << opened.message();
-        local_ = std::move(opened.value());
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path file() const { return folder_ / "logbook.sqlite"; }
-
     std::string save(const std::optional<std::string>& sendTo, int minutes = 0)
     {
         const Outcome<std::string> id = local_->saveFlight(
@@ -65,8 +52,6 @@ protected:
     const SchoolServer ann_ = server::login("ann");
     const std::string pilot_ = server::uniqueName("Ann");
     const FlownFlight flight_ = flyFlight(ExerciseKind::RadialOutbound, 21, 2);
-    fs::path folder_;
-    std::unique_ptr<Logbook> local_;
 };
 
 // Flights wait for the school they were flown for, in order; each leaves the queue once the

@@ -2,6 +2,7 @@
 
 #include "flownFlight.h"
 #include "lessonLimits.h"
+#include "localLogbookTest.h"
 #include "logbook.h"
 #include "postgresConnection.h"
 #include "schoolLogbook.h"
@@ -17,19 +18,8 @@ constexpr sys_seconds christmas{std::chrono::seconds(1798200000)};
 
 // Flights flown here, kept in a local logbook of their own and read back whole from it, as the
 // sender reads them before sending.
-class SchoolLogbookTest : public testing::Test {
+class SchoolLogbookTest : public LocalLogbookTest {
 protected:
-    void SetUp() override
-    {
-        std::string folder = (fs::temp_directory_path() / "schoolLogbookTest-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        folder_ = folder;
-        Outcome<std::unique_ptr<Logbook>> opened = Logbook::open(folder_ / "logbook.sqlite");
-        ASSERT_TRUE(opened) << opened.message();
-        local_ = std::move(opened.value());
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     static std::unique_ptr<SchoolLogbook> openAs(const std::string& user)
     {
         Outcome<std::unique_ptr<SchoolLogbook>> opened = SchoolLogbook::open(server::login(user));
@@ -53,9 +43,6 @@ protected:
         ASSERT_TRUE(sent) << sent.message();
         EXPECT_TRUE(sent.value());
     }
-
-    fs::path folder_;
-    std::unique_ptr<Logbook> local_;
 };
 
 // Every part of a flight, the lesson, the tighter limits, the criteria and every tick of the
