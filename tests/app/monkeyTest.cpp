@@ -379,9 +379,12 @@ struct Monkey : TrainerFixture {
         std::set<std::string> windowsUsed; // object names of the other windows acted on
     } coverage;
 
-    void record()
+    // The trail is counted at the full checks alone: walking it is what they are for. The rest is
+    // cheap and looked at after every action, so that nothing reached between two checks is missed.
+    void record(bool countTheTrail)
     {
-        coverage.longestTrail = std::max(coverage.longestTrail, world().segmentLists.nodeCount(trailList));
+        if (countTheTrail)
+            coverage.longestTrail = std::max(coverage.longestTrail, world().segmentLists.nodeCount(trailList));
         coverage.flewWithTheStick |= joystickCheck->isChecked() && state().turnRateNumber != 0;
         coverage.dragged |= state().dragging;
         coverage.sawEveryView[tabIndexOf(state().viewMode)] = true;
@@ -401,8 +404,7 @@ struct Monkey : TrainerFixture {
             tick(stepMilliseconds());
             const bool fullCheck = i % trailCheckInterval == 0;
             checks.expectConsistent(fullCheck);
-            if (fullCheck)
-                record();
+            record(fullCheck);
             if (testing::Test::HasFailure()) {
                 ADD_FAILURE() << "after action " << i;
                 return;
