@@ -407,6 +407,12 @@ Outcome<bool> Logbook::flightSent(const std::string& id)
     return changeRow("The flight could not be marked as sent in", "DELETE FROM school_outbox WHERE flight = ?1", id);
 }
 
+Outcome<bool> Logbook::waitForServer(const std::string& server)
+{
+    return changeRow("The waiting flights could not be given the school's new server in",
+                     "UPDATE school_outbox SET server = ?1 WHERE server <> ?1", server);
+}
+
 Outcome<bool> Logbook::deleteFlight(const std::string& id)
 {
     return changeRow("The flight could not be deleted from", "DELETE FROM flights WHERE id = ?1", id);

@@ -103,6 +103,9 @@ public:
     Outcome<std::vector<std::string>> waitingFlights(const std::string& server) const;
     // The server holds the flight: it waits no more. Whether it was waiting.
     Outcome<bool> flightSent(const std::string& id);
+    // Every flight still waiting for a school's server waits for this one from now on, as when
+    // the school's address is corrected; whether any waited for another.
+    Outcome<bool> waitForServer(const std::string& server);
     // Newest first; a newer trainer's exercises and standards are left out.
     Outcome<std::vector<FlightSummary>> flights(const FlightFilter& filter = {}) const;
     Outcome<LoggedFlight> flight(const std::string& id) const;

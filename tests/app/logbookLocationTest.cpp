@@ -224,6 +224,14 @@ TEST_F(LogbookLocationTest, FlightsWaitingForAServerThatDoesNotAnswerAreMarkedAn
     EXPECT_EQ(control<QTabWidget>("logbookPages")->count(), 2);
     for (int row = 0; row < table->rowCount(); ++row)
         EXPECT_FALSE(table->item(row, DateColumn)->text().endsWith(" \u2191")) << row;
+
+    // The school chosen again at a corrected address: what still waits goes there.
+    choose(QString(unreachable).replace("port=1", "port=2"));
+    table = control<QTableWidget>("logbookTable");
+    int waiting = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        waiting += table->item(row, DateColumn)->text().endsWith(" \u2191") ? 1 : 0;
+    EXPECT_EQ(waiting, 2);
 }
 
 // An instructor's login reads the whole class, and the page is named for it.

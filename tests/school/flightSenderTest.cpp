@@ -74,8 +74,13 @@ TEST_F(FlightSenderTest, FlightsWaitForTheirSchoolAndLeaveWhenItHoldsThem)
     EXPECT_EQ(state.waiting, 1);
     EXPECT_NE(state.problem.find("cannot be opened"), std::string::npos) << state.problem;
     EXPECT_EQ(local_->waitingFlights(elsewhere).value(), std::vector<std::string>{other});
+    // Its school's address put right, it goes there.
+    ASSERT_TRUE(local_->waitForServer(ann_.connection).value());
+    EXPECT_EQ(sendWaitingFlights(*local_, ann_, school), (SendingState{0, {}, 1}));
+    EXPECT_EQ(idsOnServer(pilot_), sorted({sent[0], sent[1], other}));
     // A flight deleted from this computer no longer waits.
-    ASSERT_TRUE(local_->deleteFlight(other));
+    const std::string deleted = save(elsewhere, 3);
+    ASSERT_TRUE(local_->deleteFlight(deleted));
     EXPECT_EQ(sendWaitingFlights(*local_, SchoolServer{elsewhere}, away), (SendingState{0, {}}));
 }
 

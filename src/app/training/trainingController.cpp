@@ -582,8 +582,14 @@ void TrainingController::chooseLogbookLocation()
     auto* dialog = new LogbookLocationDialog(server_, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        settings_.keepSchoolServer(dialog->location());
-        sendTo(dialog->location());
+        const std::optional<SchoolServer> location = dialog->location();
+        settings_.keepSchoolServer(location);
+        // What waits goes to the server chosen now: most often the same school, its address put right.
+        if (Logbook* logbook = keeper_.logbook();
+            location && logbook != nullptr && logbook->access() == Logbook::Access::ReadWrite)
+            if (const Outcome<bool> redirected = logbook->waitForServer(location->connection); !redirected)
+                say(QString::fromStdString(redirected.message()));
+        sendTo(location);
     });
     dialog->open();
 }
