@@ -2,13 +2,6 @@
 
 namespace {
 
-StoredValue optionalValue(std::optional<int64_t> value) { return value ? StoredValue(*value) : StoredValue(); }
-StoredValue optionalValue(std::optional<double> value) { return value ? StoredValue(*value) : StoredValue(); }
-StoredValue optionalValue(std::optional<std::string> value)
-{
-    return value ? StoredValue(std::move(*value)) : StoredValue();
-}
-
 std::vector<std::string> namesOf(const std::vector<StoredColumn>& columns)
 {
     std::vector<std::string> names;
@@ -44,19 +37,19 @@ std::vector<StoredColumn> flightColumns(const ExerciseResult& result, std::chron
         {"start_wind_direction", int64_t{exercise.start.windDirection}},
         {"start_obs_course", double{exercise.start.obsCourse}},
         {"ending", storedName(result.end)},
-        {"score", optionalValue(result.score ? std::optional<int64_t>(*result.score) : std::nullopt)},
+        {"score", optionalStored(result.score ? std::optional<int64_t>(*result.score) : std::nullopt)},
         {"passed", int64_t{result.passed}},
         {"outcome", outcomeText(result)},
         {"reason", result.reason},
         {"seconds", result.seconds},
-        {"established_after", optionalValue(result.establishedAfter)},
+        {"established_after", optionalStored(result.establishedAfter)},
         {"standard", storedName(exercise.standard)},
         {"lesson", ofLesson([](const FlightLesson& l) { return l.title; })},
         {"lesson_run", ofLesson([](const FlightLesson& l) { return l.run; })},
         {"lesson_step", ofLesson([](const FlightLesson& l) { return int64_t{l.step}; })},
         {"lesson_steps", ofLesson([](const FlightLesson& l) { return int64_t{l.stepCount}; })},
         {"lesson_pass_mark", ofLesson([](const FlightLesson& l) { return int64_t{l.passMark}; })},
-        {"limits", optionalValue(storedLimits(exercise))},
+        {"limits", optionalStored(storedLimits(exercise))},
     };
 }
 
@@ -67,8 +60,8 @@ std::vector<StoredColumn> criterionColumns(const Criterion& c)
         {"unit", storedName(c.unit)},
         {"bound", storedName(c.bound)},
         {"limit_value", c.limit},
-        {"measured", optionalValue(c.measured)},
-        {"target", optionalValue(c.target)},
+        {"measured", optionalStored(c.measured)},
+        {"target", optionalStored(c.target)},
         {"context", c.context},
         {"graded", int64_t{c.graded}},
         {"passed", int64_t{c.passed}},

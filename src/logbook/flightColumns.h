@@ -17,6 +17,12 @@
 
 // A value as a column holds it; the empty alternative is NULL.
 using StoredValue = std::variant<std::monostate, int64_t, double, std::string>;
+// A value, or NULL when there is none.
+template <typename T> StoredValue optionalStored(const std::optional<T>& value)
+{
+    return value ? StoredValue(*value) : StoredValue();
+}
+
 struct StoredColumn {
     const char* name;
     StoredValue value;
@@ -45,6 +51,18 @@ template <typename T> T known(std::optional<T> value, const char* what)
     if (!value)
         throw UnknownValue(std::string("it holds an unknown ") + what);
     return *value;
+}
+
+// The lesson a flight was flown in, from the five lesson columns (lesson, lesson_run,
+// lesson_step, lesson_steps, lesson_pass_mark) from `first` on; none when it was flown in none.
+inline constexpr int lessonColumnCount = 5;
+template <typename Row> std::optional<FlightLesson> readLessonColumns(const Row& row, int first)
+{
+    const std::optional<std::string> title = row.optionalText(first);
+    if (!title)
+        return std::nullopt;
+    return FlightLesson{*title, row.text(first + 1), static_cast<int>(row.integer(first + 2)),
+                        static_cast<int>(row.integer(first + 3)), static_cast<int>(row.integer(first + 4))};
 }
 
 // The columns of flightColumnNames() read back from `first` on, from any row that reads as
@@ -88,17 +106,8 @@ template <typename Row> StoredFlight readFlightColumns(const Row& row, int first
     result.seconds = row.real(next());
     result.establishedAfter = row.optionalReal(next());
     exercise.standard = known(standardNamed(row.text(next())), "standard");
-    if (const std::optional<std::string> title = row.optionalText(next())) {
-        FlightLesson lesson;
-        lesson.title = *title;
-        lesson.run = row.text(next());
-        lesson.step = static_cast<int>(row.integer(next()));
-        lesson.stepCount = static_cast<int>(row.integer(next()));
-        lesson.passMark = static_cast<int>(row.integer(next()));
-        stored.lesson = std::move(lesson);
-    } else {
-        column += 4;
-    }
+    stored.lesson = readLessonColumns(row, column);
+    column += lessonColumnCount;
     if (const std::optional<std::string> limits = row.optionalText(next()))
         exercise.limits = known(limitsStored(exercise.standard, *limits), "limit");
     return stored;

@@ -149,18 +149,9 @@ std::string readColumns(const char* table, const std::vector<std::string>& names
     return list;
 }
 
+// The five columns readLessonColumns reads, in its order.
 const std::vector<std::string> lessonColumnNames{"lesson", "lesson_run", "lesson_step", "lesson_steps",
                                                  "lesson_pass_mark"};
-
-// The lesson of a flight from lessonColumnNames' five, read from `first` on; none when flown in none.
-std::optional<FlightLesson> readLesson(SqliteStatement& statement, int first)
-{
-    const std::optional<std::string> title = statement.optionalText(first);
-    if (!title)
-        return std::nullopt;
-    return FlightLesson{*title, statement.text(first + 1), static_cast<int>(statement.integer(first + 2)),
-                        static_cast<int>(statement.integer(first + 3)), static_cast<int>(statement.integer(first + 4))};
-}
 
 std::vector<Criterion> readCriteria(SqliteDatabase& database, int schemaVersion, const std::string& id)
 {
@@ -333,7 +324,7 @@ Outcome<std::vector<LessonFlight>> Logbook::lessonFlights(const std::string& pil
         statement.bind(1, pilot);
         std::vector<LessonFlight> flights;
         while (statement.step()) {
-            std::optional<FlightLesson> lesson = readLesson(statement, 2);
+            std::optional<FlightLesson> lesson = readLessonColumns(statement, 2);
             if (!lesson)
                 continue;
             LessonFlight flight{std::move(*lesson),

@@ -36,8 +36,6 @@ void addColumns(PostgresParameters& parameters, const std::vector<StoredColumn>&
         parameters.add(column.value);
 }
 
-StoredValue optionalStored(const std::optional<std::string>& text) { return text ? StoredValue(*text) : StoredValue(); }
-
 StoredValue optionalSeconds(const std::optional<std::chrono::sys_seconds>& time)
 {
     return time ? StoredValue(int64_t{time->time_since_epoch().count()}) : StoredValue();
