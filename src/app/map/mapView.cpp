@@ -73,7 +73,7 @@ void MapView::redraw()
         image_.setWidth(projection.width);
         image_.setHeight(projection.height);
     }
-    drawMap(image_.canvas(), projection, situation_, trail_, ratio);
+    layers_.draw(image_.canvas(), projection, situation_, trail_, ratio);
     drawnTrail_ = trailMark(trail_);
     update();
 }
@@ -94,6 +94,12 @@ void MapView::resizeEvent(QResizeEvent*)
 {
     viewport_.resize(width(), height());
     redraw();
+}
+
+void MapView::hideEvent(QHideEvent*)
+{
+    // Unseen, the trail may be cleared and grow again past what the kept layer shows.
+    layers_.forget();
 }
 
 void MapView::wheelEvent(QWheelEvent* event)

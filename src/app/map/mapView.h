@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bitmap.h"
+#include "layeredMap.h"
 #include "mapDrawing.h"
 #include "mapTrail.h"
 #include "mapViewport.h"
@@ -40,6 +41,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -57,6 +59,7 @@ private:
     MapViewport viewport_;
     MapSituation situation_;
     TrailMark drawnTrail_;
+    LayeredMap layers_;
     Bitmap image_;
     bool following_ = false;
     bool answering_ = false;
