@@ -61,13 +61,17 @@ void LayeredMap::forget()
     layered_.reset();
     layeredTrail_.reset();
     lastFrame_.reset();
+    layerServed_ = false;
 }
 
 bool LayeredMap::keepLayerUp(const UnderTrack& under, const SegmentList& trail)
 {
-    if (layered_ != under) {
-        // Changed since the frame before too: a kept image would only add its copy.
-        if (lastFrame_ != under) {
+    if (layered_ == under) {
+        layerServed_ = true;
+    } else {
+        // Changed again before the image served a frame, and since the frame before: while it
+        // changes in every frame, a kept image would only add its copy.
+        if (!layerServed_ && lastFrame_ != under) {
             layered_.reset();
             return false;
         }
@@ -86,6 +90,7 @@ void LayeredMap::drawUnderTrack(const UnderTrack& under)
     drawMapUnderTrack(layer_.canvas(), under.projection, under.situation, under.labels, under.pixelScale);
     layered_ = under;
     layeredTrail_.reset();
+    layerServed_ = false;
 }
 
 void LayeredMap::keepTrailUp(const UnderTrack& under, const SegmentList& trail)

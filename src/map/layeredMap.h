@@ -12,9 +12,9 @@
 // are added; a frame is a copy of it with the rest drawn over. That image is drawn again when
 // what lies under changes (a zoom, a pan, a resize, the corridor, a label moved) or the trail
 // changes other than by growing, as when it is cleared or restarted. Where what lies under
-// changes from one frame to the next, as while the view follows the aircraft, each frame is
-// drawn straight instead, until the view stays put for a frame. Every frame has exactly the
-// pixels drawMap gives.
+// changes again before the image served a frame, as while the view follows the aircraft, the
+// frames are drawn straight instead, until the view stays put for a frame. Every frame has
+// exactly the pixels drawMap gives.
 class LayeredMap {
 public:
     void draw(Canvas& frame, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
@@ -45,4 +45,5 @@ private:
     std::optional<UnderTrack> layered_;     // what the image holds under the track, if anything
     std::optional<TrailMark> layeredTrail_; // the trail on it, if drawn
     std::optional<UnderTrack> lastFrame_;
+    bool layerServed_ = false; // a frame was copied from the image as it was drawn
 };
