@@ -65,7 +65,7 @@ struct MapScene {
     void draw()
     {
         situation.heading = situation.heading >= 357 ? 0 : situation.heading + 3;
-        layers.draw(bitmap.canvas(), viewport.projection(1), situation, lists[trailList], 1);
+        layers.draw(viewport.projection(1), situation, lists[trailList], 1);
     }
     void drawWhole() { drawMap(bitmap.canvas(), viewport.projection(1), situation, lists[trailList], 1); }
 };

@@ -1,5 +1,6 @@
 #include "layeredMap.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -39,20 +40,51 @@ LayeredMap::UnderTrack LayeredMap::underTrack(Canvas& frame, const MapProjection
     return under;
 }
 
-void LayeredMap::draw(Canvas& frame, const MapProjection& projection, const MapSituation& situation,
-                      const SegmentList& trail, float pixelScale)
+bool LayeredMap::CanvasImage::resize(int width, int height)
 {
-    UnderTrack under = underTrack(frame, projection, situation, pixelScale);
-    if (keepLayerUp(under, trail)) {
-        frame.draw(0, 0, layer_);
+    if (image.width() == width && image.height() == height)
+        return false;
+    canvas.endPainting();
+    image = QImage(width, height, QImage::Format_RGB32);
+    return true;
+}
+
+void LayeredMap::draw(const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+                      float pixelScale)
+{
+    const int width = projection.width;
+    const int height = projection.height;
+    if (frame_.resize(width, height))
+        frameOverLayer_ = false;
+    changed_.reset(width, height);
+    addedToLayer_.reset(width, height);
+    UnderTrack under = underTrack(frame_.canvas, projection, situation, pixelScale);
+    const bool layered = keepLayerUp(under, trail);
+    if (layered) {
+        PixelTiles stale = overLastFrame_;
+        if (frameOverLayer_) {
+            stale.add(addedToLayer_);
+        } else {
+            stale.reset(width, height);
+            stale.markAll();
+        }
+        copyFromLayer(stale);
+        changed_.add(stale);
     } else {
-        drawMapUnderTrack(frame, projection, situation, under.labels, pixelScale);
+        drawMapUnderTrack(frame_.canvas, projection, situation, under.labels, pixelScale);
         if (under.trailShown)
-            drawTrailOnMap(frame, projection, trail);
+            drawTrailOnMap(frame_.canvas, projection, trail);
+        changed_.markAll();
     }
+    PixelTiles over;
+    over.reset(width, height);
+    FootprintCanvas overCanvas(frame_.canvas, frame_.canvas.state(), over, width, height);
     if (situation.trackShown && situation.flownTrack)
-        drawFlownTrack(frame, projection, *situation.flownTrack, pixelScale);
-    drawMapOverTrack(frame, projection, situation, pixelScale);
+        drawFlownTrack(overCanvas, projection, *situation.flownTrack, pixelScale);
+    drawMapOverTrack(overCanvas, projection, situation, pixelScale);
+    changed_.add(over);
+    overLastFrame_ = std::move(over);
+    frameOverLayer_ = layered;
     lastFrame_ = std::move(under);
 }
 
@@ -62,6 +94,7 @@ void LayeredMap::forget()
     layeredTrail_.reset();
     lastFrame_.reset();
     layerServed_ = false;
+    frameOverLayer_ = false;
 }
 
 bool LayeredMap::keepLayerUp(const UnderTrack& under, const SegmentList& trail)
@@ -84,13 +117,13 @@ bool LayeredMap::keepLayerUp(const UnderTrack& under, const SegmentList& trail)
 
 void LayeredMap::drawUnderTrack(const UnderTrack& under)
 {
-    layer_.setWidth(under.projection.width);
-    layer_.setHeight(under.projection.height);
+    layer_.resize(under.projection.width, under.projection.height);
     // From what the image keeps alone, so that nothing left out of it can be drawn on it.
-    drawMapUnderTrack(layer_.canvas(), under.projection, under.situation, under.labels, under.pixelScale);
+    drawMapUnderTrack(layer_.canvas, under.projection, under.situation, under.labels, under.pixelScale);
     layered_ = under;
     layeredTrail_.reset();
     layerServed_ = false;
+    frameOverLayer_ = false;
 }
 
 void LayeredMap::keepTrailUp(const UnderTrack& under, const SegmentList& trail)
@@ -103,6 +136,23 @@ void LayeredMap::keepTrailUp(const UnderTrack& under, const SegmentList& trail)
         first = layeredTrail_->segments;
     else if (layeredTrail_)
         drawUnderTrack(under);
-    drawTrailOnMap(layer_.canvas(), under.projection, trail, first);
+    FootprintCanvas added(layer_.canvas, layer_.canvas.state(), addedToLayer_, under.projection.width,
+                          under.projection.height);
+    drawTrailOnMap(added, under.projection, trail, first);
     layeredTrail_ = now;
+}
+
+void LayeredMap::copyFromLayer(const PixelTiles& tiles)
+{
+    // Both stay with their canvases, which write on the same pixels: neither is shared.
+    uchar* to = frame_.image.bits();
+    const uchar* from = layer_.image.constBits();
+    const auto stride = static_cast<size_t>(frame_.image.bytesPerLine());
+    for (const PixelBox& box : tiles.runs()) {
+        const auto bytes = static_cast<size_t>(box.right - box.left) * sizeof(uint32_t);
+        for (auto y = static_cast<size_t>(box.top); y < static_cast<size_t>(box.bottom); ++y) {
+            const size_t at = y * stride + static_cast<size_t>(box.left) * sizeof(uint32_t);
+            std::memcpy(to + at, from + at, bytes);
+        }
+    }
 }

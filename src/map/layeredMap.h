@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QImage>
 #include <optional>
 #include <vector>
 
-#include "bitmap.h"
+#include "imageCanvas.h"
 #include "mapDrawing.h"
+#include "mapFootprint.h"
 #include "mapTrail.h"
 
 // One view's map, frame after frame, at the cost of what changes. What lies under the track and
 // the trail over it are kept on an image of their own, to which a growing trail's new segments
-// are added; a frame is a copy of it with the rest drawn over. That image is drawn again when
+// are added; a frame is that image with the rest drawn over, where only what the frame before
+// drew over it and what was added to it are copied again. The kept image is drawn again when
 // what lies under changes (a zoom, a pan, a resize, the corridor, a label moved) or the trail
 // changes other than by growing, as when it is cleared or restarted. Where what lies under
 // changes again before the image served a frame, as while the view follows the aircraft, the
@@ -17,8 +20,12 @@
 // exactly the pixels drawMap gives.
 class LayeredMap {
 public:
-    void draw(Canvas& frame, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+    // The next frame, onto an image of the projection's size.
+    void draw(const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
               float pixelScale);
+    const QImage& image() const { return frame_.image; }
+    // Where the last frame may differ from the one before, in the image's pixels.
+    std::vector<PixelBox> changed() const { return changed_.runs(); }
     // The next frame starts afresh, as when frames were missed that the trail could have been
     // restarted in.
     void forget();
@@ -33,6 +40,13 @@ private:
         bool trailShown = false;
         bool operator==(const UnderTrack& other) const;
     };
+    // An image with the canvas that draws on it, declared after it.
+    struct CanvasImage {
+        QImage image;
+        ImageCanvas canvas{image};
+        // Whether it took a new size, its pixels then undefined.
+        bool resize(int width, int height);
+    };
 
     static UnderTrack underTrack(Canvas& frame, const MapProjection& projection, const MapSituation& situation,
                                  float pixelScale);
@@ -40,10 +54,16 @@ private:
     bool keepLayerUp(const UnderTrack& under, const SegmentList& trail);
     void drawUnderTrack(const UnderTrack& under);
     void keepTrailUp(const UnderTrack& under, const SegmentList& trail);
+    void copyFromLayer(const PixelTiles& tiles);
 
-    Bitmap layer_;
-    std::optional<UnderTrack> layered_;     // what the image holds under the track, if anything
+    CanvasImage layer_;
+    CanvasImage frame_;
+    std::optional<UnderTrack> layered_;     // what the kept image holds under the track, if anything
     std::optional<TrailMark> layeredTrail_; // the trail on it, if drawn
     std::optional<UnderTrack> lastFrame_;
-    bool layerServed_ = false; // a frame was copied from the image as it was drawn
+    bool layerServed_ = false;    // a frame was copied from the kept image as it was drawn
+    bool frameOverLayer_ = false; // the frame is the kept image with overLastFrame_ drawn over it
+    PixelTiles overLastFrame_;    // what the last frame drew over the kept image
+    PixelTiles addedToLayer_;     // since the last frame
+    PixelTiles changed_;
 };

@@ -13,7 +13,6 @@
 #include "imageCanvas.h"
 #include "layeredMap.h"
 #include "mapDrawing.h"
-#include "recordingCanvas.h"
 
 namespace {
 
@@ -174,13 +173,20 @@ std::vector<Step> steps()
     };
 }
 
+bool within(const std::vector<PixelBox>& boxes, int x, int y)
+{
+    return std::ranges::any_of(
+        boxes, [&](const PixelBox& b) { return x >= b.left && x < b.right && y >= b.top && y < b.bottom; });
+}
+
 // Each change is followed by frames in a turn, the last with a new segment as in flight; a
-// view that follows moves with the aircraft in each.
+// view that follows moves with the aircraft in each. What a frame says it changed takes in
+// every pixel that differs from the frame before.
 TEST(LayeredMap, EveryFrameHasThePixelsOfTheMapDrawnAfresh)
 {
     MapState state;
     LayeredMap layers;
-    Bitmap shown;
+    QImage before;
     for (const Step& step : steps()) {
         SCOPED_TRACE(step.name);
         step.change(state);
@@ -194,40 +200,41 @@ TEST(LayeredMap, EveryFrameHasThePixelsOfTheMapDrawnAfresh)
                 state.situation.aircraft.x -= 6;
                 state.projection.centre = state.situation.aircraft;
             }
-            shown.setWidth(state.projection.width);
-            shown.setHeight(state.projection.height);
-            layers.draw(shown.canvas(), state.projection, state.situation, state.trail(), state.scale);
-            static_cast<ImageCanvas&>(shown.canvas()).endPainting();
-            ASSERT_EQ(differences(shown.image(), drawnAfresh(state)), "");
+            layers.draw(state.projection, state.situation, state.trail(), state.scale);
+            const QImage& shown = layers.image();
+            ASSERT_EQ(differences(shown, drawnAfresh(state)), "");
+            if (before.size() == shown.size()) {
+                const std::vector<PixelBox> changed = layers.changed();
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x)
+                        if (shown.pixel(x, y) != before.pixel(x, y))
+                            ASSERT_TRUE(within(changed, x, y)) << "(" << x << ", " << y << ") changed unsaid";
+            }
+            before = shown.copy();
         }
     }
 }
 
-// Once the view stays put, a frame is the kept layer copied and what lies over the track: no
-// ground, name or trail drawn again, only the trail's new segment added to the layer.
-TEST(LayeredMap, AFrameInATurnCopiesTheLayerAndDrawsOnlyWhatLiesOverTheTrack)
+// Once the view stays put, a frame in a turn changes only what lies about the aircraft, its
+// bearing line and the trail's new segment, and says so.
+TEST(LayeredMap, AFrameInATurnChangesLittleOfTheImage)
 {
     MapState state;
-    state.grow(200);
+    state.grow(2000);
     LayeredMap layers;
-    Bitmap shown(wholeGrid.width, wholeGrid.height);
     for (int frame = 0; frame < 2; ++frame)
-        layers.draw(shown.canvas(), wholeGrid, state.situation, state.trail(), 1);
+        layers.draw(wholeGrid, state.situation, state.trail(), 1);
     for (const bool grown : {false, true}) {
         SCOPED_TRACE(grown ? "the trail grown" : "the trail as it was");
         state.situation.heading += 5;
         if (grown)
             state.grow(1);
-        RecordingCanvas frame;
-        layers.draw(frame, wholeGrid, state.situation, state.trail(), 1);
-        EXPECT_EQ(frame.callsOf(CanvasOp::Draw).size(), 1u);
-        for (const CanvasCall& call : frame.calls()) {
-            EXPECT_FALSE(call.op == CanvasOp::TextOut && call.text.starts_with("Station")) << call.text;
-            EXPECT_FALSE(call.op == CanvasOp::FillRect && call.ints == (std::vector<int>{0, 0, 480, 480}));
-        }
-        const auto yellow
-            = std::ranges::count_if(frame.lines(), [](const RecordedLine& line) { return line.pen.color == clYellow; });
-        EXPECT_EQ(yellow, 1) << "only the bearing line in the trail's yellow";
+        layers.draw(wholeGrid, state.situation, state.trail(), 1);
+        int64_t area = 0;
+        for (const PixelBox& box : layers.changed())
+            area += int64_t{box.right - box.left} * (box.bottom - box.top);
+        EXPECT_GT(area, 0);
+        EXPECT_LT(area, wholeGrid.width * wholeGrid.height / 5);
     }
 }
 
