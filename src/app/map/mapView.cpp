@@ -91,8 +91,7 @@ void MapView::paintEvent(QPaintEvent* event)
     const QImage& image = layers_.image();
     if (image.size() == size()) {
         // Copied as it stands, which is much cheaper than through the scaling path.
-        for (const QRect& part : event->region())
-            painter.drawImage(part, image, part);
+        painter.drawImage(event->rect(), image, event->rect());
         return;
     }
     // Device pixel for device pixel: the image was drawn at the display's resolution.
