@@ -48,34 +48,34 @@ public:
     }
     const std::vector<CanvasLine>& lines() const { return lines_; }
 
-    void setPenColor(Color) override {}
-    void setPenWidth(int) override {}
-    void setPenStyle(PenStyle) override {}
-    void setBrushColor(Color) override {}
-    void setBrushStyle(BrushStyle) override {}
-    void setFontName(std::string_view) override {}
-    void setFontSize(int) override {}
-    void setFontBold(bool) override {}
-    void setFontColor(Color) override {}
-    void moveTo(int, int) override {}
-    void lineTo(int, int) override {}
-    void polygon(std::span<const CanvasPoint>) override {}
-    void polyline(std::span<const CanvasPoint>) override {}
-    void ellipse(int, int, int, int) override {}
-    void rectangle(int, int, int, int) override {}
-    void fillRect(int, int, int, int) override {}
-    void textOut(int, int, std::string_view) override {}
+    void setPenColor(Color) override { }
+    void setPenWidth(int) override { }
+    void setPenStyle(PenStyle) override { }
+    void setBrushColor(Color) override { }
+    void setBrushStyle(BrushStyle) override { }
+    void setFontName(std::string_view) override { }
+    void setFontSize(int) override { }
+    void setFontBold(bool) override { }
+    void setFontColor(Color) override { }
+    void moveTo(int, int) override { }
+    void lineTo(int, int) override { }
+    void polygon(std::span<const CanvasPoint>) override { }
+    void polyline(std::span<const CanvasPoint>) override { }
+    void ellipse(int, int, int, int) override { }
+    void rectangle(int, int, int, int) override { }
+    void fillRect(int, int, int, int) override { }
+    void textOut(int, int, std::string_view) override { }
     int textWidth(std::string_view) override { return 0; }
     int textHeight(std::string_view) override { return 0; }
-    void draw(int, int, const Bitmap&) override {}
+    void draw(int, int, const Bitmap&) override { }
     void drawLines(std::span<const CanvasLine> lines) override
     {
         if (keeping_)
             lines_.insert(lines_.end(), lines.begin(), lines.end());
         benchmark::DoNotOptimize(lines.data());
     }
-    void drawPath(std::span<const PathPoint>) override {}
-    void blendPolygons(std::span<const std::vector<PathPoint>>, int) override {}
+    void drawPath(std::span<const PathPoint>) override { }
+    void blendPolygons(std::span<const std::vector<PathPoint>>, int) override { }
 
 private:
     bool keeping_;
