@@ -47,7 +47,7 @@ struct MapScene {
             viewport.zoomAbout(mapSide / 2.0f, mapSide / 2.0f, 1.25f, groundGridBounds(), 40);
     }
 
-    void draw() { drawMap(bitmap.canvas(), viewport.projection(1), situation, lists[trailList], 1); }
+    void draw() { drawMap(bitmap.canvas(), viewport.projection(1), situation, lists.trail(), 1); }
 };
 
 void setTrailCounters(benchmark::State& run, const MapScene& scene)
@@ -89,19 +89,17 @@ void BM_MapZoomedInWithTrail(benchmark::State& run)
     setTrailCounters(run, scene);
 }
 
-// What any drawing of the trail costs at the least: reading each node's two ends once.
+// What any drawing of the trail costs at the least: reading each point once.
 void BM_MapTrailWalkOnly(benchmark::State& run)
 {
     MapScene scene(run.range(0));
     for (auto _ : run) {
         // A sum for each coordinate, so that no chain of additions is longer than the walk.
-        float sums[4] = {};
-        for (const Segment* node = scene.lists[trailList].head; node != nullptr; node = node->next) {
-            sums[0] += node->worldX1;
-            sums[1] += node->worldZ1;
-            sums[2] += node->worldX2;
-            sums[3] += node->worldZ2;
-        }
+        float sums[2] = {};
+        scene.lists.trail().forEachPoint(0, [&sums](TrailPoint point) {
+            sums[0] += point.x;
+            sums[1] += point.z;
+        });
         benchmark::DoNotOptimize(sums);
     }
     setTrailCounters(run, scene);

@@ -542,7 +542,7 @@ float scaleBarMiles(float pixelsPerMile, float maxPixels)
     return chosen;
 }
 
-void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
              float pixelScale)
 {
     const MapDrawing d{canvas, projection, situation, pixelScale};

@@ -8,7 +8,7 @@
 
 #include "canvas.h"
 #include "mapProjection.h"
-#include "segmentLists.h"
+#include "trailPoints.h"
 #include "worldUnits.h"
 
 inline constexpr int mapStationCount = 3;
@@ -65,7 +65,7 @@ std::string stationName(int station);
 // of one another, of the symbols and of the lines from the selected station where there is room,
 // and under those lines where there is not. Symbols and texts are `pixelScale` image pixels to
 // each of the window's, so that they keep their size on any display.
-void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
              float pixelScale);
 // The flown track over a map drawn before: a line through its points, a circle where it was
 // established and a cross at its end. Inside the corridor the line is thin and light blue, outside

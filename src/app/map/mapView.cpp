@@ -19,7 +19,7 @@ constexpr float zoomPerNotch = 1.25f;
 
 } // namespace
 
-MapView::MapView(const SegmentList& trail, QWidget* parent)
+MapView::MapView(const TrailPoints& trail, QWidget* parent)
     : QWidget(parent)
     , trail_(trail)
 {
