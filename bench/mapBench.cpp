@@ -65,9 +65,9 @@ struct MapScene {
     void draw()
     {
         situation.heading = situation.heading >= 357 ? 0 : situation.heading + 3;
-        layers.draw(viewport.projection(1), situation, lists[trailList], 1);
+        layers.draw(viewport.projection(1), situation, lists.trail(), 1);
     }
-    void drawWhole() { drawMap(bitmap.canvas(), viewport.projection(1), situation, lists[trailList], 1); }
+    void drawWhole() { drawMap(bitmap.canvas(), viewport.projection(1), situation, lists.trail(), 1); }
 };
 
 // The trail's sampling, a second and a few world units at a time.
@@ -79,8 +79,8 @@ struct GrowingTrail {
     explicit GrowingTrail(WorldPoint from)
     {
         state.trailOn = true;
-        state.aircraftX = state.trailPrevX = from.x;
-        state.aircraftY = state.trailPrevY = from.y;
+        state.aircraftX = from.x;
+        state.aircraftY = from.y;
     }
 
     void sample(SegmentLists& lists)
@@ -151,19 +151,17 @@ void BM_MapZoomedInWithTrail(benchmark::State& run)
     setTrailCounters(run, scene);
 }
 
-// What any drawing of the trail costs at the least: reading each node's two ends once.
+// What any drawing of the trail costs at the least: reading each point once.
 void BM_MapTrailWalkOnly(benchmark::State& run)
 {
     MapScene scene(run.range(0));
     for (auto _ : run) {
         // A sum for each coordinate, so that no chain of additions is longer than the walk.
-        float sums[4] = {};
-        for (const Segment* node = scene.lists[trailList].head; node != nullptr; node = node->next) {
-            sums[0] += node->worldX1;
-            sums[1] += node->worldZ1;
-            sums[2] += node->worldX2;
-            sums[3] += node->worldZ2;
-        }
+        float sums[2] = {};
+        scene.lists.trail().forEachPoint(0, [&sums](TrailPoint point) {
+            sums[0] += point.x;
+            sums[1] += point.z;
+        });
         benchmark::DoNotOptimize(sums);
     }
     setTrailCounters(run, scene);

@@ -11,12 +11,13 @@ void recordPracticeTrail(SegmentLists& lists, int64_t segments, const PracticeFl
     std::minstd_rand random(flight.seed);
     SimulationState start;
     float heading = start.heading;
-    if (lists[trailList].tail == nullptr)
+    TrailPoints& trail = lists.trail();
+    if (trail.empty())
         startTrail(lists, start);
-    float x = lists[trailList].tail->worldX2;
-    float z = lists[trailList].tail->worldZ2;
+    float x = trail.last().x;
+    float z = trail.last().z;
     float turn = 0;
-    for (int64_t recorded = lists.nodeCount(trailList); recorded < segments;) {
+    for (int64_t recorded = trail.segmentCount(); recorded < segments;) {
         if (random() % flight.turnEvery == 0)
             turn = static_cast<float>(static_cast<int>(random() % 3) - 1) * 3;
         heading += turn;
@@ -26,12 +27,9 @@ void recordPracticeTrail(SegmentLists& lists, int64_t segments, const PracticeFl
             heading += 180;
             continue;
         }
-        lists.appendSegment(trailList, clYellow);
-        Segment& tail = *lists[trailList].tail;
-        tail.worldX1 = x;
-        tail.worldZ1 = z;
-        tail.worldX2 = x = nextX;
-        tail.worldZ2 = z = nextZ;
+        trail.extendTo(nextX, nextZ);
+        x = nextX;
+        z = nextZ;
         ++recorded;
     }
 }

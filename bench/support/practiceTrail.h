@@ -14,6 +14,6 @@ struct PracticeFlight {
     unsigned turnEvery = 30; // samples, on average, between changes of turn
 };
 
-// The flight recorded as the track, from the list's last point if it has one, else from the
-// aircraft's start (heading 200 at (80, 900)); the list holds `segments` nodes after.
+// The flight recorded as the track, from the trail's last point if it has one, else from the
+// aircraft's start (heading 200 at (80, 900)); the trail holds `segments` segments after.
 void recordPracticeTrail(SegmentLists& lists, int64_t segments, const PracticeFlight& flight = {});

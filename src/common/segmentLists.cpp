@@ -28,6 +28,8 @@ void SegmentLists::appendSegment(int list, Color colour)
 
 void SegmentLists::freeList(int list)
 {
+    if (list == trailList)
+        trail_.clear();
     SegmentList& entry = (*this)[list];
     poolOf(list).release();
     entry.head = nullptr;
@@ -67,6 +69,8 @@ void SegmentLists::freeScene()
 
 int64_t SegmentLists::nodeCount(int list) const
 {
+    if (list == trailList)
+        return trail_.segmentCount();
     int64_t count = 0;
     for (const Segment* node = (*this)[list].head; node != nullptr; node = node->next)
         ++count;
@@ -75,7 +79,7 @@ int64_t SegmentLists::nodeCount(int list) const
 
 int64_t SegmentLists::liveSegmentCount() const
 {
-    int64_t count = 0;
+    int64_t count = trail_.segmentCount();
     for (const SegmentPool& pool : pools_)
         count += pool.handedOut();
     return count;

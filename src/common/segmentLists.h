@@ -6,6 +6,7 @@
 
 #include "colours.h"
 #include "segmentPool.h"
+#include "trailPoints.h"
 
 // One line of the world view: world and camera coordinates of both ends, the clipped screen
 // coordinates (valid while onScreen) and its own pen colour.
@@ -41,7 +42,8 @@ enum SceneList : int {
     towerList = 6,
 };
 
-// The 1-based table of the world view's lists, each with its own pool of nodes.
+// The 1-based table of the world view's lists, each with its own pool of nodes. The trail is kept
+// apart, as points: its entry in the table stays empty and hidden, and a started trail is shown.
 class SegmentLists {
 public:
     SegmentLists() = default;
@@ -52,11 +54,15 @@ public:
     SegmentList& operator[](int list) { return lists_[static_cast<size_t>(list - 1)]; }
     const SegmentList& operator[](int list) const { return lists_[static_cast<size_t>(list - 1)]; }
 
+    TrailPoints& trail() { return trail_; }
+    const TrailPoints& trail() const { return trail_; }
+
+    // The node operations are for every list but the trail.
     // count ≥ 1 nodes, linked in order, other fields left to the caller; only on an empty list.
     void createList(int list, int count);
     // A new zeroed tail of the given colour; the list must have a tail.
     void appendSegment(int list, Color colour);
-    // Releases every node and hides the list; the line style stays.
+    // Releases every node and hides the list; the line style stays. For the trail: clears it.
     void freeList(int list);
     // freeList, then one zeroed node of the given colour; hidden afterwards.
     void resetList(int list, Color colour);
@@ -65,8 +71,9 @@ public:
     // freeList for every list, in order.
     void freeScene();
 
+    // The trail's segments for the trail list.
     int64_t nodeCount(int list) const;
-    // Nodes handed out and not yet released, over every list.
+    // Nodes handed out and not yet released, over every list, and the trail's segments.
     int64_t liveSegmentCount() const;
 
 private:
@@ -74,4 +81,5 @@ private:
 
     std::array<SegmentList, segmentListCount> lists_{};
     std::array<SegmentPool, segmentListCount> pools_;
+    TrailPoints trail_;
 };

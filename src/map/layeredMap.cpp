@@ -5,10 +5,9 @@
 
 namespace {
 
-// A trail grows only at its tail, or is emptied and started again.
 bool grewInto(const TrailMark& before, const TrailMark& now)
 {
-    return before.visible && now.visible && before.head == now.head && now.segments > before.segments;
+    return now.generation == before.generation && now.segments > before.segments;
 }
 
 } // namespace
@@ -49,7 +48,7 @@ bool LayeredMap::CanvasImage::resize(int width, int height)
     return true;
 }
 
-void LayeredMap::draw(const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+void LayeredMap::draw(const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
                       float pixelScale)
 {
     const int width = projection.width;
@@ -88,16 +87,7 @@ void LayeredMap::draw(const MapProjection& projection, const MapSituation& situa
     lastFrame_ = std::move(under);
 }
 
-void LayeredMap::forget()
-{
-    layered_.reset();
-    layeredTrail_.reset();
-    lastFrame_.reset();
-    layerServed_ = false;
-    frameOverLayer_ = false;
-}
-
-bool LayeredMap::keepLayerUp(const UnderTrack& under, const SegmentList& trail)
+bool LayeredMap::keepLayerUp(const UnderTrack& under, const TrailPoints& trail)
 {
     if (layered_ == under) {
         layerServed_ = true;
@@ -126,7 +116,7 @@ void LayeredMap::drawUnderTrack(const UnderTrack& under)
     frameOverLayer_ = false;
 }
 
-void LayeredMap::keepTrailUp(const UnderTrack& under, const SegmentList& trail)
+void LayeredMap::keepTrailUp(const UnderTrack& under, const TrailPoints& trail)
 {
     const TrailMark now = trailMark(trail);
     if (layeredTrail_ == now)

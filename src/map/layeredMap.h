@@ -21,14 +21,11 @@
 class LayeredMap {
 public:
     // The next frame, onto an image of the projection's size.
-    void draw(const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+    void draw(const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
               float pixelScale);
     const QImage& image() const { return frame_.image; }
     // Where the last frame may differ from the one before, in the image's pixels.
     std::vector<PixelBox> changed() const { return changed_.runs(); }
-    // The next frame starts afresh, as when frames were missed that the trail could have been
-    // restarted in.
-    void forget();
 
 private:
     // All that the kept image depends on but the trail.
@@ -51,9 +48,9 @@ private:
     static UnderTrack underTrack(Canvas& frame, const MapProjection& projection, const MapSituation& situation,
                                  float pixelScale);
     // Whether the kept image is up to date for this frame; false where the frame is drawn straight.
-    bool keepLayerUp(const UnderTrack& under, const SegmentList& trail);
+    bool keepLayerUp(const UnderTrack& under, const TrailPoints& trail);
     void drawUnderTrack(const UnderTrack& under);
-    void keepTrailUp(const UnderTrack& under, const SegmentList& trail);
+    void keepTrailUp(const UnderTrack& under, const TrailPoints& trail);
     void copyFromLayer(const PixelTiles& tiles);
 
     CanvasImage layer_;

@@ -592,7 +592,7 @@ void drawMapOverTrack(Canvas& canvas, const MapProjection& projection, const Map
     drawScaleBar(d);
 }
 
-void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
              float pixelScale)
 {
     drawMapUnderTrack(canvas, projection, situation, placeMapLabels(canvas, projection, situation, pixelScale),

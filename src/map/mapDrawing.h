@@ -9,7 +9,7 @@
 
 #include "canvas.h"
 #include "mapProjection.h"
-#include "segmentLists.h"
+#include "trailPoints.h"
 #include "worldUnits.h"
 
 inline constexpr int mapStationCount = 3;
@@ -66,7 +66,7 @@ std::string stationName(int station);
 // of one another, of the symbols and of the lines from the selected station where there is room,
 // and under those lines where there is not. Symbols and texts are `pixelScale` image pixels to
 // each of the window's, so that they keep their size on any display.
-void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const SegmentList& trail,
+void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
              float pixelScale);
 // A label that stands under the lines: the top-left of its text and its colour.
 struct MapLabel {

@@ -1,29 +1,23 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "canvas.h"
 #include "mapProjection.h"
-#include "segmentLists.h"
+#include "trailPoints.h"
 
-// A visible list's segments on the map, each in its colour with a solid pen: segments that join
-// end to start are drawn as one path, given once per pixel. From `firstSegment` on, the pixels
-// are those the whole list draws over those segments, so that a trail drawn before can be
-// added to.
-void drawTrailOnMap(Canvas& canvas, const MapProjection& projection, const SegmentList& trail,
+// The trail's segments from firstSegment to its end on the map, yellow with a solid pen, as one
+// path from segment firstSegment's start, given once per pixel. Nothing while it is not started.
+void drawTrailOnMap(Canvas& canvas, const MapProjection& projection, const TrailPoints& trail,
                     int64_t firstSegment = 0);
 
-// Tells one state of a trail from another, as a trail only grows at its tail or is emptied: two
-// states with the same mark draw the same.
+// Tells one state of a trail from another: a trail only grows at its tail or starts anew, so two
+// states with the same mark draw the same, and a mark of the same generation with k more segments
+// is the same trail grown by k.
 struct TrailMark {
-    const Segment* head = nullptr;
-    const Segment* tail = nullptr;
-    std::array<float, 4> tailEnds{}; // x1, z1, x2, z2
-    Color tailColour = 0;
-    bool visible = false;
-    int64_t segments = 0; // more, with the same head, as the trail grows
+    uint64_t generation = 0;
+    int64_t segments = 0; // none while the trail is not started
     friend bool operator==(const TrailMark&, const TrailMark&) = default;
 };
 
-TrailMark trailMark(const SegmentList& trail);
+TrailMark trailMark(const TrailPoints& trail);

@@ -34,12 +34,9 @@ WorldBounds groundGridBounds()
     return bounds;
 }
 
-void includeSegments(WorldBounds& bounds, const SegmentList& list)
+void includeSegments(WorldBounds& bounds, const TrailPoints& trail)
 {
-    for (const Segment* node = list.head; node != nullptr; node = node->next) {
-        bounds.include({node->worldX1, node->worldZ1});
-        bounds.include({node->worldX2, node->worldZ2});
-    }
+    trail.forEachPoint(0, [&bounds](TrailPoint point) { bounds.include({point.x, point.z}); });
 }
 
 void MapViewport::resize(int width, int height)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mapProjection.h"
-#include "segmentLists.h"
+#include "trailPoints.h"
 
 // A rectangle of the world; empty until a point is taken in.
 struct WorldBounds {
@@ -13,8 +13,8 @@ struct WorldBounds {
 
 // The ground grid's square.
 WorldBounds groundGridBounds();
-// Takes in both ends of every segment of a list, shown or not.
-void includeSegments(WorldBounds& bounds, const SegmentList& list);
+// Takes in both ends of every segment of the trail.
+void includeSegments(WorldBounds& bounds, const TrailPoints& trail);
 
 // The part of the world the map shows, in the map's own pixels (logical pixels: the image is
 // drawn at the device's, the projection says how many).

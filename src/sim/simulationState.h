@@ -75,8 +75,6 @@ struct SimulationState {
     float vorDeviation = 0;          // degrees, -90..90
     NavFlag vorFlag = NavFlag::From; // To, From or Nav
     bool trailOn = false;
-    float trailPrevX = 0; // the last trail sample
-    float trailPrevY = 0;
     uint16_t joyCentreX = 0; // stick counts taken as the centre
     uint16_t joyCentreY = 0;
     uint32_t joyConnection = 0; // the connection the centre was taken from

@@ -36,8 +36,8 @@ template <typename Each> void transformSegments(WorldView& world, Segment* head,
     const Segment* previous = nullptr;
     CameraPoint previousEnd;
     for (Segment* segment = head; segment != nullptr; segment = segment->next) {
-        // Trail segments and outlines start where the previous one ended: its camera and screen
-        // points are reused.
+        // Outline segments start where the previous one ended: its camera and screen points are
+        // reused.
         const bool continues = previous != nullptr && segment->worldX1 == previous->worldX2
             && segment->worldY1 == previous->worldY2 && segment->worldZ1 == previous->worldZ2;
         const CameraPoint start
@@ -65,6 +65,28 @@ template <typename Each> void transformSegments(WorldView& world, Segment* head,
         }
         each(*segment);
     }
+}
+
+// The trail's lines on the screen, in order. Each point is brought to the camera once: segment i
+// joins point i - 1 to point i and segment 0 joins point 0 to itself, clipped as any segment is.
+template <typename Each> void forEachTrailLine(WorldView& world, const TrailPoints& trail, Each&& each)
+{
+    computeCameraTrig(world);
+    const CameraState camera = world.currentCamera;
+    const CameraTrig trig = world.cameraTrig;
+    const ClipBounds bounds = clipBounds(world.clip);
+    const TrailPoint first = trail.point(0);
+    CameraPoint start = cameraPoint(camera, trig, first.x, 0, first.z);
+    trail.forEachPoint(0, [&](TrailPoint point) {
+        const CameraPoint end = cameraPoint(camera, trig, point.x, 0, point.z);
+        ScreenSegment screen{start.screen.sx, start.screen.sy, end.screen.sx, end.screen.sy};
+        const bool projected
+            = (start.inFront && end.inFront) || nearClipAndProject(camera, start.view, end.view, screen);
+        if (projected && clipToScreen(bounds, screen))
+            each(CanvasLine{static_cast<int16_t>(screen.sx1), static_cast<int16_t>(screen.sy1),
+                            static_cast<int16_t>(screen.sx2), static_cast<int16_t>(screen.sy2), clYellow});
+        start = end;
+    });
 }
 
 // transformList, then drawList, in one walk: each segment is transformed right before it is drawn,
@@ -128,7 +150,13 @@ void drawOmniDisplay(WorldView& world, Canvas& canvas, float stationX, float sta
     drawObject(world, canvas, omniDisplayList, [&] { buildOmniDisplay(world, stationX, stationY, baseAngle); });
 }
 
-void drawTrail(WorldView& world, Canvas& canvas) { transformAndDrawList(world, canvas, trailList); }
+void drawTrail(WorldView& world, Canvas& canvas)
+{
+    const TrailPoints& trail = world.segmentLists.trail();
+    drawBatched(canvas, !trail.empty(), LineStyle::Solid, [&](LineBatch& batch) {
+        forEachTrailLine(world, trail, [&batch](const CanvasLine& line) { batch.add(line); });
+    });
+}
 
 void drawAircraft(WorldView& world, Canvas& canvas, float aircraftX, float aircraftY)
 {

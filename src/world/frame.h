@@ -9,7 +9,8 @@ struct WorldView;
 // later objects draw over earlier ones.
 
 // Camera and screen fields of every segment of the list, visible or not. A segment that ends off
-// the screen keeps the screen fields it had.
+// the screen keeps the screen fields it had. The trail keeps none: it is brought to the screen as
+// it is drawn.
 void transformList(WorldView& world, int list);
 
 // The tick hands the aircraft's heading and position to the requested camera.
@@ -17,8 +18,7 @@ void handAircraftToCamera(WorldView& world, const FrameSituation& situation);
 // Fills the whole world image black, at its device size.
 void clearWorldView(const WorldView& world, Canvas& canvas);
 
-// Each step does nothing at all while its list is hidden, except the trail, which is transformed
-// every frame and drawn only while visible.
+// Each step does nothing at all while its list is hidden; the trail is drawn while it is started.
 void drawGrid(WorldView& world, Canvas& canvas);
 void drawTowers(WorldView& world, Canvas& canvas);
 void drawCompassRose(WorldView& world, Canvas& canvas, float stationX, float stationY, float baseAngle);

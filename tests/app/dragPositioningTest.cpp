@@ -90,7 +90,8 @@ TEST_F(DragPositioning, AnyButtonDragsAndTheFlightModelWaits)
 
     tick(1000);
     EXPECT_FLOAT_EQ(time().stepSeconds, 1);
-    const Segment& joined = *world().segmentLists[trailList].tail;
-    EXPECT_FLOAT_EQ(joined.worldZ1, sampledY);
-    EXPECT_NEAR(joined.worldZ2, draggedY + 16, 1e-3);
+    const TrailPoints& trail = world().segmentLists.trail();
+    ASSERT_EQ(trail.segmentCount(), 3);
+    EXPECT_FLOAT_EQ(trail.point(1).z, sampledY); // where the joining segment starts
+    EXPECT_NEAR(trail.last().z, draggedY + 16, 1e-3);
 }

@@ -156,13 +156,12 @@ TEST_F(Instruments, ResetButtons)
 
 TEST_F(Instruments, TrackStartsAtTheAircraftAndClearRemovesIt)
 {
-    const SegmentList& trail = world().segmentLists[trailList];
+    const TrailPoints& trail = world().segmentLists.trail();
     control<QCheckBox>("trackCheck")->setChecked(true);
     EXPECT_TRUE(state().trailOn);
     ASSERT_EQ(world().segmentLists.nodeCount(trailList), 1);
-    EXPECT_TRUE(trail.visible);
-    EXPECT_FLOAT_EQ(trail.head->worldX1, 80);
-    EXPECT_FLOAT_EQ(trail.head->worldZ2, 900);
+    EXPECT_FLOAT_EQ(trail.point(0).x, 80);
+    EXPECT_FLOAT_EQ(trail.point(0).z, 900);
 
     control<QScrollBar>("speedBar")->setValue(-360);
     for (int i = 0; i < 60; ++i)
@@ -173,16 +172,14 @@ TEST_F(Instruments, TrackStartsAtTheAircraftAndClearRemovesIt)
     EXPECT_FALSE(state().trailOn);
     tick(5000);
     EXPECT_EQ(world().segmentLists.nodeCount(trailList), 4);
-    EXPECT_TRUE(trail.visible);
 
     control<QPushButton>("clearTrackButton")->click();
     EXPECT_EQ(world().segmentLists.nodeCount(trailList), 0);
-    EXPECT_FALSE(trail.visible);
     EXPECT_FALSE(control<QCheckBox>("trackCheck")->isChecked());
 
     control<QCheckBox>("trackCheck")->setChecked(true);
     ASSERT_EQ(world().segmentLists.nodeCount(trailList), 1);
-    EXPECT_FLOAT_EQ(trail.head->worldZ1, state().aircraftY);
+    EXPECT_FLOAT_EQ(trail.point(0).z, state().aircraftY);
     control<QCheckBox>("trackCheck")->setChecked(false);
     control<QPushButton>("clearTrackButton")->click(); // clearing with the box already clear
     EXPECT_EQ(world().segmentLists.nodeCount(trailList), 0);

@@ -212,8 +212,10 @@ TEST_F(MapWindowTest, FollowKeepsTheAircraftCentredAndFitShowsTheWholeTrack)
     };
     EXPECT_TRUE(onMap(-500, -500));
     EXPECT_TRUE(onMap(1000, 1000));
-    for (const Segment* node = world().segmentLists[trailList].head; node != nullptr; node = node->next)
-        ASSERT_TRUE(onMap(node->worldX2, node->worldZ2));
+    bool allOnMap = true;
+    world().segmentLists.trail().forEachPoint(
+        0, [&](TrailPoint point) { allOnMap = allOnMap && onMap(point.x, point.z); });
+    EXPECT_TRUE(allOnMap);
 }
 
 // The readout against the navigation formulas: the bearing from the point to the station, the

@@ -109,9 +109,10 @@ TEST_F(Soak, TrailWaitsWhileMemoryIsShortAndResumes)
     tick(1000);
     ASSERT_EQ(world().segmentLists.nodeCount(trailList), 3);
     // The first segment after the wait joins the last sample to where the aircraft is now.
-    const Segment& joined = *world().segmentLists[trailList].tail;
-    EXPECT_NEAR(std::hypot(joined.worldX2 - joined.worldX1, joined.worldZ2 - joined.worldZ1), 11 * 600.0 / 3600 * 160,
-                1e-2);
+    const TrailPoints& trail = world().segmentLists.trail();
+    const TrailPoint from = trail.point(1);
+    const TrailPoint to = trail.last();
+    EXPECT_NEAR(std::hypot(to.x - from.x, to.z - from.z), 11 * 600.0 / 3600 * 160, 1e-2);
 }
 
 TEST_F(Soak, AnExerciseFlownToItsGoalAgainAndAgainGradesAlike)

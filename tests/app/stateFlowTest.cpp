@@ -16,7 +16,7 @@
 // The areas are handed what they show as const: a write to the simulation does not compile.
 static_assert(std::is_constructible_v<InstrumentPanel, const SimulationState&, const DmeRate&, QWidget*>);
 static_assert(std::is_constructible_v<RightColumn, const Simulation&, const MachineServices&, QWidget*>);
-static_assert(std::is_constructible_v<MapWindow, const SimulationState&, const DmeRate&, const SegmentList&, QWidget*>);
+static_assert(std::is_constructible_v<MapWindow, const SimulationState&, const DmeRate&, const TrailPoints&, QWidget*>);
 static_assert(std::is_constructible_v<ViewArea, WorldView&, QWidget*>); // the camera's only, no state
 
 namespace {

@@ -46,15 +46,15 @@ TEST(SegmentLists, CreateLinksNodesInOrder)
 TEST(SegmentLists, AppendAddsAZeroedTail)
 {
     SegmentLists lists;
-    lists.resetList(trailList, clYellow);
-    Segment* head = lists[trailList].head;
+    lists.resetList(omniDisplayList, clRed);
+    Segment* head = lists[omniDisplayList].head;
     scribble(*head);
-    lists.appendSegment(trailList, clYellow);
-    EXPECT_EQ(lists.nodeCount(trailList), 2);
-    EXPECT_EQ(lists[trailList].head, head);
-    EXPECT_EQ(head->next, lists[trailList].tail);
-    EXPECT_EQ(lists[trailList].tail->next, nullptr);
-    expectZeroed(*lists[trailList].tail, clYellow);
+    lists.appendSegment(omniDisplayList, clRed);
+    EXPECT_EQ(lists.nodeCount(omniDisplayList), 2);
+    EXPECT_EQ(lists[omniDisplayList].head, head);
+    EXPECT_EQ(head->next, lists[omniDisplayList].tail);
+    EXPECT_EQ(lists[omniDisplayList].tail->next, nullptr);
+    expectZeroed(*lists[omniDisplayList].tail, clRed);
     EXPECT_EQ(head->worldX1, 5);
 }
 
@@ -62,8 +62,8 @@ TEST(SegmentLists, FreeAndResetLeaveTheListHidden)
 {
     SegmentLists lists;
     lists.freeList(trailList);
+    EXPECT_TRUE(lists.trail().empty());
     EXPECT_EQ(lists[trailList].head, nullptr);
-    EXPECT_EQ(lists[trailList].tail, nullptr);
     EXPECT_FALSE(lists[trailList].visible);
 
     lists.createList(omniDisplayList, 4);
@@ -100,34 +100,37 @@ TEST(SegmentLists, ClearTouchesOnlyAVisibleList)
     EXPECT_EQ(lists.nodeCount(compassRoseList), 3);
 }
 
-// A long trail spans many blocks of nodes: appending stays constant-time, freeing gives every node
-// back, and another list's nodes are left alone.
+// A long trail spans many blocks of points: every point stays where it was put, the counts take
+// the trail in, and freeing gives every block back and leaves the other lists alone.
 TEST(SegmentLists, MillionSegmentTrailAppendsAndFrees)
 {
     SegmentLists lists;
     const int64_t before = lists.liveSegmentCount();
     lists.createList(gridList, 32);
     lists[gridList].head->worldX1 = 3;
-    lists.resetList(trailList, clYellow);
-    for (int i = 0; i < 1'000'000; ++i) {
-        lists.appendSegment(trailList, clYellow);
-        lists[trailList].tail->worldX1 = static_cast<float>(i);
-    }
+    TrailPoints& trail = lists.trail();
+    trail.start(-1, 0);
+    for (int i = 0; i < 1'000'000; ++i)
+        trail.extendTo(static_cast<float>(i), static_cast<float>(-i));
     EXPECT_EQ(lists.nodeCount(trailList), 1'000'001);
     EXPECT_EQ(lists.liveSegmentCount(), before + 32 + 1'000'001);
-    float expected = 0;
+    float expected = -1;
     bool inOrder = true;
-    for (const Segment* s = lists[trailList].head->next; s != nullptr; s = s->next, ++expected)
-        inOrder = inOrder && s->worldX1 == expected && s->colour == clYellow;
+    trail.forEachPoint(0, [&](TrailPoint point) {
+        inOrder = inOrder && point.x == expected && point.z == (expected < 0 ? 0 : -expected);
+        ++expected;
+    });
     EXPECT_TRUE(inOrder);
+    EXPECT_EQ(expected, 1'000'000);
     lists.freeList(trailList);
-    EXPECT_EQ(lists[trailList].head, nullptr);
+    EXPECT_TRUE(trail.empty());
+    EXPECT_EQ(trail.bytesHeld(), 0u);
     EXPECT_EQ(lists.liveSegmentCount(), before + 32);
     EXPECT_EQ(lists[gridList].head->worldX1, 3);
     EXPECT_EQ(lists.nodeCount(gridList), 32);
-    lists.resetList(trailList, clYellow);
+    trail.start(0, 0);
     for (int i = 0; i < 1'000'000; ++i)
-        lists.appendSegment(trailList, clYellow);
+        trail.extendTo(1, 1);
     // The destructor frees this one.
 }
 

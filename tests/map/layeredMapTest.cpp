@@ -19,7 +19,7 @@ namespace {
 const MapProjection wholeGrid{{250, 250}, 0.28f, 480, 480};
 
 struct MapState {
-    SegmentLists lists;
+    TrailPoints trail;
     MapProjection projection = wholeGrid;
     MapSituation situation;
     float scale = 1;
@@ -36,28 +36,17 @@ struct MapState {
         situation.windSpeed = 15;
     }
 
-    const SegmentList& trail() const { return lists[trailList]; }
-
-    // Segments that mostly join end to start, now and then a break in the chain or another
-    // colour; a trail is started first where there is none.
+    // Steps that often stay on a pixel and now and then jump; a trail is started first where
+    // there is none.
     void grow(int segments)
     {
-        if (trail().tail == nullptr) {
-            lists.resetList(trailList, clYellow);
-            lists[trailList].visible = true;
-        }
+        if (trail.empty())
+            trail.start(250, 250);
         std::uniform_real_distribution<float> step(-12, 12);
         for (int i = 0; i < segments; ++i) {
-            float x = trail().tail->worldX2;
-            float y = trail().tail->worldZ2;
-            lists.appendSegment(trailList, random() % 20 == 0 ? clRed : clYellow);
-            Segment& segment = *lists[trailList].tail;
-            if (random() % 15 == 0)
-                x += 5 * step(random);
-            segment.worldX1 = x;
-            segment.worldZ1 = y;
-            segment.worldX2 = x + step(random);
-            segment.worldZ2 = y + step(random) + 3;
+            const TrailPoint last = trail.last();
+            const float jump = random() % 15 == 0 ? 5 : 1;
+            trail.extendTo(last.x + jump * step(random), last.z + jump * step(random) + 3);
         }
     }
 };
@@ -65,7 +54,7 @@ struct MapState {
 QImage drawnAfresh(const MapState& state)
 {
     Bitmap bitmap(state.projection.width, state.projection.height);
-    drawMap(bitmap.canvas(), state.projection, state.situation, state.trail(), state.scale);
+    drawMap(bitmap.canvas(), state.projection, state.situation, state.trail, state.scale);
     static_cast<ImageCanvas&>(bitmap.canvas()).endPainting();
     return bitmap.image().copy();
 }
@@ -124,11 +113,14 @@ std::vector<Step> steps()
         {"the wind dropped", [](MapState& s) { s.situation.windSpeed = 0; }},
         {"following the aircraft", [](MapState& s) { s.following = true; }},
         {"no longer following", [](MapState& s) { s.following = false; }},
-        {"the trail hidden", [](MapState& s) { s.lists[trailList].visible = false; }},
-        {"the trail shown", [](MapState& s) { s.lists[trailList].visible = true; }},
-        {"the trail cleared", [](MapState& s) { s.lists.freeList(trailList); }},
+        {"the trail cleared", [](MapState& s) { s.trail.clear(); }},
         {"the trail restarted", [](MapState& s) { s.grow(3); }},
         {"the restarted trail grown past the old one", [](MapState& s) { s.grow(600); }},
+        {"started anew elsewhere and grown past the old one with no frame between",
+         [](MapState& s) {
+             s.trail.start(600, 100);
+             s.grow(700);
+         }},
         {"an exercise's corridor and path",
          [](MapState& s) {
              s.situation.idealPath = {{150, 150}, {150, 700}};
@@ -194,13 +186,13 @@ TEST(LayeredMap, EveryFrameHasThePixelsOfTheMapDrawnAfresh)
             SCOPED_TRACE(testing::Message() << "frame " << frame);
             if (frame > 0)
                 state.situation.heading += 7;
-            if (frame == 2 && state.trail().tail != nullptr)
+            if (frame == 2 && !state.trail.empty())
                 state.grow(1);
             if (state.following) {
                 state.situation.aircraft.x -= 6;
                 state.projection.centre = state.situation.aircraft;
             }
-            layers.draw(state.projection, state.situation, state.trail(), state.scale);
+            layers.draw(state.projection, state.situation, state.trail, state.scale);
             const QImage& shown = layers.image();
             ASSERT_EQ(differences(shown, drawnAfresh(state)), "");
             if (before.size() == shown.size()) {
@@ -223,13 +215,13 @@ TEST(LayeredMap, AFrameInATurnChangesLittleOfTheImage)
     state.grow(2000);
     LayeredMap layers;
     for (int frame = 0; frame < 2; ++frame)
-        layers.draw(wholeGrid, state.situation, state.trail(), 1);
+        layers.draw(wholeGrid, state.situation, state.trail, 1);
     for (const bool grown : {false, true}) {
         SCOPED_TRACE(grown ? "the trail grown" : "the trail as it was");
         state.situation.heading += 5;
         if (grown)
             state.grow(1);
-        layers.draw(wholeGrid, state.situation, state.trail(), 1);
+        layers.draw(wholeGrid, state.situation, state.trail, 1);
         int64_t area = 0;
         for (const PixelBox& box : layers.changed())
             area += int64_t{box.right - box.left} * (box.bottom - box.top);

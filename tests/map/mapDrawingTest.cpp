@@ -81,7 +81,7 @@ TEST(MapDrawing, TheCourseIsSolidOnTheToSideAndDashedOnTheFromSide)
             situation.selectedStation = station;
             situation.obsCourse = course;
             RecordingCanvas canvas;
-            drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+            drawMap(canvas, wholeGrid, situation, TrailPoints{}, 1);
             const std::vector<RecordedLine> course_lines = linesIn(canvas, clRed);
             ASSERT_EQ(course_lines.size(), 2u);
             const PathPoint at = wholeGrid.pixelOf(situation.stations[static_cast<size_t>(station - 1)]);
@@ -111,7 +111,7 @@ TEST(MapDrawing, TheBearingLineIsDottedFromTheAircraftToTheSelectedStation)
     MapSituation situation = startSituation();
     situation.selectedStation = 2;
     RecordingCanvas canvas;
-    drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+    drawMap(canvas, wholeGrid, situation, TrailPoints{}, 1);
     const std::vector<RecordedLine> bearing = linesIn(canvas, clYellow);
     ASSERT_EQ(bearing.size(), 1u);
     const PathPoint aircraft = wholeGrid.pixelOf(situation.aircraft);
@@ -127,7 +127,7 @@ TEST(MapDrawing, StationsAreNamedAndTheSelectedOneIsLit)
         MapSituation situation = startSituation();
         situation.selectedStation = selected;
         RecordingCanvas canvas;
-        drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+        drawMap(canvas, wholeGrid, situation, TrailPoints{}, 1);
         for (int station = 1; station <= 3; ++station) {
             const std::string name = station == 3 ? "Random Station" : "Station " + std::to_string(station);
             const CanvasCall* label = textCall(canvas, name);
@@ -149,7 +149,7 @@ TEST(MapDrawing, EachStationsIdentStandsUnderItsNameAndTheSelectedMarkLightsWith
     MapSituation situation = startSituation();
     situation.identLabels = {"QRV  --.- .-. ...-", "VAN  ...- .- -.", "HZV  .... --.. ...-"};
     RecordingCanvas canvas;
-    drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+    drawMap(canvas, wholeGrid, situation, TrailPoints{}, 1);
     for (int station = 1; station <= 3; ++station) {
         const std::string& ident = situation.identLabels[static_cast<size_t>(station - 1)];
         const CanvasCall* name
@@ -168,7 +168,7 @@ TEST(MapDrawing, EachStationsIdentStandsUnderItsNameAndTheSelectedMarkLightsWith
         QImage image(wholeGrid.width, wholeGrid.height, QImage::Format_RGB32);
         {
             ImageCanvas lit(image);
-            drawMap(lit, wholeGrid, situation, SegmentList{}, 1);
+            drawMap(lit, wholeGrid, situation, TrailPoints{}, 1);
         }
         // Between the centre's dot and the hexagon.
         return image.pixel(at.x + 3, at.y);
@@ -246,7 +246,7 @@ bool keptClear(const RecordedLine& line)
 RecordingCanvas recordedMap(const CrowdedCase& c)
 {
     RecordingCanvas canvas;
-    drawMap(canvas, c.projection, crowdedSituation(c), SegmentList{}, c.scale);
+    drawMap(canvas, c.projection, crowdedSituation(c), TrailPoints{}, c.scale);
     return canvas;
 }
 
@@ -345,7 +345,7 @@ TEST(MapDrawing, TheAircraftPointsItsNoseAlongTheHeading)
         MapSituation situation = startSituation();
         situation.heading = heading;
         RecordingCanvas canvas;
-        drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+        drawMap(canvas, wholeGrid, situation, TrailPoints{}, 1);
         const std::vector<RecordedLine> outline = linesIn(canvas, clWhite);
         // The outline comes first among the white lines, from the nose round to the nose.
         ASSERT_GE(outline.size(), 10u);
@@ -360,13 +360,13 @@ TEST(MapDrawing, TheCorridorIsLaidUnderTheCourseAndTheIdealPathAndOnlyWhenThereI
 {
     MapSituation situation = startSituation();
     RecordingCanvas bare;
-    drawMap(bare, wholeGrid, situation, SegmentList{}, 1);
+    drawMap(bare, wholeGrid, situation, TrailPoints{}, 1);
     EXPECT_TRUE(bare.callsOf(CanvasOp::BlendPolygons).empty());
 
     situation.idealPath = {{150, 150}, {150, 400}};
     situation.corridor = {{{130, 400}, {170, 400}, {150, 150}}, {{140, 160}, {160, 160}, {160, 140}, {140, 140}}};
     RecordingCanvas canvas;
-    drawMap(canvas, wholeGrid, situation, SegmentList{}, 1);
+    drawMap(canvas, wholeGrid, situation, TrailPoints{}, 1);
     const std::vector<CanvasCall> blends = canvas.callsOf(CanvasOp::BlendPolygons);
     ASSERT_EQ(blends.size(), 1u);
     ASSERT_EQ(blends[0].outlines.size(), 2u);
@@ -430,43 +430,45 @@ TEST(MapDrawing, TheScaleBarIsARoundNumberOfMiles)
         EXPECT_FLOAT_EQ(scaleBarMiles(c.pixelsPerMile, c.maxPixels), c.miles) << c.pixelsPerMile;
 }
 
-// Segments that mostly join end to start, with small steps that often stay on one pixel, now and
-// then a jump, a break in the chain or another colour.
-void recordRandomTrail(SegmentLists& lists, unsigned seed, int segments)
+// Small steps that often stay on one pixel, now and then a jump along the chain or a long one to
+// anywhere over the grid.
+void recordRandomTrail(TrailPoints& trail, unsigned seed, int segments)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> step(-3, 3);
-    lists.resetList(trailList, clYellow);
-    lists[trailList].visible = true;
     float x = 250;
     float y = 250;
-    for (int i = 0; i < segments; ++i) {
-        lists.appendSegment(trailList, random() % 50 == 0 ? clRed : clYellow);
-        Segment& segment = *lists[trailList].tail;
-        if (random() % 40 == 0) { // a break in the chain, to anywhere over the grid
+    trail.start(x, y);
+    for (int i = 1; i < segments; ++i) {
+        if (random() % 40 == 0) {
             x = 250 + step(random) * 250;
             y = 250 + step(random) * 250;
+        } else {
+            x += random() % 30 == 0 ? step(random) * 100 : step(random);
+            y += step(random);
         }
-        segment.worldX1 = x;
-        segment.worldZ1 = y;
-        if (random() % 30 == 0)
-            x += step(random) * 100; // a jump along the chain
-        else
-            x += step(random);
-        y += step(random);
-        segment.worldX2 = x;
-        segment.worldZ2 = y;
+        trail.extendTo(x, y);
     }
 }
 
-void drawEverySegment(Canvas& canvas, const MapProjection& projection, const SegmentList& trail)
+struct SegmentPixels {
+    PathPoint start, end;
+};
+
+SegmentPixels segmentPixels(const MapProjection& projection, const TrailPoints& trail, int64_t segment)
 {
-    for (const Segment* node = trail.head; node != nullptr; node = node->next) {
-        canvas.setPenColor(node->colour);
-        const PathPoint start = projection.pixelOf(node->worldX1, node->worldZ1);
-        const PathPoint end = projection.pixelOf(node->worldX2, node->worldZ2);
-        canvas.moveTo(start.x, start.y);
-        canvas.lineTo(end.x, end.y);
+    const TrailPoint start = trail.point(segment == 0 ? 0 : segment - 1);
+    const TrailPoint end = trail.point(segment);
+    return {projection.pixelOf(start.x, start.z), projection.pixelOf(end.x, end.z)};
+}
+
+void drawEverySegment(Canvas& canvas, const MapProjection& projection, const TrailPoints& trail, int64_t first)
+{
+    canvas.setPenColor(clYellow);
+    for (int64_t segment = first; segment < trail.segmentCount(); ++segment) {
+        const SegmentPixels pixels = segmentPixels(projection, trail, segment);
+        canvas.moveTo(pixels.start.x, pixels.start.y);
+        canvas.lineTo(pixels.end.x, pixels.end.y);
     }
 }
 
@@ -478,19 +480,22 @@ TEST(MapTrail, OncePerPixelGivesThePixelsOfEverySegment)
         {{400, 100}, 0.56f, 960, 960}, // at twice the device pixels
         {{-9000, 0}, 0.28f, 480, 480}, // all of it far off
     };
+    constexpr int segments = 3000;
     for (const unsigned seed : {1u, 2u, 3u}) {
-        SegmentLists lists;
-        recordRandomTrail(lists, seed, 3000);
-        for (const MapProjection& projection : projections) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << projection.pixelsPerUnit << " px/unit");
-            Bitmap simplified(projection.width, projection.height);
-            Bitmap plain(projection.width, projection.height);
-            drawTrailOnMap(simplified.canvas(), projection, lists[trailList]);
-            drawEverySegment(plain.canvas(), projection, lists[trailList]);
-            static_cast<ImageCanvas&>(simplified.canvas()).endPainting();
-            static_cast<ImageCanvas&>(plain.canvas()).endPainting();
-            EXPECT_EQ(simplified.image(), plain.image());
-        }
+        TrailPoints trail;
+        recordRandomTrail(trail, seed, segments);
+        for (const MapProjection& projection : projections)
+            for (const int64_t first : {0, 1, 1777, segments - 1}) {
+                SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << projection.pixelsPerUnit
+                                                << " px/unit, from segment " << first);
+                Bitmap simplified(projection.width, projection.height);
+                Bitmap plain(projection.width, projection.height);
+                drawTrailOnMap(simplified.canvas(), projection, trail, first);
+                drawEverySegment(plain.canvas(), projection, trail, first);
+                static_cast<ImageCanvas&>(simplified.canvas()).endPainting();
+                static_cast<ImageCanvas&>(plain.canvas()).endPainting();
+                EXPECT_EQ(simplified.image(), plain.image());
+            }
         // A line for each segment that leaves its pixel, none for those that stay on it or lie
         // wholly beyond one edge of the map.
         const auto beyondOneEdge = [](PathPoint a, PathPoint b) {
@@ -498,34 +503,35 @@ TEST(MapTrail, OncePerPixelGivesThePixelsOfEverySegment)
                 || (a.y >= 480 && b.y >= 480);
         };
         size_t leaving = 0;
-        for (const Segment* node = lists[trailList].head; node != nullptr; node = node->next) {
-            const PathPoint start = wholeGrid.pixelOf(node->worldX1, node->worldZ1);
-            const PathPoint end = wholeGrid.pixelOf(node->worldX2, node->worldZ2);
-            leaving += start != end && !beyondOneEdge(start, end);
+        for (int64_t segment = 0; segment < trail.segmentCount(); ++segment) {
+            const SegmentPixels pixels = segmentPixels(wholeGrid, trail, segment);
+            leaving += pixels.start != pixels.end && !beyondOneEdge(pixels.start, pixels.end);
         }
         RecordingCanvas recorded;
-        drawTrailOnMap(recorded, wholeGrid, lists[trailList]);
+        drawTrailOnMap(recorded, wholeGrid, trail);
         EXPECT_EQ(recorded.lines().size(), leaving);
         EXPECT_LT(leaving, 2900u);
         EXPECT_GT(leaving, 1000u);
+        for (const RecordedLine& line : recorded.lines())
+            ASSERT_EQ(line.pen.color, clYellow);
     }
 }
 
-TEST(MapTrail, AHiddenListDrawsNothing)
+TEST(MapTrail, NothingIsDrawnOfAClearedTrailOrPastTheEnd)
 {
-    SegmentLists lists;
-    recordRandomTrail(lists, 4, 10);
-    lists[trailList].visible = false;
+    TrailPoints trail;
+    recordRandomTrail(trail, 4, 10);
     RecordingCanvas canvas;
-    drawTrailOnMap(canvas, wholeGrid, lists[trailList]);
+    drawTrailOnMap(canvas, wholeGrid, trail, 10);
+    trail.clear();
+    drawTrailOnMap(canvas, wholeGrid, trail);
     EXPECT_TRUE(canvas.calls().empty());
 }
 
 TEST(MapTrail, TheMarkChangesWithEveryChangeATrailCanHave)
 {
-    SegmentLists lists;
-    recordRandomTrail(lists, 5, 3);
-    SegmentList& trail = lists[trailList];
+    TrailPoints trail;
+    recordRandomTrail(trail, 5, 3);
     TrailMark mark = trailMark(trail);
     EXPECT_EQ(trailMark(trail), mark);
     const auto changes = [&](const char* change) {
@@ -533,16 +539,16 @@ TEST(MapTrail, TheMarkChangesWithEveryChangeATrailCanHave)
         EXPECT_NE(trailMark(trail), mark);
         mark = trailMark(trail);
     };
-    lists.appendSegment(trailList, clYellow);
-    changes("a segment appended");
-    trail.tail->worldX2 = 7;
-    changes("the new segment's end set");
-    trail.visible = false;
-    changes("hidden");
-    lists.resetList(trailList, clYellow);
-    changes("emptied to one node");
-    lists.freeList(trailList);
-    changes("emptied");
+    trail.extendTo(7, 8);
+    changes("a segment added");
+    EXPECT_EQ(mark.segments, 4);
+    trail.start(7, 8);
+    changes("started anew");
+    trail.start(7, 8);
+    changes("started anew at the same place");
+    trail.clear();
+    changes("cleared");
+    EXPECT_EQ(mark.segments, 0);
 }
 
 } // namespace

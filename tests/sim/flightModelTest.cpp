@@ -161,12 +161,8 @@ struct TrailSampling : FlightModel {
 
     TrailSampling()
     {
-        // As the "track" switch leaves it: one zero-length segment at the aircraft.
-        lists.resetList(trailList, clYellow);
-        lists[trailList].visible = true;
-        state.trailOn = true;
-        state.trailPrevX = state.aircraftX;
-        state.trailPrevY = state.aircraftY;
+        // One zero-length segment at the aircraft.
+        switchTrack(lists, state, true);
     }
 
     void tick(uint32_t milliseconds)
@@ -184,15 +180,13 @@ TEST_F(TrailSampling, OneSegmentPerWholeSecondJoiningTheSamples)
     state.heading = 0;
     for (int i = 0; i < 20; ++i)
         tick(50);
-    ASSERT_EQ(lists.nodeCount(trailList), 2);
-    const Segment& segment = *lists[trailList].tail;
-    EXPECT_FLOAT_EQ(segment.worldX1, 80);
-    EXPECT_FLOAT_EQ(segment.worldZ1, 900);
-    EXPECT_FLOAT_EQ(segment.worldX2, state.aircraftX);
-    EXPECT_NEAR(segment.worldZ2, 1060, positionTolerance);
-    EXPECT_EQ(segment.colour, clYellow);
-    EXPECT_EQ(segment.worldY1, 0);
-    EXPECT_FLOAT_EQ(state.trailPrevY, state.aircraftY);
+    const TrailPoints& trail = lists.trail();
+    ASSERT_EQ(trail.segmentCount(), 2);
+    EXPECT_FLOAT_EQ(trail.point(0).x, 80);
+    EXPECT_FLOAT_EQ(trail.point(0).z, 900);
+    EXPECT_EQ(trail.last().x, state.aircraftX);
+    EXPECT_EQ(trail.last().z, state.aircraftY);
+    EXPECT_NEAR(trail.last().z, 1060, positionTolerance);
 }
 
 TEST_F(TrailSampling, ThreeAndAHalfSecondsAddThreeOrFourSegments)
@@ -205,8 +199,7 @@ TEST_F(TrailSampling, ThreeAndAHalfSecondsAddThreeOrFourSegments)
     const Case cases[] = {{"starting early in a second", 0.2, 3}, {"starting late in a second", 0.8, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        lists.resetList(trailList, clYellow);
-        lists[trailList].visible = true;
+        startTrail(lists, state);
         time.runTime = c.startRunTime;
         time.lastTrailSecond = 0;
         for (int i = 0; i < 70; ++i)
@@ -215,7 +208,7 @@ TEST_F(TrailSampling, ThreeAndAHalfSecondsAddThreeOrFourSegments)
     }
 }
 
-TEST_F(TrailSampling, NothingWhileFrozenOffHiddenOrCleared)
+TEST_F(TrailSampling, NothingWhileFrozenOffOrCleared)
 {
     tick(1000);
     ASSERT_EQ(lists.nodeCount(trailList), 2);
@@ -224,12 +217,10 @@ TEST_F(TrailSampling, NothingWhileFrozenOffHiddenOrCleared)
     state.dragging = false;
     state.trailOn = false;
     tick(1000);
-    state.trailOn = true;
-    lists[trailList].visible = false;
-    tick(1000);
     EXPECT_EQ(lists.nodeCount(trailList), 2);
 
-    lists.freeList(trailList); // "clear": no list at all
+    state.trailOn = true;
+    clearTrail(lists); // no trail at all
     tick(1000);
     EXPECT_EQ(lists.nodeCount(trailList), 0);
 }

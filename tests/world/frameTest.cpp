@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <vector>
 
 #include "bitmap.h"
@@ -36,6 +37,27 @@ std::vector<RecordedLine> expectedFrame(const WorldView& world, std::initializer
     return lines;
 }
 
+// The trail again as a list of plain segments, one for each of its own, which no frame draws:
+// transformed after a frame, its lines are the ones the trail must have drawn.
+constexpr int trailCopy = 7;
+
+void copyTrailAsSegments(SegmentLists& lists)
+{
+    const TrailPoints& trail = lists.trail();
+    lists.freeList(trailCopy);
+    lists.createList(trailCopy, static_cast<int>(trail.segmentCount()));
+    Segment* s = lists[trailCopy].head;
+    for (int64_t i = 0; i < trail.segmentCount(); ++i, s = s->next) {
+        const TrailPoint start = trail.point(i == 0 ? 0 : i - 1);
+        const TrailPoint end = trail.point(i);
+        s->worldX1 = start.x;
+        s->worldZ1 = start.z;
+        s->worldX2 = end.x;
+        s->worldZ2 = end.z;
+        s->colour = clYellow;
+    }
+}
+
 struct FrameFixture : testing::Test {
     WorldView world;
     FrameSituation situation = startSituation;
@@ -49,26 +71,14 @@ struct FrameFixture : testing::Test {
         situation.stationDistance = 753; // from the start position to station 1
     }
 
-    // A shown trail from the aircraft through three more samples.
+    // A trail from the aircraft through three more samples, and its copy.
     void recordTrail()
     {
-        SegmentLists& lists = world.segmentLists;
-        lists.resetList(trailList, clYellow);
-        lists[trailList].visible = true;
-        float x = situation.aircraftX;
-        float z = situation.aircraftY;
-        Segment& first = *lists[trailList].tail;
-        first.worldX1 = first.worldX2 = x;
-        first.worldZ1 = first.worldZ2 = z;
-        const float path[][2] = {{80, 800}, {150, 700}, {300, 650}};
-        for (const auto& point : path) {
-            lists.appendSegment(trailList, clYellow);
-            Segment& tail = *lists[trailList].tail;
-            tail.worldX1 = x;
-            tail.worldZ1 = z;
-            tail.worldX2 = x = point[0];
-            tail.worldZ2 = z = point[1];
-        }
+        TrailPoints& trail = world.segmentLists.trail();
+        trail.start(situation.aircraftX, situation.aircraftY);
+        for (const auto& point : {TrailPoint{80, 800}, TrailPoint{150, 700}, TrailPoint{300, 650}})
+            trail.extendTo(point.x, point.z);
+        copyTrailAsSegments(world.segmentLists);
     }
 
     int64_t onScreenCount(int list) const
@@ -91,6 +101,7 @@ TEST_F(Frame, DrawsBackToFrontWithTheAircraftOnTop)
     situation.heading = 10;
     recordTrail();
     drawFrame(world, canvas, situation);
+    transformList(world, trailCopy);
 
     const auto& calls = canvas.calls();
     ASSERT_GE(calls.size(), 2u);
@@ -98,10 +109,11 @@ TEST_F(Frame, DrawsBackToFrontWithTheAircraftOnTop)
     EXPECT_EQ(calls[0].ints, std::vector<int>{clBlack});
     EXPECT_EQ(calls[1].op, CanvasOp::FillRect);
     EXPECT_EQ(calls[1].ints, (std::vector<int>{0, 0, 854, 460}));
-    for (int list : {gridList, towerList, compassRoseList, omniDisplayList, trailList, aircraftList})
+    for (int list :
+         std::initializer_list<int>{gridList, towerList, compassRoseList, omniDisplayList, trailCopy, aircraftList})
         EXPECT_GT(onScreenCount(list), 0) << "list " << list;
     EXPECT_EQ(canvas.lines(),
-              expectedFrame(world, {gridList, towerList, compassRoseList, omniDisplayList, trailList, aircraftList}));
+              expectedFrame(world, {gridList, towerList, compassRoseList, omniDisplayList, trailCopy, aircraftList}));
     EXPECT_EQ(canvas.state().pen.style, PenStyle::Solid);
 }
 
@@ -113,8 +125,9 @@ TEST_F(Frame, HiddenListsAreNeitherRebuiltNorTransformed)
     grid.onScreen = true;
     grid.screenX1 = 777;
     drawFrame(world, canvas, situation);
+    transformList(world, trailCopy);
 
-    EXPECT_EQ(canvas.lines(), expectedFrame(world, {towerList, trailList, aircraftList}));
+    EXPECT_EQ(canvas.lines(), expectedFrame(world, {towerList, trailCopy, aircraftList}));
     EXPECT_EQ(grid.screenX1, 777);
     EXPECT_EQ(grid.viewZ1, 0);
     EXPECT_EQ(world.segmentLists[compassRoseList].head->worldZ2, 0);
@@ -202,9 +215,8 @@ TEST_F(Frame, OffScreenSegmentsKeepTheirOldScreenFields)
 
 TEST_F(Frame, StoresTheCameraPointsOfBothEndsOfEverySegment)
 {
-    recordTrail();
     drawFrame(world, canvas, situation);
-    for (int list : {trailList, aircraftList, gridList, towerList}) {
+    for (int list : {aircraftList, gridList, towerList}) {
         transformList(world, list);
         for (const Segment* s = world.segmentLists[list].head; s != nullptr; s = s->next) {
             const ViewPoint start
@@ -219,6 +231,50 @@ TEST_F(Frame, StoresTheCameraPointsOfBothEndsOfEverySegment)
             ASSERT_EQ(s->viewZ2, end.vz) << "list " << list;
         }
     }
+}
+
+// A trail wandering about the aircraft, in front of the eye and behind it and across every edge,
+// with zero-length segments here and there: drawn from its points it gives exactly the lines its
+// segments give, in order, between a solid pen set before and after; cleared, only the pen.
+TEST_F(Frame, TrailDrawsTheLinesOfItsSegments)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> step(-40, 40);
+    TrailPoints& trail = world.segmentLists.trail();
+    float x = situation.aircraftX;
+    float z = situation.aircraftY;
+    trail.start(x, z);
+    for (int i = 1; i < 3000; ++i) {
+        if (i % 50 != 0) {
+            x += step(random);
+            z += step(random);
+        }
+        trail.extendTo(x, z);
+    }
+    copyTrailAsSegments(world.segmentLists);
+    for (const ViewMode mode : {ViewMode::Spot, ViewMode::Cockpit, ViewMode::Navaid}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        situation.viewMode = mode;
+        drawFrame(world, canvas, situation);
+        canvas.clear();
+        drawTrail(world, canvas);
+        transformList(world, trailCopy);
+        const int64_t shown = onScreenCount(trailCopy);
+        EXPECT_GT(shown, 100);
+        EXPECT_LT(shown, trail.segmentCount());
+        EXPECT_EQ(canvas.lines(), expectedLines(world, trailCopy));
+        ASSERT_GE(canvas.calls().size(), 2u);
+        for (const CanvasCall& call : {canvas.calls().front(), canvas.calls().back()}) {
+            EXPECT_EQ(call.op, CanvasOp::SetPenStyle);
+            EXPECT_EQ(call.ints, std::vector<int>{static_cast<int>(PenStyle::Solid)});
+        }
+    }
+
+    trail.clear();
+    canvas.clear();
+    drawTrail(world, canvas);
+    ASSERT_EQ(canvas.calls().size(), 1u);
+    EXPECT_EQ(canvas.calls()[0].op, CanvasOp::SetPenStyle);
 }
 
 // World point whose camera point is about (vx, vy, vz): the transform undone in double, roll 0.

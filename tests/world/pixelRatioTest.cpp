@@ -29,21 +29,11 @@ struct ScaledScene {
         setPixelRatio(world, ratio);
         world.segmentLists[compassRoseList].visible = true;
         world.segmentLists[omniDisplayList].visible = true;
-        SegmentLists& lists = world.segmentLists;
-        lists.resetList(trailList, clYellow);
-        lists[trailList].visible = true;
-        Segment& first = *lists[trailList].tail;
-        first.worldX1 = first.worldX2 = situation.aircraftX;
-        first.worldZ1 = first.worldZ2 = situation.aircraftY;
-        const float path[][2] = {{380, 260}, {300, 100}, {-200, -50}, {-900, 400}, {-40, 2000}};
-        for (int i = 1; i < 5; ++i) {
-            lists.appendSegment(trailList, clYellow);
-            Segment& tail = *lists[trailList].tail;
-            tail.worldX1 = path[i - 1][0];
-            tail.worldZ1 = path[i - 1][1];
-            tail.worldX2 = path[i][0];
-            tail.worldZ2 = path[i][1];
-        }
+        TrailPoints& trail = world.segmentLists.trail();
+        trail.start(situation.aircraftX, situation.aircraftY);
+        for (const TrailPoint point :
+             {TrailPoint{300, 100}, TrailPoint{-200, -50}, TrailPoint{-900, 400}, TrailPoint{-40, 2000}})
+            trail.extendTo(point.x, point.z);
     }
 
     // Solid lines only: a dotted pen's dots are device pixels long at any ratio.
@@ -145,7 +135,10 @@ TEST(PixelRatio, AtTwoEverySegmentEndsOnTwiceItsPixel)
     RecordingCanvas canvas;
     drawFrame(single.world, canvas, single.situation);
     drawFrame(doubled.world, canvas, doubled.situation);
-    for (int list : {gridList, towerList, compassRoseList, omniDisplayList, trailList, aircraftList}) {
+    const auto expectTwice = [](int once, int twice) {
+        EXPECT_TRUE(twice == 2 * once || twice == 2 * once + 1) << once << " became " << twice;
+    };
+    for (int list : {gridList, towerList, compassRoseList, omniDisplayList, aircraftList}) {
         SCOPED_TRACE(list);
         int shown = 0;
         const Segment* s = single.world.segmentLists[list].head;
@@ -160,11 +153,27 @@ TEST(PixelRatio, AtTwoEverySegmentEndsOnTwiceItsPixel)
                                        {s->screenX2, d->screenX2},
                                        {s->screenY2, d->screenY2}};
             for (const auto& [once, twice] : ends)
-                ASSERT_TRUE(twice == 2 * once || twice == 2 * once + 1) << once << " became " << twice;
+                expectTwice(once, twice);
         }
         EXPECT_EQ(s, d);
         EXPECT_GT(shown, 0);
     }
+
+    // The trail keeps no screen points: its lines are compared as drawn.
+    RecordingCanvas singleTrail;
+    RecordingCanvas doubledTrail;
+    drawTrail(single.world, singleTrail);
+    drawTrail(doubled.world, doubledTrail);
+    const auto onceLines = singleTrail.lines();
+    const auto twiceLines = doubledTrail.lines();
+    ASSERT_EQ(twiceLines.size(), onceLines.size());
+    EXPECT_GT(onceLines.size(), 0u);
+    for (size_t k = 0; k < onceLines.size(); ++k)
+        for (const auto& [once, twice] :
+             {std::pair{onceLines[k].from, twiceLines[k].from}, std::pair{onceLines[k].to, twiceLines[k].to}}) {
+            expectTwice(once.x, twice.x);
+            expectTwice(once.y, twice.y);
+        }
 }
 
 // Lines stay one device pixel wide: twice as long, so twice the pixels, where an enlarged image

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "bitmap.h"
 
@@ -24,6 +25,23 @@ void ImageView::paintEvent(QPaintEvent* event)
     }
     // Device pixel for device pixel: the image was drawn at the display's resolution.
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
+}
+
+void ImageView::updatePixels(const QRect& pixels)
+{
+    if (pixels.isEmpty())
+        return;
+    if (bitmap_.image().size() == size()) {
+        update(pixels);
+        return;
+    }
+    // Outwards to whole window pixels.
+    const double ratio = devicePixelRatioF();
+    const auto before = [ratio](int edge) { return static_cast<int>(std::floor(edge / ratio)); };
+    const auto after = [ratio](int edge) { return static_cast<int>(std::ceil(edge / ratio)); };
+    const int left = before(pixels.left());
+    const int top = before(pixels.top());
+    update(left, top, after(pixels.left() + pixels.width()) - left, after(pixels.top() + pixels.height()) - top);
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event)

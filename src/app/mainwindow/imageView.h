@@ -13,6 +13,9 @@ class ImageView : public QWidget {
 public:
     ImageView(const Bitmap& bitmap, QSize size, QWidget* parent);
 
+    // Repaints the part of the view that shows these of the bitmap's pixels.
+    void updatePixels(const QRect& pixels);
+
 signals:
     void pressed(int x, int y);
     void moved(int x, int y);

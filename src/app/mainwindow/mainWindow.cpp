@@ -353,7 +353,7 @@ void MainWindow::toggleMap()
 {
     if (mapWindow_ == nullptr) {
         // Made when first asked for, so that a trainer that never opens the map never pays for it.
-        mapWindow_ = new MapWindow(simulation_.state(), simulation_.dmeRate(), world_.segmentLists[trailList], this);
+        mapWindow_ = new MapWindow(simulation_.state(), simulation_.dmeRate(), world_.segmentLists.trail(), this);
         connect(mapWindow_, &MapWindow::shownChanged, menus_, &TrainerMenus::showMapShown);
         connect(mapWindow_, &MapWindow::aircraftCarried, this,
                 [this](WorldPoint point) { carryAircraftTo(simulation_.state(), point.x, point.y); });

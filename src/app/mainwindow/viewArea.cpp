@@ -4,7 +4,7 @@
 #include <QTabBar>
 #include <algorithm>
 
-#include "bitmap.h"
+#include "frameBitmap.h"
 #include "imageView.h"
 #include "uiFonts.h"
 #include "wholeNumbers.h"
@@ -18,7 +18,7 @@ constexpr int resetPitch = 167;
 ViewArea::ViewArea(WorldView& world, QWidget* parent)
     : DockPanel(parent)
     , world_(world)
-    , worldBitmap_(std::make_unique<Bitmap>(world.imageWidth, world.imageHeight))
+    , worldFrame_(std::make_unique<FrameBitmap>(world.imageWidth, world.imageHeight))
 {
     setObjectName("viewArea");
     setAccessibleName("View");
@@ -38,8 +38,7 @@ void ViewArea::buildViewport()
     dock(controlsPanel_, Dock::Bottom, 29);
     dock(viewport_, Dock::Client);
 
-    worldBitmap_->canvas().setBrushColor(clBlack);
-    worldImage_ = new ImageView(*worldBitmap_, {world_.imageWidth, world_.imageHeight}, viewport_);
+    worldImage_ = new ImageView(worldFrame_->bitmap(), {world_.imageWidth, world_.imageHeight}, viewport_);
     worldImage_->setObjectName("worldImage");
     worldImage_->setAccessibleName("World view");
     worldImage_->move(5, 5);
@@ -92,9 +91,12 @@ void ViewArea::buildViewControls()
 void ViewArea::drawWorld(const FrameSituation& situation)
 {
     followPixelRatio();
-    drawFrame(world_, worldBitmap_->canvas(), situation);
-    worldImage_->update();
+    worldFrame_->beginFrame();
+    drawFrame(world_, *worldFrame_, situation);
+    showWorldFrame();
 }
+
+void ViewArea::showWorldFrame() { worldImage_->updatePixels(worldFrame_->endFrame()); }
 
 void ViewArea::followPixelRatio()
 {
@@ -103,8 +105,7 @@ void ViewArea::followPixelRatio()
     if (ratio == world_.pixelRatio)
         return;
     setPixelRatio(world_, ratio);
-    worldBitmap_->setWidth(deviceImageWidth(world_));
-    worldBitmap_->setHeight(deviceImageHeight(world_));
+    worldFrame_->setSize(deviceImageWidth(world_), deviceImageHeight(world_));
 }
 
 MarkedView ViewArea::markedView() const
@@ -145,8 +146,9 @@ void ViewArea::viewTabChosen()
     const ViewMode mode = viewModeOfTab(viewTabs_->currentIndex());
     emit viewModeChosen(mode);
     if (mode == ViewMode::None) {
-        clearWorldView(world_, worldBitmap_->canvas());
-        worldImage_->update();
+        worldFrame_->beginFrame();
+        clearWorldView(world_, *worldFrame_);
+        showWorldFrame();
     }
 }
 

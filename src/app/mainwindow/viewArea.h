@@ -8,7 +8,7 @@
 #include "simulationState.h"
 #include "worldView.h"
 
-class Bitmap;
+class FrameBitmap;
 class ImageView;
 class QPushButton;
 class QScrollBar;
@@ -44,6 +44,8 @@ private:
     void buildViewport();
     void buildViewControls();
     void followPixelRatio();
+    // What the frame drew, shown.
+    void showWorldFrame();
 
     void pitchBarMoved();
     void zoomBarMoved();
@@ -57,7 +59,7 @@ private:
     void imageReleased();
 
     WorldView& world_;
-    std::unique_ptr<Bitmap> worldBitmap_;
+    std::unique_ptr<FrameBitmap> worldFrame_;
     bool mouseIsDown_ = false; // a button went down on the world view and is not yet up
     int16_t lastMouseX_ = 0;   // window pixels at the last press or move
     int16_t lastMouseY_ = 0;

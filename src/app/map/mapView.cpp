@@ -19,7 +19,7 @@ constexpr float zoomPerNotch = 1.25f;
 
 } // namespace
 
-MapView::MapView(const SegmentList& trail, QWidget* parent)
+MapView::MapView(const TrailPoints& trail, QWidget* parent)
     : QWidget(parent)
     , trail_(trail)
 {
@@ -102,12 +102,6 @@ void MapView::resizeEvent(QResizeEvent*)
 {
     viewport_.resize(width(), height());
     redraw();
-}
-
-void MapView::hideEvent(QHideEvent*)
-{
-    // Unseen, the trail may be cleared and grow again past what the kept layer shows.
-    layers_.forget();
 }
 
 void MapView::wheelEvent(QWheelEvent* event)

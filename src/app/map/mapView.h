@@ -15,7 +15,7 @@ class MapView : public QWidget {
     Q_OBJECT
 
 public:
-    MapView(const SegmentList& trail, QWidget* parent);
+    MapView(const TrailPoints& trail, QWidget* parent);
 
     // Redraws at once with the new situation; while following, about the aircraft.
     void showSituation(const MapSituation& situation);
@@ -40,7 +40,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -54,7 +53,7 @@ private:
     bool onAircraft(QPointF place) const;
     void redraw();
 
-    const SegmentList& trail_;
+    const TrailPoints& trail_;
     MapViewport viewport_;
     MapSituation situation_;
     TrailMark drawnTrail_;

@@ -68,7 +68,7 @@ QString dmeReadout(const SimulationState& state, const DmeRate& dmeRate)
              QString::fromStdString(timeToStationText(seconds)));
 }
 
-MapWindow::MapWindow(const SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent)
+MapWindow::MapWindow(const SimulationState& state, const DmeRate& dmeRate, const TrailPoints& trail, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , state_(state)
     , dmeRate_(dmeRate)

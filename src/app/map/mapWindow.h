@@ -8,8 +8,8 @@
 #include "mapDrawing.h"
 #include "mapProjection.h"
 #include "screenPlacement.h"
-#include "segmentLists.h"
 #include "simulationState.h"
+#include "trailPoints.h"
 
 class MapView;
 class QCheckBox;
@@ -23,7 +23,7 @@ class MapWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MapWindow(const SimulationState& state, const DmeRate& dmeRate, const SegmentList& trail, QWidget* parent);
+    MapWindow(const SimulationState& state, const DmeRate& dmeRate, const TrailPoints& trail, QWidget* parent);
 
     // Where it stands at its first showing, instead of beside the main window: where it stood at
     // the end of an earlier run (see windowPlace).

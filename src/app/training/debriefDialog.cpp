@@ -75,7 +75,7 @@ DebriefPicture debriefPicture(const Grader& grader, const SimulationState& state
     viewport.fit(bounds);
     const MapProjection projection = viewport.projection(1);
     Bitmap image(side, side);
-    const SegmentList noTrail;
+    const TrailPoints noTrail;
     drawMap(image.canvas(), projection, situation, noTrail, 1);
     drawFlownTrack(image.canvas(), projection, flight.track(), 1);
     return {image.image().copy(), projection};

@@ -26,6 +26,7 @@ struct PathPoint {
 struct CanvasLine {
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Color color = clBlack;
+    friend bool operator==(const CanvasLine&, const CanvasLine&) = default;
 };
 
 enum class PenStyle : uint8_t { Solid, Dot, Dash };

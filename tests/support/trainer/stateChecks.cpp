@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "readouts.h"
+#include "recordingCanvas.h"
 #include "trainerFixture.h"
 
 namespace {
@@ -32,6 +33,21 @@ void expectSegmentsInside(const WorldView& world, int list)
         for (int y : {s->screenY1, s->screenY2})
             ASSERT_TRUE(y >= clip.clipTop && y <= clip.clipBottom) << "list " << list << " y " << y;
     }
+}
+
+// The trail keeps no screen points: its lines are taken as it draws them.
+void expectTrailInside(WorldView& world)
+{
+    const TrailPoints& trail = world.segmentLists.trail();
+    trail.forEachPoint(0, [](TrailPoint point) { expectFinite({point.x, point.z}, "trail"); });
+    RecordingCanvas canvas;
+    drawTrail(world, canvas);
+    const ClipRectangle& clip = world.clip;
+    for (const RecordedLine& line : canvas.lines())
+        for (const PenPosition& end : {line.from, line.to}) {
+            ASSERT_TRUE(end.x >= clip.clipLeft && end.x <= clip.clipRight) << "trail x " << end.x;
+            ASSERT_TRUE(end.y >= clip.clipTop && end.y <= clip.clipBottom) << "trail y " << end.y;
+        }
 }
 
 } // namespace
@@ -73,7 +89,7 @@ void TrainerChecks::expectConsistent(bool includeTrail) const
 
     expectFinite({s.heading, s.turnRate, s.airspeed, s.airspeedNmPerSec, s.aircraftX, s.aircraftY, s.windDirection,
                   s.windSpeed, s.windSpeedNmPerSec, s.stationBearing, s.stationDistance, s.stationDeltaX,
-                  s.stationDeltaY, s.relativeBearing, s.obsCourse, s.vorDeviation, s.trailPrevX, s.trailPrevY},
+                  s.stationDeltaY, s.relativeBearing, s.obsCourse, s.vorDeviation},
                  "state");
     for (const StationPosition& station : s.stations)
         expectFinite({station.x, station.y}, "station");
@@ -83,11 +99,12 @@ void TrainerChecks::expectConsistent(bool includeTrail) const
             "memory");
     const TimeKeeping& time = window_.simulation().time();
     expectFinite({time.stepSeconds, time.runTime, time.clockSeconds}, "time");
-    const WorldView& world = window_.world();
+    WorldView& world = window_.world();
     expectFiniteCamera(world.requestedCamera, "requested camera");
     expectFiniteCamera(world.currentCamera, "current camera");
 
     for (int list = 1; list <= segmentListCount; ++list)
-        if (list != trailList || includeTrail)
-            expectSegmentsInside(world, list);
+        expectSegmentsInside(world, list);
+    if (includeTrail)
+        expectTrailInside(world);
 }
