@@ -5,6 +5,11 @@
 
 namespace {
 
+bool sameProjection(const MapProjection& a, const MapProjection& b)
+{
+    return a.centre == b.centre && a.pixelsPerUnit == b.pixelsPerUnit && a.width == b.width && a.height == b.height;
+}
+
 bool grewInto(const TrailMark& before, const TrailMark& now)
 {
     return now.generation == before.generation && now.segments > before.segments;
@@ -14,17 +19,38 @@ bool grewInto(const TrailMark& before, const TrailMark& now)
 
 bool LayeredMap::UnderTrack::operator==(const UnderTrack& other) const
 {
-    const MapProjection& a = projection;
-    const MapProjection& b = other.projection;
-    return a.centre == b.centre && a.pixelsPerUnit == b.pixelsPerUnit && a.width == b.width && a.height == b.height
-        && pixelScale == other.pixelScale && trailShown == other.trailShown && labels == other.labels
-        && situation == other.situation;
+    return sameProjection(projection, other.projection) && pixelScale == other.pixelScale
+        && trailShown == other.trailShown && labels == other.labels && situation == other.situation;
 }
 
-LayeredMap::UnderTrack LayeredMap::underTrack(Canvas& frame, const MapProjection& projection,
-                                              const MapSituation& situation, float pixelScale)
+bool LayeredMap::LabelInputs::operator==(const LabelInputs& other) const
 {
-    UnderTrack under{projection, pixelScale, situation, placeMapLabels(frame, projection, situation, pixelScale),
+    return sameProjection(projection, other.projection) && pixelScale == other.pixelScale
+        && aircraftPixel == other.aircraftPixel && situation == other.situation;
+}
+
+const std::vector<MapLabel>& LayeredMap::placedLabels(const MapProjection& projection, const MapSituation& situation,
+                                                      float pixelScale)
+{
+    // The labels keep clear of the line from the aircraft's pixel, and of nothing else of it.
+    LabelInputs inputs{projection, pixelScale, situation, projection.pixelOf(situation.aircraft)};
+    MapSituation& kept = inputs.situation;
+    kept.aircraft = {};
+    kept.heading = 0;
+    kept.identToneOn = false;
+    kept.trackShown = false;
+    kept.flownTrack.reset();
+    if (labelInputs_ != inputs) {
+        labels_ = placeMapLabels(frame_.canvas, projection, situation, pixelScale);
+        labelInputs_ = std::move(inputs);
+    }
+    return labels_;
+}
+
+LayeredMap::UnderTrack LayeredMap::underTrack(const MapProjection& projection, const MapSituation& situation,
+                                              float pixelScale)
+{
+    UnderTrack under{projection, pixelScale, situation, placedLabels(projection, situation, pixelScale),
                      situation.trackShown && !situation.flownTrack};
     MapSituation& kept = under.situation;
     kept.aircraft = {};
@@ -57,7 +83,7 @@ void LayeredMap::draw(const MapProjection& projection, const MapSituation& situa
         frameOverLayer_ = false;
     changed_.reset(width, height);
     addedToLayer_.reset(width, height);
-    UnderTrack under = underTrack(frame_.canvas, projection, situation, pixelScale);
+    UnderTrack under = underTrack(projection, situation, pixelScale);
     const bool layered = keepLayerUp(under, trail);
     if (layered) {
         PixelTiles stale = overLastFrame_;

@@ -45,8 +45,18 @@ private:
         bool resize(int width, int height);
     };
 
-    static UnderTrack underTrack(Canvas& frame, const MapProjection& projection, const MapSituation& situation,
-                                 float pixelScale);
+    // All that where the labels stand depends on.
+    struct LabelInputs {
+        MapProjection projection;
+        float pixelScale = 1;
+        MapSituation situation; // less what the labels do not keep clear of, and the aircraft
+        PathPoint aircraftPixel;
+        bool operator==(const LabelInputs& other) const;
+    };
+
+    const std::vector<MapLabel>& placedLabels(const MapProjection& projection, const MapSituation& situation,
+                                              float pixelScale);
+    UnderTrack underTrack(const MapProjection& projection, const MapSituation& situation, float pixelScale);
     // Whether the kept image is up to date for this frame; false where the frame is drawn straight.
     bool keepLayerUp(const UnderTrack& under, const TrailPoints& trail);
     void drawUnderTrack(const UnderTrack& under);
@@ -58,6 +68,8 @@ private:
     std::optional<UnderTrack> layered_;     // what the kept image holds under the track, if anything
     std::optional<TrailMark> layeredTrail_; // the trail on it, if drawn
     std::optional<UnderTrack> lastFrame_;
+    std::optional<LabelInputs> labelInputs_; // those of labels_
+    std::vector<MapLabel> labels_;
     bool layerServed_ = false;    // a frame was copied from the kept image as it was drawn
     bool frameOverLayer_ = false; // the frame is the kept image with overLastFrame_ drawn over it
     PixelTiles overLastFrame_;    // what the last frame drew over the kept image
