@@ -2,7 +2,7 @@
 // in each: the default scene, the same with a practice trail of growing length, with a segment
 // added in each frame as the trail grows in flight, and zoomed in close on the aircraft so that
 // most of a long trail is off the map. Beside them the map drawn whole, as after a zoom or a pan
-// or while following, the cost of only walking the trail's list and the floor: fill the image
+// or while following, the cost of only reading the trail's points and the floor: fill the image
 // black and copy it once.
 #include <benchmark/benchmark.h>
 
