@@ -167,9 +167,16 @@ void LayeredMap::keepTrailUp(const UnderTrack& under, const TrailPoints& trail)
 
 bool LayeredMap::FlownLines::drawnAsIn(const FlownTrack& track) const
 {
-    if (track.points.size() < points.size() || !std::equal(points.begin(), points.end(), track.points.begin()))
+    // Byte for byte, as the same bits draw the same and this runs in every frame.
+    const auto sameBytes = [](const auto& a, const auto& b, size_t count) {
+        return count == 0 || std::memcmp(a.data(), b.data(), count * sizeof(a[0])) == 0;
+    };
+    if (track.points.size() < points.size() || !sameBytes(points, track.points, points.size()))
         return false;
-    for (size_t i = 0; i < points.size(); ++i)
+    const size_t judged = std::min({points.size(), zones.size(), track.zones.size()});
+    if (!sameBytes(zones, track.zones, judged))
+        return false;
+    for (size_t i = judged; i < points.size(); ++i)
         if (zoneOf(zones, i) != zoneOf(track.zones, i))
             return false;
     return true;
