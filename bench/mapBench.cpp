@@ -1,7 +1,9 @@
-// One map frame on a 480 × 480 image: the default scene, the same with a practice trail of
-// growing length, and zoomed in close on the aircraft so that most of a long trail is off the
-// map, beside the cost of only walking the trail's list and the floor: fill the image black and
-// copy it once.
+// One map frame on a 480 × 480 image as a view draws it in a turn, the aircraft's heading new
+// in each: the default scene, the same with a practice trail of growing length, with a segment
+// added in each frame as the trail grows in flight, and zoomed in close on the aircraft so that
+// most of a long trail is off the map. Beside them the map drawn whole, as after a zoom or a pan
+// or while following, the cost of only reading the trail's points and the floor: fill the image
+// black and copy it once.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -9,9 +11,13 @@
 #include <cstdint>
 
 #include "bitmap.h"
+#include "layeredMap.h"
 #include "mapDrawing.h"
 #include "mapViewport.h"
 #include "practiceTrail.h"
+#include "simulationState.h"
+#include "timeKeeping.h"
+#include "trail.h"
 
 namespace {
 
@@ -23,6 +29,7 @@ struct MapScene {
     MapSituation situation;
     MapViewport viewport;
     Bitmap bitmap{mapSide, mapSide};
+    LayeredMap layers;
 
     explicit MapScene(int64_t trailSegments)
     {
@@ -36,7 +43,7 @@ struct MapScene {
         for (const WorldPoint station : situation.stations)
             bounds.include(station);
         viewport.fit(bounds);
-        draw();
+        settle();
     }
 
     // As close as the wheel comes, on the aircraft.
@@ -45,9 +52,44 @@ struct MapScene {
         viewport.centreOn(situation.aircraft);
         for (int notch = 0; notch < 40; ++notch)
             viewport.zoomAbout(mapSide / 2.0f, mapSide / 2.0f, 1.25f, groundGridBounds(), 40);
+        settle();
     }
 
-    void draw() { drawMap(bitmap.canvas(), viewport.projection(1), situation, lists.trail(), 1); }
+    // The layer kept from here on: the first frame of a new view is drawn whole.
+    void settle()
+    {
+        draw();
+        draw();
+    }
+
+    void draw()
+    {
+        situation.heading = situation.heading >= 357 ? 0 : situation.heading + 3;
+        layers.draw(viewport.projection(1), situation, lists.trail(), 1);
+    }
+    void drawWhole() { drawMap(bitmap.canvas(), viewport.projection(1), situation, lists.trail(), 1); }
+};
+
+// The trail's sampling, a second and a few world units at a time.
+struct GrowingTrail {
+    SimulationState state;
+    TimeKeeping time;
+    FreeMemoryQuery plentyOfMemory = [] { return uint64_t{1} << 30; };
+
+    explicit GrowingTrail(WorldPoint from)
+    {
+        state.trailOn = true;
+        state.aircraftX = from.x;
+        state.aircraftY = from.y;
+    }
+
+    void sample(SegmentLists& lists)
+    {
+        time.runTime += 1;
+        state.aircraftX -= 2;
+        state.aircraftY += 4;
+        sampleTrail(state, time, lists, plentyOfMemory);
+    }
 };
 
 void setTrailCounters(benchmark::State& run, const MapScene& scene)
@@ -76,6 +118,26 @@ void BM_MapWithTrail(benchmark::State& run)
         benchmark::ClobberMemory();
     }
     setTrailCounters(run, scene);
+}
+
+void BM_MapWithTrailGrowing(benchmark::State& run)
+{
+    MapScene scene(run.range(0));
+    GrowingTrail growing(scene.situation.aircraft);
+    for (auto _ : run) {
+        growing.sample(scene.lists);
+        scene.draw();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_MapDrawnWhole(benchmark::State& run)
+{
+    MapScene scene(run.range(0));
+    for (auto _ : run) {
+        scene.drawWhole();
+        benchmark::ClobberMemory();
+    }
 }
 
 void BM_MapZoomedInWithTrail(benchmark::State& run)
@@ -112,7 +174,9 @@ void trailSizes(benchmark::internal::Benchmark* bench)
     bench->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_MapWithTrail)->Apply(trailSizes);
+BENCHMARK(BM_MapWithTrailGrowing)->Arg(trailLengths[2])->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapZoomedInWithTrail)->Arg(trailLengths[2])->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapDrawnWhole)->Arg(0)->Arg(trailLengths[2])->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapTrailWalkOnly)->Arg(trailLengths[2])->Unit(benchmark::kMicrosecond);
 
 void BM_MapFloorFillAndCopy(benchmark::State& run)

@@ -102,8 +102,11 @@ struct MapDrawing {
         const int top = mapPixelIndex(centre.y) - height / 2;
         return {left, top, left + width, top + height};
     }
-    void boxedLabel(const PixelBox& box, const std::string& text) const { canvas.textOut(box.left, box.top, text); }
-    void centredLabel(Place centre, const std::string& text) const { boxedLabel(centredBox(centre, text), text); }
+    void centredLabel(Place centre, const std::string& text) const
+    {
+        const PixelBox box = centredBox(centre, text);
+        canvas.textOut(box.left, box.top, text);
+    }
 
     // Pixels from a place to the nearest and the farthest point of the image.
     float nearestDistance(Place place) const
@@ -209,15 +212,16 @@ void drawRangeRings(const MapDrawing& d, const RangeRings& rings)
 
 // On their rings, under the lines, each left out where it would run into a name, a symbol or a
 // panel.
-void drawRingLabels(const MapDrawing& d, const RangeRings& rings, LabelPlacement& labels)
+void placeRingLabels(const MapDrawing& d, const RangeRings& rings, LabelPlacement& labels,
+                     std::vector<MapLabel>& placed)
 {
     d.useFont(ringColour);
     for (int ring = rings.first; ring <= rings.last; ++ring) {
-        const std::string text = milesText(static_cast<float>(ring) * rings.stepMiles);
+        std::string text = milesText(static_cast<float>(ring) * rings.stepMiles);
         const PixelBox box = d.centredBox(towards(rings.station, rings.labelBearing, rings.radius(ring)), text);
         if (!labels.clearOfBoxes(box))
             continue;
-        d.boxedLabel(box, text);
+        placed.push_back({box.left, box.top, std::move(text), ringColour});
         labels.keepClear(box);
     }
 }
@@ -245,7 +249,7 @@ void drawCourseLine(const MapDrawing& d)
 
 // TO and FROM beside their sides of the course, far enough across for the line to pass them by,
 // a little farther out where something else stands.
-void drawCourseLabels(const MapDrawing& d, LabelPlacement& labels)
+void placeCourseLabels(const MapDrawing& d, LabelPlacement& labels, std::vector<MapLabel>& placed)
 {
     const Place station = d.at(d.selectedStation());
     const float course = d.situation.obsCourse;
@@ -260,7 +264,7 @@ void drawCourseLabels(const MapDrawing& d, LabelPlacement& labels)
                 candidates.push_back(
                     d.centredBox(towards(towards(station, side, d.pixels(along)), beside, across), text));
         if (const std::optional<PixelBox> box = labels.place(candidates))
-            d.boxedLabel(*box, text);
+            placed.push_back({box->left, box->top, text, courseColour});
     };
     labelSide(course + 180, "TO");
     labelSide(course, "FROM");
@@ -330,7 +334,7 @@ Place stationPlace(const MapDrawing& d, int station)
 // Each name beside its station on the image, the selected station's first, with its ident
 // under it: to the right as it would stand alone, or else above, to the left or below, or
 // farther out.
-void drawStationNames(const MapDrawing& d, LabelPlacement& labels)
+void placeStationNames(const MapDrawing& d, LabelPlacement& labels, std::vector<MapLabel>& placed)
 {
     std::vector<int> order{d.situation.selectedStation};
     for (int station = 1; station <= mapStationCount; ++station)
@@ -368,7 +372,8 @@ void drawStationNames(const MapDrawing& d, LabelPlacement& labels)
         }
         if (const std::optional<PixelBox> box = labels.place(candidates))
             for (size_t line = 0; line < lines.size(); ++line)
-                d.canvas.textOut(box->left, box->top + lineHeight * static_cast<int>(line), lines[line]);
+                placed.push_back({box->left, box->top + lineHeight * static_cast<int>(line), std::move(lines[line]),
+                                  stationColourOf(d, station)});
     }
 }
 
@@ -542,27 +547,41 @@ float scaleBarMiles(float pixelsPerMile, float maxPixels)
     return chosen;
 }
 
-void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
-             float pixelScale)
+std::vector<MapLabel> placeMapLabels(Canvas& canvas, const MapProjection& projection, const MapSituation& situation,
+                                     float pixelScale)
 {
     const MapDrawing d{canvas, projection, situation, pixelScale};
     LabelPlacement labels(projection.width, projection.height);
     keepMarksClear(d, labels);
+    std::vector<MapLabel> placed;
+    placeCourseLabels(d, labels, placed);
+    placeStationNames(d, labels, placed);
+    placeRingLabels(d, rangeRings(d), labels, placed);
+    return placed;
+}
+
+void drawMapUnderTrack(Canvas& canvas, const MapProjection& projection, const MapSituation& situation,
+                       std::span<const MapLabel> labels, float pixelScale)
+{
+    const MapDrawing d{canvas, projection, situation, pixelScale};
     drawGround(d);
     drawGrid(d);
-    const RangeRings rings = rangeRings(d);
-    drawRangeRings(d, rings);
+    drawRangeRings(d, rangeRings(d));
     // Under the lines, which they keep clear of where they can.
-    drawCourseLabels(d, labels);
-    drawStationNames(d, labels);
-    drawRingLabels(d, rings, labels);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (i == 0 || labels[i].colour != labels[i - 1].colour)
+            d.useFont(labels[i].colour);
+        canvas.textOut(labels[i].x, labels[i].y, labels[i].text);
+    }
     drawCorridor(d);
     drawCourseLine(d);
     drawIdealPath(d);
-    if (situation.trackShown && situation.flownTrack)
-        drawFlownTrack(canvas, projection, *situation.flownTrack, pixelScale);
-    else if (situation.trackShown)
-        drawTrailOnMap(canvas, projection, trail);
+}
+
+void drawMapOverTrack(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, float pixelScale)
+{
+    const MapDrawing d{canvas, projection, situation, pixelScale};
+    canvas.setPenStyle(PenStyle::Solid);
     drawAnswer(d);
     if (situation.aircraftShown)
         drawBearingLine(d);
@@ -571,6 +590,18 @@ void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation
         drawAircraft(d);
     drawWind(d);
     drawScaleBar(d);
+}
+
+void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
+             float pixelScale)
+{
+    drawMapUnderTrack(canvas, projection, situation, placeMapLabels(canvas, projection, situation, pixelScale),
+                      pixelScale);
+    if (situation.trackShown && situation.flownTrack)
+        drawFlownTrack(canvas, projection, *situation.flownTrack, pixelScale);
+    else if (situation.trackShown)
+        drawTrailOnMap(canvas, projection, trail);
+    drawMapOverTrack(canvas, projection, situation, pixelScale);
 }
 
 void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,25 @@ std::string stationName(int station);
 // each of the window's, so that they keep their size on any display.
 void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
              float pixelScale);
+// A label that stands under the lines: the top-left of its text and its colour.
+struct MapLabel {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    Color colour = clBlack;
+    friend bool operator==(const MapLabel&, const MapLabel&) = default;
+};
+
+// drawMap in its three parts, for a caller that keeps what lies under the track. The labels are
+// placed before anything is drawn, measured in the canvas's fonts; they keep clear of what lies
+// over the track too, so where they stand follows the aircraft, the answer and the wind.
+std::vector<MapLabel> placeMapLabels(Canvas& canvas, const MapProjection& projection, const MapSituation& situation,
+                                     float pixelScale);
+// Ground, grid, rings, the labels, the corridor, the course and the ideal path.
+void drawMapUnderTrack(Canvas& canvas, const MapProjection& projection, const MapSituation& situation,
+                       std::span<const MapLabel> labels, float pixelScale);
+// The answer, the bearing line, the stations, the aircraft, the wind and the scale.
+void drawMapOverTrack(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, float pixelScale);
 // The flown track over a map drawn before: a line through its points, a circle where it was
 // established and a cross at its end. Inside the corridor the line is thin and light blue, outside
 // it wide and orange, told apart without telling red from green.

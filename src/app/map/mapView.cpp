@@ -68,26 +68,34 @@ void MapView::setFollowing(bool following)
 void MapView::redraw()
 {
     const float ratio = static_cast<float>(devicePixelRatioF());
-    const MapProjection projection = viewport_.projection(ratio);
-    if (image_.width() != projection.width || image_.height() != projection.height) {
-        image_.setWidth(projection.width);
-        image_.setHeight(projection.height);
-    }
-    drawMap(image_.canvas(), projection, situation_, trail_, ratio);
+    layers_.draw(viewport_.projection(ratio), situation_, trail_, ratio);
     drawnTrail_ = trailMark(trail_);
-    update();
+    // Only what changed is painted again; at the device's pixels, a box takes in every window
+    // pixel it touches.
+    QRegion changed;
+    for (const PixelBox& box : layers_.changed()) {
+        const auto windowPixel = [ratio](int pixel, bool up) {
+            const float at = static_cast<float>(pixel) / ratio;
+            return static_cast<int>(up ? std::ceil(at) : std::floor(at));
+        };
+        const int left = windowPixel(box.left, false);
+        const int top = windowPixel(box.top, false);
+        changed += QRect(left, top, windowPixel(box.right, true) - left, windowPixel(box.bottom, true) - top);
+    }
+    update(changed);
 }
 
 void MapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (image_.image().size() == size()) {
+    const QImage& image = layers_.image();
+    if (image.size() == size()) {
         // Copied as it stands, which is much cheaper than through the scaling path.
-        painter.drawImage(event->rect(), image_.image(), event->rect());
+        painter.drawImage(event->rect(), image, event->rect());
         return;
     }
     // Device pixel for device pixel: the image was drawn at the display's resolution.
-    painter.drawImage(QRectF(0, 0, width(), height()), image_.image());
+    painter.drawImage(QRectF(0, 0, width(), height()), image);
 }
 
 void MapView::resizeEvent(QResizeEvent*)

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "bitmap.h"
+#include "layeredMap.h"
 #include "mapDrawing.h"
 #include "mapTrail.h"
 #include "mapViewport.h"
@@ -24,7 +24,7 @@ public:
     void setFollowing(bool following);
 
     const MapViewport& viewport() const { return viewport_; }
-    const QImage& image() const { return image_.image(); }
+    const QImage& image() const { return layers_.image(); }
 
     // While answering, a left click names a place instead of carrying the aircraft.
     void setAnswering(bool answering) { answering_ = answering; }
@@ -57,7 +57,7 @@ private:
     MapViewport viewport_;
     MapSituation situation_;
     TrailMark drawnTrail_;
-    Bitmap image_;
+    LayeredMap layers_; // holds the image shown
     bool following_ = false;
     bool answering_ = false;
     Drag drag_ = Drag::None;

@@ -1,0 +1,174 @@
+#include "layeredMap.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+bool sameProjection(const MapProjection& a, const MapProjection& b)
+{
+    return a.centre == b.centre && a.pixelsPerUnit == b.pixelsPerUnit && a.width == b.width && a.height == b.height;
+}
+
+bool grewInto(const TrailMark& before, const TrailMark& now)
+{
+    return now.generation == before.generation && now.segments > before.segments;
+}
+
+} // namespace
+
+bool LayeredMap::UnderTrack::operator==(const UnderTrack& other) const
+{
+    return sameProjection(projection, other.projection) && pixelScale == other.pixelScale
+        && trailShown == other.trailShown && labels == other.labels && situation == other.situation;
+}
+
+bool LayeredMap::LabelInputs::operator==(const LabelInputs& other) const
+{
+    return sameProjection(projection, other.projection) && pixelScale == other.pixelScale
+        && aircraftPixel == other.aircraftPixel && situation == other.situation;
+}
+
+const std::vector<MapLabel>& LayeredMap::placedLabels(const MapProjection& projection, const MapSituation& situation,
+                                                      float pixelScale)
+{
+    // The labels keep clear of the line from the aircraft's pixel, and of nothing else of it.
+    LabelInputs inputs{projection, pixelScale, situation, projection.pixelOf(situation.aircraft)};
+    MapSituation& kept = inputs.situation;
+    kept.aircraft = {};
+    kept.heading = 0;
+    kept.identToneOn = false;
+    kept.trackShown = false;
+    kept.flownTrack.reset();
+    if (labelInputs_ != inputs) {
+        labels_ = placeMapLabels(frame_.canvas, projection, situation, pixelScale);
+        labelInputs_ = std::move(inputs);
+    }
+    return labels_;
+}
+
+LayeredMap::UnderTrack LayeredMap::underTrack(const MapProjection& projection, const MapSituation& situation,
+                                              float pixelScale)
+{
+    UnderTrack under{projection, pixelScale, situation, placedLabels(projection, situation, pixelScale),
+                     situation.trackShown && !situation.flownTrack};
+    MapSituation& kept = under.situation;
+    kept.aircraft = {};
+    kept.heading = 0;
+    kept.identToneOn = false;
+    kept.windDirection = 0;
+    kept.windSpeed = 0;
+    kept.aircraftShown = false;
+    kept.trackShown = false;
+    kept.answer.reset();
+    kept.flownTrack.reset();
+    return under;
+}
+
+bool LayeredMap::CanvasImage::resize(int width, int height)
+{
+    if (image.width() == width && image.height() == height)
+        return false;
+    canvas.endPainting();
+    image = QImage(width, height, QImage::Format_RGB32);
+    return true;
+}
+
+void LayeredMap::draw(const MapProjection& projection, const MapSituation& situation, const TrailPoints& trail,
+                      float pixelScale)
+{
+    const int width = projection.width;
+    const int height = projection.height;
+    if (frame_.resize(width, height))
+        frameOverLayer_ = false;
+    changed_.reset(width, height);
+    addedToLayer_.reset(width, height);
+    UnderTrack under = underTrack(projection, situation, pixelScale);
+    const bool layered = keepLayerUp(under, trail);
+    if (layered) {
+        PixelTiles stale = overLastFrame_;
+        if (frameOverLayer_) {
+            stale.add(addedToLayer_);
+        } else {
+            stale.reset(width, height);
+            stale.markAll();
+        }
+        copyFromLayer(stale);
+        changed_.add(stale);
+    } else {
+        drawMapUnderTrack(frame_.canvas, projection, situation, under.labels, pixelScale);
+        if (under.trailShown)
+            drawTrailOnMap(frame_.canvas, projection, trail);
+        changed_.markAll();
+    }
+    PixelTiles over;
+    over.reset(width, height);
+    FootprintCanvas overCanvas(frame_.canvas, frame_.canvas.state(), over, width, height);
+    if (situation.trackShown && situation.flownTrack)
+        drawFlownTrack(overCanvas, projection, *situation.flownTrack, pixelScale);
+    drawMapOverTrack(overCanvas, projection, situation, pixelScale);
+    changed_.add(over);
+    overLastFrame_ = std::move(over);
+    frameOverLayer_ = layered;
+    lastFrame_ = std::move(under);
+}
+
+bool LayeredMap::keepLayerUp(const UnderTrack& under, const TrailPoints& trail)
+{
+    if (layered_ == under) {
+        layerServed_ = true;
+    } else {
+        // Changed again before the image served a frame, and since the frame before: while it
+        // changes in every frame, a kept image would only add its copy.
+        if (!layerServed_ && lastFrame_ != under) {
+            layered_.reset();
+            return false;
+        }
+        drawUnderTrack(under);
+    }
+    if (under.trailShown)
+        keepTrailUp(under, trail);
+    return true;
+}
+
+void LayeredMap::drawUnderTrack(const UnderTrack& under)
+{
+    layer_.resize(under.projection.width, under.projection.height);
+    // From what the image keeps alone, so that nothing left out of it can be drawn on it.
+    drawMapUnderTrack(layer_.canvas, under.projection, under.situation, under.labels, under.pixelScale);
+    layered_ = under;
+    layeredTrail_.reset();
+    layerServed_ = false;
+    frameOverLayer_ = false;
+}
+
+void LayeredMap::keepTrailUp(const UnderTrack& under, const TrailPoints& trail)
+{
+    const TrailMark now = trailMark(trail);
+    if (layeredTrail_ == now)
+        return;
+    int64_t first = 0;
+    if (layeredTrail_ && grewInto(*layeredTrail_, now))
+        first = layeredTrail_->segments;
+    else if (layeredTrail_)
+        drawUnderTrack(under);
+    FootprintCanvas added(layer_.canvas, layer_.canvas.state(), addedToLayer_, under.projection.width,
+                          under.projection.height);
+    drawTrailOnMap(added, under.projection, trail, first);
+    layeredTrail_ = now;
+}
+
+void LayeredMap::copyFromLayer(const PixelTiles& tiles)
+{
+    // Both stay with their canvases, which write on the same pixels: neither is shared.
+    uchar* to = frame_.image.bits();
+    const uchar* from = layer_.image.constBits();
+    const auto stride = static_cast<size_t>(frame_.image.bytesPerLine());
+    for (const PixelBox& box : tiles.runs()) {
+        const auto bytes = static_cast<size_t>(box.right - box.left) * sizeof(uint32_t);
+        for (auto y = static_cast<size_t>(box.top); y < static_cast<size_t>(box.bottom); ++y) {
+            const size_t at = y * stride + static_cast<size_t>(box.left) * sizeof(uint32_t);
+            std::memcpy(to + at, from + at, bytes);
+        }
+    }
+}
