@@ -9,7 +9,8 @@
 #   own keys, menus and check box;
 #   the peer with its map window (--map);
 # - peak resident memory at the end of each.
-# Prints one table, every ratio taken within this run.
+# Prints one table, every ratio taken within this run; the minimal viewer does the same at rest and
+# in flight, so its one run stands beside both.
 #
 # Usage: bench/measureTrainer.sh [build directory, default build/release]
 # The build directory is configured with the release preset and only the programs it needs are
@@ -162,10 +163,8 @@ ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
 }
 
-row() { # figure, trainer, peer, minimal viewer ("" when not measured)
-    local against_viewer=""
-    [[ -n "$4" ]] && against_viewer=$(ratio "$2" "$4")
-    printf '| %-34s | %8s | %8s | %6s | %8s | %6s |\n' "$1" "$2" "$3" "$(ratio "$2" "$3")" "$4" "$against_viewer"
+row() { # figure, trainer, peer, minimal viewer
+    printf '| %-34s | %8s | %8s | %6s | %8s | %6s |\n' "$1" "$2" "$3" "$(ratio "$2" "$3")" "$4" "$(ratio "$2" "$4")"
 }
 
 inside_display() {
@@ -187,9 +186,9 @@ inside_display() {
         "$(printf -- '-%.0s' {1..8})"
     row "first painted frame (ms)" "$trainer_frame" "$peer_frame" "$viewer_frame"
     row "CPU over ${run_seconds} s at rest (s)" "$rest_cpu" "$peer_cpu" "$viewer_cpu"
-    row "CPU over ${run_seconds} s of flight, map (s)" "$fly_cpu" "$map_cpu" ""
+    row "CPU over ${run_seconds} s of flight, map (s)" "$fly_cpu" "$map_cpu" "$viewer_cpu"
     row "peak RSS at rest (MiB)" "$rest_rss" "$peer_rss" "$viewer_rss"
-    row "peak RSS in flight, map (MiB)" "$fly_rss" "$map_rss" ""
+    row "peak RSS in flight, map (MiB)" "$fly_rss" "$map_rss" "$viewer_rss"
 }
 
 if [[ "${MEASURE_TRAINER_INSIDE:-}" == 1 ]]; then
