@@ -182,7 +182,7 @@ template <typename Each> void forEachTrailLine(WorldView& world, const TrailPoin
 }
 
 // transformList, then drawList, in one walk: each segment is transformed right before it is drawn,
-// which leaves the same fields and makes the same canvas calls, and a long trail is read once.
+// which leaves the same fields and makes the same canvas calls.
 void transformAndDrawList(WorldView& world, Canvas& canvas, int list)
 {
     SegmentList& entry = world.segmentLists[list];
