@@ -50,18 +50,15 @@ const std::vector<MapLabel>& LayeredMap::placedLabels(const MapProjection& proje
 LayeredMap::UnderTrack LayeredMap::underTrack(const MapProjection& projection, const MapSituation& situation,
                                               float pixelScale)
 {
-    UnderTrack under{projection, pixelScale, situation, placedLabels(projection, situation, pixelScale),
+    const std::vector<MapLabel>& labels = placedLabels(projection, situation, pixelScale);
+    // What lies under reads neither what the labels leave out nor what they keep clear of.
+    UnderTrack under{projection, pixelScale, labelInputs_->situation, labels,
                      situation.trackShown && !situation.flownTrack};
     MapSituation& kept = under.situation;
-    kept.aircraft = {};
-    kept.heading = 0;
-    kept.identToneOn = false;
     kept.windDirection = 0;
     kept.windSpeed = 0;
     kept.aircraftShown = false;
-    kept.trackShown = false;
     kept.answer.reset();
-    kept.flownTrack.reset();
     return under;
 }
 

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas.h"
@@ -70,19 +71,20 @@ void MapView::redraw()
     const float ratio = static_cast<float>(devicePixelRatioF());
     layers_.draw(viewport_.projection(ratio), situation_, trail_, ratio);
     drawnTrail_ = trailMark(trail_);
-    // Only what changed is painted again; at the device's pixels, a box takes in every window
-    // pixel it touches.
-    QRegion changed;
-    for (const PixelBox& box : layers_.changed()) {
-        const auto windowPixel = [ratio](int pixel, bool up) {
-            const float at = static_cast<float>(pixel) / ratio;
-            return static_cast<int>(up ? std::ceil(at) : std::floor(at));
-        };
-        const int left = windowPixel(box.left, false);
-        const int top = windowPixel(box.top, false);
-        changed += QRect(left, top, windowPixel(box.right, true) - left, windowPixel(box.bottom, true) - top);
-    }
-    update(changed);
+    // Only what changed is painted again, as one rectangle: a region of many would make Qt copy
+    // the image span by span. At the device's pixels, it takes in every window pixel it touches.
+    PixelBox bounds{layers_.image().width(), layers_.image().height(), 0, 0};
+    for (const PixelBox& box : layers_.changed())
+        bounds = {std::min(bounds.left, box.left), std::min(bounds.top, box.top), std::max(bounds.right, box.right),
+                  std::max(bounds.bottom, box.bottom)};
+    const auto windowPixel = [ratio](int pixel, bool up) {
+        const float at = static_cast<float>(pixel) / ratio;
+        return static_cast<int>(up ? std::ceil(at) : std::floor(at));
+    };
+    const QPoint topLeft(windowPixel(bounds.left, false), windowPixel(bounds.top, false));
+    const QPoint bottomRight(windowPixel(bounds.right, true), windowPixel(bounds.bottom, true));
+    if (bottomRight.x() > topLeft.x() && bottomRight.y() > topLeft.y())
+        update(QRect(topLeft, bottomRight - QPoint(1, 1)));
 }
 
 void MapView::paintEvent(QPaintEvent* event)
