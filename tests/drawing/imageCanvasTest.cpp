@@ -220,8 +220,8 @@ TEST(ImageCanvasLine, EverySlopeGivesTheTextbookPixels)
         ring.push_back({50 - k, 95});
         ring.push_back({5, 50 - k});
     }
-    for (const Pixel from : {Pixel{50, 50}, Pixel{47, 53}, Pixel{-37, 22}, Pixel{61, 140}}) {
-        for (const Pixel to : ring) {
+    for (const Pixel& from : {Pixel{50, 50}, Pixel{47, 53}, Pixel{-37, 22}, Pixel{61, 140}}) {
+        for (const Pixel& to : ring) {
             for (const LineCase c : {LineCase{"out", from.first, from.second, to.first, to.second},
                                      LineCase{"in", to.first, to.second, from.first, from.second}}) {
                 SCOPED_TRACE(describe(c));
