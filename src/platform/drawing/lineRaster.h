@@ -57,45 +57,12 @@ template <bool Patterned> inline void walk(uint32_t* pixels, Walk w, uint32_t pi
     }
 }
 
-// The pixels of a solid line a run at a time: between two minor steps lie `whole` or `whole + 1`
-// pixels, told apart by the error after the last step, so a run costs one test rather than a
-// test per pixel; the same pixels as walk. Lines of short runs are walked pixel by pixel.
-inline void walkRuns(uint32_t* pixels, Walk w, uint32_t pixel)
-{
-    const auto setRun = [pixels, pixel, step = w.majorStep](ptrdiff_t offset, int64_t length) {
-        uint32_t* const at = pixels + offset;
-        for (int64_t k = 0; k < length; ++k)
-            at[k * step] = pixel;
-    };
-    if (w.errorStep == 0) {
-        setRun(w.offset, w.count);
-        return;
-    }
-    const int64_t whole = w.errorLimit / w.errorStep;
-    if (whole < 4) {
-        walk<false>(pixels, w, pixel, solidPattern);
-        return;
-    }
-    const int64_t rest = w.errorLimit % w.errorStep;
-    // The first run: the smallest k with error + k errorStep >= errorLimit.
-    int64_t run = (w.errorLimit - w.error + w.errorStep - 1) / w.errorStep;
-    int64_t error = w.error + run * w.errorStep - w.errorLimit;
-    while (w.count > 0) {
-        const int64_t length = run < w.count ? run : w.count;
-        setRun(w.offset, length);
-        w.offset += length * w.majorStep + w.minorStep;
-        w.count -= length;
-        run = whole + (error < rest ? 1 : 0);
-        error += run * w.errorStep - w.errorLimit;
-    }
-}
-
 inline void walkPattern(uint32_t* pixels, const Walk& w, uint32_t pixel, LinePattern pattern)
 {
     if (pattern.off > 0)
         walk<true>(pixels, w, pixel, pattern);
     else
-        walkRuns(pixels, w, pixel);
+        walk<false>(pixels, w, pixel, pattern);
 }
 
 // A line with an end off the surface: only its pixels that lie on it.
