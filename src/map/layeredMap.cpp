@@ -1,5 +1,6 @@
 #include "layeredMap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -15,12 +16,17 @@ bool grewInto(const TrailMark& before, const TrailMark& now)
     return now.generation == before.generation && now.segments > before.segments;
 }
 
+TrackZone zoneOf(const std::vector<TrackZone>& zones, size_t point)
+{
+    return point < zones.size() ? zones[point] : TrackZone::Unjudged;
+}
+
 } // namespace
 
 bool LayeredMap::UnderTrack::operator==(const UnderTrack& other) const
 {
-    return sameProjection(projection, other.projection) && pixelScale == other.pixelScale
-        && trailShown == other.trailShown && labels == other.labels && situation == other.situation;
+    return sameProjection(projection, other.projection) && pixelScale == other.pixelScale && track == other.track
+        && labels == other.labels && situation == other.situation;
 }
 
 bool LayeredMap::LabelInputs::operator==(const LabelInputs& other) const
@@ -52,8 +58,10 @@ LayeredMap::UnderTrack LayeredMap::underTrack(const MapProjection& projection, c
 {
     const std::vector<MapLabel>& labels = placedLabels(projection, situation, pixelScale);
     // What lies under reads neither what the labels leave out nor what they keep clear of.
-    UnderTrack under{projection, pixelScale, labelInputs_->situation, labels,
-                     situation.trackShown && !situation.flownTrack};
+    const ShownTrack track = !situation.trackShown ? ShownTrack::None
+        : situation.flownTrack                     ? ShownTrack::Flown
+                                                   : ShownTrack::Trail;
+    UnderTrack under{projection, pixelScale, labelInputs_->situation, labels, track};
     MapSituation& kept = under.situation;
     kept.windDirection = 0;
     kept.windSpeed = 0;
@@ -81,7 +89,7 @@ void LayeredMap::draw(const MapProjection& projection, const MapSituation& situa
     changed_.reset(width, height);
     addedToLayer_.reset(width, height);
     UnderTrack under = underTrack(projection, situation, pixelScale);
-    const bool layered = keepLayerUp(under, trail);
+    const bool layered = keepLayerUp(under, situation, trail);
     if (layered) {
         PixelTiles stale = overLastFrame_;
         if (frameOverLayer_) {
@@ -94,15 +102,14 @@ void LayeredMap::draw(const MapProjection& projection, const MapSituation& situa
         changed_.add(stale);
     } else {
         drawMapUnderTrack(frame_.canvas, projection, situation, under.labels, pixelScale);
-        if (under.trailShown)
-            drawTrailOnMap(frame_.canvas, projection, trail);
+        drawTrackLines(frame_.canvas, under, situation, trail, 0);
         changed_.markAll();
     }
     PixelTiles over;
     over.reset(width, height);
     FootprintCanvas overCanvas(frame_.canvas, frame_.canvas.state(), over, width, height);
-    if (situation.trackShown && situation.flownTrack)
-        drawFlownTrack(overCanvas, projection, *situation.flownTrack, pixelScale);
+    if (under.track == ShownTrack::Flown)
+        drawFlownMarks(overCanvas, projection, *situation.flownTrack, pixelScale);
     drawMapOverTrack(overCanvas, projection, situation, pixelScale);
     changed_.add(over);
     overLastFrame_ = std::move(over);
@@ -110,7 +117,7 @@ void LayeredMap::draw(const MapProjection& projection, const MapSituation& situa
     lastFrame_ = std::move(under);
 }
 
-bool LayeredMap::keepLayerUp(const UnderTrack& under, const TrailPoints& trail)
+bool LayeredMap::keepLayerUp(const UnderTrack& under, const MapSituation& situation, const TrailPoints& trail)
 {
     if (layered_ == under) {
         layerServed_ = true;
@@ -123,8 +130,10 @@ bool LayeredMap::keepLayerUp(const UnderTrack& under, const TrailPoints& trail)
         }
         drawUnderTrack(under);
     }
-    if (under.trailShown)
+    if (under.track == ShownTrack::Trail)
         keepTrailUp(under, trail);
+    else if (under.track == ShownTrack::Flown)
+        keepFlownUp(under, *situation.flownTrack);
     return true;
 }
 
@@ -135,6 +144,7 @@ void LayeredMap::drawUnderTrack(const UnderTrack& under)
     drawMapUnderTrack(layer_.canvas, under.projection, under.situation, under.labels, under.pixelScale);
     layered_ = under;
     layeredTrail_.reset();
+    layeredFlown_.reset();
     layerServed_ = false;
     frameOverLayer_ = false;
 }
@@ -153,6 +163,41 @@ void LayeredMap::keepTrailUp(const UnderTrack& under, const TrailPoints& trail)
                           under.projection.height);
     drawTrailOnMap(added, under.projection, trail, first);
     layeredTrail_ = now;
+}
+
+bool LayeredMap::FlownLines::drawnAsIn(const FlownTrack& track) const
+{
+    if (track.points.size() < points.size() || !std::equal(points.begin(), points.end(), track.points.begin()))
+        return false;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (zoneOf(zones, i) != zoneOf(track.zones, i))
+            return false;
+    return true;
+}
+
+void LayeredMap::keepFlownUp(const UnderTrack& under, const FlownTrack& track)
+{
+    size_t first = 0;
+    if (layeredFlown_ && layeredFlown_->drawnAsIn(track)) {
+        if (layeredFlown_->points.size() == track.points.size())
+            return;
+        first = layeredFlown_->points.size();
+    } else if (layeredFlown_) {
+        drawUnderTrack(under);
+    }
+    FootprintCanvas added(layer_.canvas, layer_.canvas.state(), addedToLayer_, under.projection.width,
+                          under.projection.height);
+    drawFlownLines(added, under.projection, track, first, under.pixelScale);
+    layeredFlown_ = FlownLines{track.points, track.zones};
+}
+
+void LayeredMap::drawTrackLines(Canvas& canvas, const UnderTrack& under, const MapSituation& situation,
+                                const TrailPoints& trail, int64_t first)
+{
+    if (under.track == ShownTrack::Trail)
+        drawTrailOnMap(canvas, under.projection, trail, first);
+    else if (under.track == ShownTrack::Flown)
+        drawFlownLines(canvas, under.projection, *situation.flownTrack, static_cast<size_t>(first), under.pixelScale);
 }
 
 void LayeredMap::copyFromLayer(const PixelTiles& tiles)

@@ -10,11 +10,12 @@
 #include "mapTrail.h"
 
 // One view's map, frame after frame, at the cost of what changes. What lies under the track and
-// the trail over it are kept on an image of their own, to which a growing trail's new segments
-// are added; a frame is that image with the rest drawn over, where only what the frame before
-// drew over it and what was added to it are copied again. The kept image is drawn again when
-// what lies under changes (a zoom, a pan, a resize, the corridor, a label moved) or the trail
-// changes other than by growing, as when it is cleared or restarted. Where what lies under
+// the track's lines over it (the trail's, or an exercise's) are kept on an image of their own, to
+// which a growing track's new lines are added; a frame is that image with the rest drawn over,
+// where only what the frame before drew over it and what was added to it are copied again. The
+// kept image is drawn again when what lies under changes (a zoom, a pan, a resize, the corridor,
+// a label moved) or the track changes other than by growing, as when it is cleared, restarted
+// or replayed from an earlier moment. Where what lies under
 // changes again before the image served a frame, as while the view follows the aircraft, the
 // frames are drawn straight instead, until the view stays put for a frame. Every frame has
 // exactly the pixels drawMap gives.
@@ -28,14 +29,22 @@ public:
     std::vector<PixelBox> changed() const { return changed_.runs(); }
 
 private:
-    // All that the kept image depends on but the trail.
+    enum class ShownTrack : uint8_t { None, Trail, Flown };
+    // All that the kept image depends on but the track's points.
     struct UnderTrack {
         MapProjection projection;
         float pixelScale = 1;
         MapSituation situation; // less what is drawn over the track or only moves the labels
         std::vector<MapLabel> labels;
-        bool trailShown = false;
+        ShownTrack track = ShownTrack::None;
         bool operator==(const UnderTrack& other) const;
+    };
+    // An exercise's track as far as its lines go.
+    struct FlownLines {
+        std::vector<WorldPoint> points;
+        std::vector<TrackZone> zones;
+        // Whether the track's lines to these points are these: it has only grown since.
+        bool drawnAsIn(const FlownTrack& track) const;
     };
     // An image with the canvas that draws on it, declared after it.
     struct CanvasImage {
@@ -58,15 +67,20 @@ private:
                                               float pixelScale);
     UnderTrack underTrack(const MapProjection& projection, const MapSituation& situation, float pixelScale);
     // Whether the kept image is up to date for this frame; false where the frame is drawn straight.
-    bool keepLayerUp(const UnderTrack& under, const TrailPoints& trail);
+    bool keepLayerUp(const UnderTrack& under, const MapSituation& situation, const TrailPoints& trail);
     void drawUnderTrack(const UnderTrack& under);
     void keepTrailUp(const UnderTrack& under, const TrailPoints& trail);
+    void keepFlownUp(const UnderTrack& under, const FlownTrack& track);
+    // The track's lines from `first` on, the first of its segments or points.
+    void drawTrackLines(Canvas& canvas, const UnderTrack& under, const MapSituation& situation,
+                        const TrailPoints& trail, int64_t first);
     void copyFromLayer(const PixelTiles& tiles);
 
     CanvasImage layer_;
     CanvasImage frame_;
-    std::optional<UnderTrack> layered_;     // what the kept image holds under the track, if anything
-    std::optional<TrailMark> layeredTrail_; // the trail on it, if drawn
+    std::optional<UnderTrack> layered_;      // what the kept image holds under the track, if anything
+    std::optional<TrailMark> layeredTrail_;  // the trail on it, if drawn
+    std::optional<FlownLines> layeredFlown_; // or the exercise's track
     std::optional<UnderTrack> lastFrame_;
     std::optional<LabelInputs> labelInputs_; // those of labels_
     std::vector<MapLabel> labels_;

@@ -606,13 +606,20 @@ void drawMap(Canvas& canvas, const MapProjection& projection, const MapSituation
 
 void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale)
 {
+    drawFlownLines(canvas, projection, track, 1, pixelScale);
+    drawFlownMarks(canvas, projection, track, pixelScale);
+}
+
+void drawFlownLines(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, size_t firstPoint,
+                    float pixelScale)
+{
     const MapSituation none;
     const MapDrawing d{canvas, projection, none, pixelScale};
     canvas.setPenStyle(PenStyle::Solid);
     // A run of lines to points of one zone at a time, each from the point before it.
     const std::vector<WorldPoint>& points = track.points;
     const auto zoneOf = [&track](size_t i) { return i < track.zones.size() ? track.zones[i] : TrackZone::Unjudged; };
-    for (size_t start = 0; start + 1 < points.size();) {
+    for (size_t start = std::max<size_t>(firstPoint, 1) - 1; start + 1 < points.size();) {
         const TrackZone zone = zoneOf(start + 1);
         size_t end = start + 1;
         while (end + 1 < points.size() && zoneOf(end + 1) == zone)
@@ -633,6 +640,13 @@ void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const Flown
             canvas.setPenWidth(1);
         start = end;
     }
+}
+
+void drawFlownMarks(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale)
+{
+    const MapSituation none;
+    const MapDrawing d{canvas, projection, none, pixelScale};
+    canvas.setPenStyle(PenStyle::Solid);
     canvas.setPenColor(clWhite);
     if (track.established)
         drawCircle(d, d.at(*track.established), d.pixels(6));

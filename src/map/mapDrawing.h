@@ -91,6 +91,12 @@ void drawMapOverTrack(Canvas& canvas, const MapProjection& projection, const Map
 // established and a cross at its end. Inside the corridor the line is thin and light blue, outside
 // it wide and orange, told apart without telling red from green.
 void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale);
+// drawFlownTrack in its two parts: its lines, from the one to point `firstPoint` on, each as the
+// whole track draws it, so that a grown track's can be added to those drawn before; then its
+// circle, its cross and its marked moment over them.
+void drawFlownLines(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, size_t firstPoint,
+                    float pixelScale);
+void drawFlownMarks(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale);
 
 // The length the scale bar shows, in nautical miles: a round number that takes up to `maxPixels`
 // at this many pixels to the mile.

@@ -140,6 +140,25 @@ std::vector<Step> steps()
          [](MapState& s) {
              s.situation.flownTrack->points.push_back({140, 660});
          }},
+        {"a moment of it marked",
+         [](MapState& s) {
+             s.situation.flownTrack->marked = WorldPoint{160, 300};
+         }},
+        {"replayed from an earlier moment",
+         [](MapState& s) {
+             s.situation.flownTrack->points.resize(20);
+             s.situation.flownTrack->zones.resize(20);
+         }},
+        {"a point judged otherwise", [](MapState& s) { s.situation.flownTrack->zones[12] = TrackZone::Outside; }},
+        {"another flight's longer track",
+         [](MapState& s) {
+             FlownTrack& track = *s.situation.flownTrack;
+             for (WorldPoint& point : track.points)
+                 point.x += 30;
+             for (int i = 0; i < 30; ++i)
+                 track.points.push_back({track.points.back().x + 5, track.points.back().y - 8});
+             track.zones.resize(track.points.size(), TrackZone::Inside);
+         }},
         {"the exercise over",
          [](MapState& s) {
              s.situation.idealPath.clear();
@@ -171,9 +190,9 @@ bool within(const std::vector<PixelBox>& boxes, int x, int y)
         boxes, [&](const PixelBox& b) { return x >= b.left && x < b.right && y >= b.top && y < b.bottom; });
 }
 
-// Each change is followed by frames in a turn, the last with a new segment as in flight; a
-// view that follows moves with the aircraft in each. What a frame says it changed takes in
-// every pixel that differs from the frame before.
+// Each change is followed by frames in a turn, the last with a new segment or a new point of the
+// exercise's track as in flight; a view that follows moves with the aircraft in each. What a frame says it changed
+// takes in every pixel that differs from the frame before.
 TEST(LayeredMap, EveryFrameHasThePixelsOfTheMapDrawnAfresh)
 {
     MapState state;
@@ -188,6 +207,11 @@ TEST(LayeredMap, EveryFrameHasThePixelsOfTheMapDrawnAfresh)
                 state.situation.heading += 7;
             if (frame == 2 && !state.trail.empty())
                 state.grow(1);
+            if (frame == 2 && state.situation.flownTrack) {
+                FlownTrack& track = *state.situation.flownTrack;
+                track.points.push_back({track.points.back().x - 4, track.points.back().y + 9});
+                track.zones.push_back(TrackZone::Outside);
+            }
             if (state.following) {
                 state.situation.aircraft.x -= 6;
                 state.projection.centre = state.situation.aircraft;
