@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bitmap.h"
+#include "frameBitmap.h"
 
 namespace {
 
@@ -154,6 +155,47 @@ void BM_Polygon(benchmark::State& state)
     benchmark::DoNotOptimize(face.image().constBits());
 }
 
+// A frame as the world view draws it: the whole image filled black, then 64 lines of 400 pixels,
+// moved by a pixel each frame (range 1) or standing (0); through a frame bitmap, which writes only
+// what changed, or plainly on a bitmap. Items are frames.
+template <typename Draw> void frameOfLines(benchmark::State& state, Canvas& canvas, Draw&& draw)
+{
+    const std::vector<Segment> segments = segmentsOfLength(400);
+    const int step = static_cast<int>(state.range(0));
+    std::vector<CanvasLine> lines;
+    int shift = 0;
+    for (auto _ : state) {
+        shift = (shift + step) % 16;
+        lines.clear();
+        for (const Segment& s : segments)
+            lines.push_back({static_cast<int16_t>(s.x0 + shift), static_cast<int16_t>(s.y0),
+                             static_cast<int16_t>(s.x1 + shift), static_cast<int16_t>(s.y1), clWhite});
+        draw([&] {
+            canvas.setBrushColor(clBlack);
+            canvas.fillRect(0, 0, worldWidth, worldHeight);
+            canvas.drawLines(lines);
+        });
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_FrameOfLinesKept(benchmark::State& state)
+{
+    FrameBitmap frames(worldWidth, worldHeight);
+    frameOfLines(state, frames, [&frames](auto&& drawFrame) {
+        frames.beginFrame();
+        drawFrame();
+        benchmark::DoNotOptimize(frames.endFrame());
+    });
+}
+
+void BM_FrameOfLinesPlain(benchmark::State& state)
+{
+    Bitmap bitmap(worldWidth, worldHeight);
+    frameOfLines(state, bitmap.canvas(), [](auto&& drawFrame) { drawFrame(); });
+}
+
 // Line lengths in pixels: a trail segment of one second is a few pixels; grid lines cross the view.
 const std::vector<int64_t> lineLengths = {1, 4, 16, 64, 256, 400};
 
@@ -167,5 +209,7 @@ BENCHMARK(BM_TextOut);
 BENCHMARK(BM_TextOutNewTexts);
 BENCHMARK(BM_TextWidth);
 BENCHMARK(BM_Polygon);
+BENCHMARK(BM_FrameOfLinesKept)->Arg(0)->Arg(1);
+BENCHMARK(BM_FrameOfLinesPlain)->Arg(0)->Arg(1);
 
 } // namespace

@@ -25,10 +25,10 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/stripLikeDebian.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries from the binary itself, the fonts the trainer draws with, and SDL, which it loads
-# only when the joystick is used.
+# The libraries from the binary itself, the fonts the trainer draws with, libpq, which it loads
+# when a school's server is first named, and SDL, which it loads only when the joystick is used.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libpq5")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0")
 
 include(CPack)

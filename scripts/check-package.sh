@@ -66,9 +66,8 @@ deb=(build/package/quorvane_"$version"_*.deb)
 [ -f "${deb[0]}" ] || fail "no package quorvane_${version}_<arch>.deb"
 dpkg-deb --info "${deb[0]}"
 depends=$(dpkg-deb --field "${deb[0]}" Depends)
-dependencies=(fonts-liberation2 libqt6widgets6 libqt6charts6 libsqlite3-0 libc6)
-# The trainer that reaches a school's server links libpq.
-! readelf -d "$prefix/bin/quorvane" | grep -q 'NEEDED.*\[libpq\.so\.5\]' || dependencies+=(libpq5)
+# libpq is loaded when a school's server is first named, so the binary does not name it.
+dependencies=(fonts-liberation2 libqt6widgets6 libqt6charts6 libsqlite3-0 libc6 libpq5)
 for needed in "${dependencies[@]}"; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done

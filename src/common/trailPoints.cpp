@@ -9,7 +9,7 @@ void TrailPoints::start(float x, float z)
 void TrailPoints::extendTo(float x, float z)
 {
     if (count_ % blockPoints == 0)
-        blocks_.push_back(std::make_unique_for_overwrite<TrailPoint[]>(static_cast<size_t>(blockPoints)));
+        blocks_.push_back(std::make_unique<TrailPoint[]>(static_cast<size_t>(blockPoints)));
     blocks_.back()[offsetIn(count_)] = {x, z};
     ++count_;
 }

@@ -43,6 +43,15 @@ public:
             + blocks_.capacity() * sizeof(blocks_[0]);
     }
 
+    // each(block, count) for every block in order with the count of its points in use. A block
+    // always holds blockPoints points, (0, 0) past those in use, so that a loop may read it in
+    // steps of a fixed size.
+    template <typename Each> void forEachBlock(Each&& each) const
+    {
+        for (size_t block = 0; block < blocks_.size(); ++block)
+            each(blocks_[block].get(), std::min(blockPoints, count_ - static_cast<int64_t>(block) * blockPoints));
+    }
+
     // each(point) for points first to the last, in order; a block at a time, so the loop that
     // does the work runs over plain arrays.
     template <typename Each> void forEachPoint(int64_t first, Each&& each) const

@@ -2,10 +2,14 @@
 
 #include <array>
 #include <charconv>
-#include <libpq-fe.h>
 #include <string_view>
 
+#include "libpqLibrary.h"
+
 namespace {
+
+// Loaded: rows come only from a connection, which is made only once libpq is.
+const LibpqLibrary& pq() { return *libpqLibrary(); }
 
 // libpq's message as one line: it ends its own with a newline, may spread one over several and
 // indents its hints with tabs.
@@ -72,7 +76,7 @@ PostgresRows::PostgresRows(pg_result* result)
 {
 }
 
-PostgresRows::~PostgresRows() { PQclear(result_); }
+PostgresRows::~PostgresRows() { pq().clear(result_); }
 
 PostgresRows::PostgresRows(PostgresRows&& other) noexcept
     : result_(std::exchange(other.result_, nullptr))
@@ -80,19 +84,20 @@ PostgresRows::PostgresRows(PostgresRows&& other) noexcept
 {
 }
 
-bool PostgresRows::step() { return ++row_ < PQntuples(result_); }
+bool PostgresRows::step() { return ++row_ < pq().ntuples(result_); }
 
 int64_t PostgresRows::changed() const
 {
-    const char* count = PQcmdTuples(result_);
+    const char* count = pq().cmdTuples(result_);
     return count[0] == '\0' ? 0 : std::stoll(count);
 }
 
-bool PostgresRows::isNull(int column) const { return PQgetisnull(result_, row_, column) != 0; }
+bool PostgresRows::isNull(int column) const { return pq().getisnull(result_, row_, column) != 0; }
 
 std::string PostgresRows::text(int column) const
 {
-    return std::string(PQgetvalue(result_, row_, column), static_cast<size_t>(PQgetlength(result_, row_, column)));
+    return std::string(pq().getvalue(result_, row_, column),
+                       static_cast<size_t>(pq().getlength(result_, row_, column)));
 }
 
 int64_t PostgresRows::integer(int column) const
@@ -121,11 +126,11 @@ std::vector<uint8_t> PostgresRows::blob(int column) const
 {
     size_t length = 0;
     unsigned char* bytes
-        = PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result_, row_, column)), &length);
+        = pq().unescapeBytea(reinterpret_cast<const unsigned char*>(pq().getvalue(result_, row_, column)), &length);
     if (bytes == nullptr)
         throw PostgresError("out of memory reading a record", {});
     std::vector<uint8_t> blob(bytes, bytes + length);
-    PQfreemem(bytes);
+    pq().freemem(bytes);
     return blob;
 }
 
@@ -158,17 +163,19 @@ PostgresConnection::PostgresConnection(const SchoolServer& server)
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
-    connection_ = PQconnectdbParams(keywords.data(), values.data(), 1);
+    if (libpqLibrary() == nullptr)
+        throw PostgresError(libpqMissing, {});
+    connection_ = pq().connectdbParams(keywords.data(), values.data(), 1);
     if (connection_ == nullptr)
         throw PostgresError("out of memory", {});
-    if (PQstatus(connection_) != CONNECTION_OK) {
-        const std::string message = oneLine(PQerrorMessage(connection_));
-        PQfinish(connection_);
+    if (pq().status(connection_) != CONNECTION_OK) {
+        const std::string message = oneLine(pq().errorMessage(connection_));
+        pq().finish(connection_);
         throw PostgresError(message, {});
     }
 }
 
-PostgresConnection::~PostgresConnection() { PQfinish(connection_); }
+PostgresConnection::~PostgresConnection() { pq().finish(connection_); }
 
 PostgresRows PostgresConnection::execute(const std::string& sql, const PostgresParameters& parameters)
 {
@@ -178,23 +185,23 @@ PostgresRows PostgresConnection::execute(const std::string& sql, const PostgresP
         values.push_back(value ? value->data() : nullptr);
         lengths.push_back(value ? static_cast<int>(value->size()) : 0);
     }
-    PostgresRows rows(PQexecParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
-                                   lengths.data(), parameters.binary_.data(), 0));
+    PostgresRows rows(pq().execParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                                      lengths.data(), parameters.binary_.data(), 0));
     pg_result* result = rows.result_;
-    const ExecStatusType status = result != nullptr ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = result != nullptr ? pq().resultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-        throw PostgresError(oneLine(result != nullptr && PQresultErrorMessage(result)[0] != '\0'
-                                        ? PQresultErrorMessage(result)
-                                        : PQerrorMessage(connection_)),
+        const char* state = result != nullptr ? pq().resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        throw PostgresError(oneLine(result != nullptr && pq().resultErrorMessage(result)[0] != '\0'
+                                        ? pq().resultErrorMessage(result)
+                                        : pq().errorMessage(connection_)),
                             state != nullptr ? state : "");
     }
     return rows;
 }
 
-std::string PostgresConnection::commandTag(const PostgresRows& rows) { return PQcmdStatus(rows.result_); }
+std::string PostgresConnection::commandTag(const PostgresRows& rows) { return pq().cmdStatus(rows.result_); }
 
-bool PostgresConnection::usesTls() const { return PQsslInUse(connection_) != 0; }
+bool PostgresConnection::usesTls() const { return pq().sslInUse(connection_) != 0; }
 
 PostgresTransaction::PostgresTransaction(PostgresConnection& connection)
     : connection_(connection)

@@ -1,8 +1,9 @@
 #include "schoolServer.h"
 
-#include <libpq-fe.h>
 #include <map>
 #include <memory>
+
+#include "libpqLibrary.h"
 
 namespace {
 
@@ -11,12 +12,15 @@ using Options = std::map<std::string, std::string>;
 // libpq's own reading of the connection, its words that are set; why not, when it cannot.
 Outcome<Options> parsed(const std::string& connection)
 {
+    const LibpqLibrary* pq = libpqLibrary();
+    if (pq == nullptr)
+        return Outcome<Options>::failure(libpqMissing);
     char* error = nullptr;
-    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(connection.c_str(), &error),
-                                                                         PQconninfoFree);
+    std::unique_ptr<PQconninfoOption, decltype(LibpqLibrary::conninfoFree)> options(
+        pq->conninfoParse(connection.c_str(), &error), pq->conninfoFree);
     if (!options) {
         std::string reason = error != nullptr ? error : "libpq cannot read it";
-        PQfreemem(error);
+        pq->freemem(error);
         while (!reason.empty() && (reason.back() == '\n' || reason.back() == '.'))
             reason.pop_back();
         return Outcome<Options>::failure(reason);

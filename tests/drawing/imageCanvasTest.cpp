@@ -208,6 +208,29 @@ TEST(ImageCanvasLine, LeavesOutTheEndPointInEveryDirection)
     }
 }
 
+// Lines of every slope drawn a run of pixels at a time, from inside the image and from off it,
+// both ways: the pixels of the textbook loop.
+TEST(ImageCanvasLine, EverySlopeGivesTheTextbookPixels)
+{
+    constexpr int size = 100;
+    std::vector<Pixel> ring;
+    for (int k = -45; k < 45; ++k) {
+        ring.push_back({50 + k, 5});
+        ring.push_back({95, 50 + k});
+        ring.push_back({50 - k, 95});
+        ring.push_back({5, 50 - k});
+    }
+    for (const Pixel& from : {Pixel{50, 50}, Pixel{47, 53}, Pixel{-37, 22}, Pixel{61, 140}}) {
+        for (const Pixel& to : ring) {
+            for (const LineCase c : {LineCase{"out", from.first, from.second, to.first, to.second},
+                                     LineCase{"in", to.first, to.second, from.first, from.second}}) {
+                SCOPED_TRACE(describe(c));
+                ASSERT_EQ(drawThinLine(size, size, c, PenStyle::Solid), walkedLine(c.x0, c.y0, c.x1, c.y1, size, size));
+            }
+        }
+    }
+}
+
 TEST(ImageCanvasLine, TiesStayOnTheStartsSide)
 {
     const struct {

@@ -221,10 +221,13 @@ TEST(LayeredMap, EveryFrameHasThePixelsOfTheMapDrawnAfresh)
             ASSERT_EQ(differences(shown, drawnAfresh(state)), "");
             if (before.size() == shown.size()) {
                 const std::vector<PixelBox> changed = layers.changed();
-                for (int y = 0; y < shown.height(); ++y)
-                    for (int x = 0; x < shown.width(); ++x)
-                        if (shown.pixel(x, y) != before.pixel(x, y))
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        if (shown.pixel(x, y) != before.pixel(x, y)) {
                             ASSERT_TRUE(within(changed, x, y)) << "(" << x << ", " << y << ") changed unsaid";
+                        }
+                    }
+                }
             }
             before = shown.copy();
         }

@@ -234,8 +234,9 @@ TEST_F(Frame, StoresTheCameraPointsOfBothEndsOfEverySegment)
 }
 
 // A trail wandering about the aircraft, in front of the eye and behind it and across every edge,
-// with zero-length segments here and there: drawn from its points it gives exactly the lines its
-// segments give, in order, between a solid pen set before and after; cleared, only the pen.
+// with zero-length segments and long leaps here and there, longer than a block of points: drawn from its points
+// it gives exactly the lines its segments give, in order, between a solid pen set before and
+// after; cleared, only the pen.
 TEST_F(Frame, TrailDrawsTheLinesOfItsSegments)
 {
     std::mt19937 random(11);
@@ -244,8 +245,11 @@ TEST_F(Frame, TrailDrawsTheLinesOfItsSegments)
     float x = situation.aircraftX;
     float z = situation.aircraftY;
     trail.start(x, z);
-    for (int i = 1; i < 3000; ++i) {
-        if (i % 50 != 0) {
+    for (int64_t i = 1; i < TrailPoints::blockPoints + 1000; ++i) {
+        if (i % 37 == 0) { // a leap to anywhere about the aircraft, often right across the view
+            x = situation.aircraftX + 20 * step(random);
+            z = situation.aircraftY + 20 * step(random);
+        } else if (i % 50 != 0) {
             x += step(random);
             z += step(random);
         }

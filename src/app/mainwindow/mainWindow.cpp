@@ -48,6 +48,14 @@ SimulationServices simulationServices(const MachineServices& services)
     return {services.milliseconds, services.freeMemory};
 }
 
+// A dialog made when first asked for: laying out their texts would hold back the first frame.
+template <typename Dialog> Dialog& madeOnce(Dialog*& dialog, QWidget* parent)
+{
+    if (dialog == nullptr)
+        dialog = new Dialog(parent);
+    return *dialog;
+}
+
 } // namespace
 
 MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* parent)
@@ -154,22 +162,13 @@ void MainWindow::connectMenus()
     connect(menus_, &TrainerMenus::randomPositionWithWindChosen, this,
             [this] { startRandomPosition(StartWind::Random); });
     // Modal, while the window's timer keeps the simulation going.
-    connect(menus_, &TrainerMenus::quickHintsChosen, this, [this] {
-        if (quickHints_ != nullptr)
-            quickHints_->exec();
-    });
-    connect(menus_, &TrainerMenus::aboutChosen, this, [this] {
-        if (aboutBox_ != nullptr)
-            aboutBox_->exec();
-    });
+    connect(menus_, &TrainerMenus::quickHintsChosen, this, [this] { madeOnce(quickHints_, this).exec(); });
+    connect(menus_, &TrainerMenus::aboutChosen, this, [this] { madeOnce(aboutBox_, this).exec(); });
     connect(menus_, &TrainerMenus::mapChosen, this, &MainWindow::toggleMap);
     connect(menus_, &TrainerMenus::stationIdentChosen, this, &MainWindow::setStationIdent);
     connect(menus_, &TrainerMenus::courseFaceChosen, instrumentPanel_, &InstrumentPanel::showCourseFace);
     connect(menus_, &TrainerMenus::bearingFaceChosen, instrumentPanel_, &InstrumentPanel::showBearingFace);
-    connect(menus_, &TrainerMenus::keysChosen, this, [this] {
-        if (keysSheet_ != nullptr)
-            keysSheet_->exec();
-    });
+    connect(menus_, &TrainerMenus::keysChosen, this, [this] { madeOnce(keysSheet_, this).exec(); });
 }
 
 void MainWindow::restoreSetUp()
@@ -201,9 +200,9 @@ void MainWindow::connectSettings()
 
 void MainWindow::createDialogs()
 {
-    aboutBox_ = new AboutBox(this);
-    quickHints_ = new QuickHintsDialog(this);
-    keysSheet_ = new KeysSheet(this);
+    madeOnce(aboutBox_, this);
+    madeOnce(quickHints_, this);
+    madeOnce(keysSheet_, this);
 }
 
 void MainWindow::placeAtDesignSize()

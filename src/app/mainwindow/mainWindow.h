@@ -37,8 +37,8 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The about box, the quick hints and the keys sheet, made once after the window; the Help menu
-    // opens nothing before.
+    // The about box, the quick hints and the keys sheet, each made when the Help menu first opens
+    // it; this makes those not made yet.
     void createDialogs();
 
     // One tick: read the counter and the switches, step the simulation, draw the world, take the

@@ -95,7 +95,6 @@ int main(int argc, char** argv)
     TrainerFiles files = usersTrainerFiles();
     files.schoolServer = request.schoolServer;
     MainWindow mainWindow({}, std::move(files));
-    mainWindow.createDialogs();
 
     splash->hide();
     delete splash;

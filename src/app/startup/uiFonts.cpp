@@ -15,7 +15,11 @@ QFont uiFont(int pixelSize, QFont::Weight weight)
 
 void reportMissingFont()
 {
-    if (QFontDatabase::hasFamily(QString::fromLatin1(trainerFontFamily)))
+    const QString family = QString::fromLatin1(trainerFontFamily);
+    // The list of installed families first: asking for the family alone would have the font
+    // configuration resolve its aliases, which costs more than the rest of the start before the
+    // first frame, and it only matters when the font itself is missing.
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family))
         return;
     std::fprintf(stderr,
                  "quorvane: the font \"%s\" is not installed, so texts are drawn in another and may be cut; "

@@ -57,7 +57,8 @@ public:
     // is not worth keeping. Valid until the next call.
     const PreparedText& preparedText(const FontSettings& settings, std::string_view text);
 
-    static constexpr size_t keptTexts = 256;
+    // Enough for every heading a turn or a hold shows, besides the faces' fixed texts.
+    static constexpr size_t keptTexts = 1024;
 
 private:
     // Looks into a kept text's own strings, or into the caller's while looking up.

@@ -25,10 +25,7 @@ QRect FrameBitmap::endFrame()
 {
     if (phase_ == Phase::Recording) {
         if (!lastOnImage_ || last_.fill != next_.fill) {
-            Canvas& canvas = bitmap_.canvas();
-            canvas.setBrushColor(next_.fill);
-            canvas.fillRect(0, 0, bitmap_.width(), bitmap_.height());
-            drawKept(next_);
+            drawWhole(next_);
             written_ = imageRect();
         } else if (!last_.sameDrawing(next_)) {
             setBack(last_);
@@ -63,12 +60,8 @@ Canvas& FrameBitmap::target()
 
 Canvas& FrameBitmap::drawDirectly()
 {
-    if (phase_ == Phase::Recording) {
-        Canvas& canvas = bitmap_.canvas();
-        canvas.setBrushColor(next_.fill);
-        canvas.fillRect(0, 0, bitmap_.width(), bitmap_.height());
-        drawKept(next_);
-    }
+    if (phase_ == Phase::Recording)
+        drawWhole(next_);
     phase_ = Phase::Direct;
     lastOnImage_ = false;
     written_ = imageRect();
@@ -124,6 +117,15 @@ void FrameBitmap::drawKept(const KeptFrame& frame)
         canvas.drawLines(std::span(frame.lines).subspan(begin, run.end - begin));
         begin = run.end;
     }
+}
+
+void FrameBitmap::drawWhole(const KeptFrame& frame)
+{
+    Canvas& canvas = bitmap_.canvas();
+    targetInStep_ = false;
+    canvas.setBrushColor(frame.fill);
+    canvas.fillRect(0, 0, bitmap_.width(), bitmap_.height());
+    drawKept(frame);
 }
 
 // A solid line covers every pixel of the same line in any style.

@@ -13,7 +13,7 @@
 // at once; at its end, a frame the same as the last one writes nothing, and any other one sets
 // the last one's lines back to its fill colour and draws its own, so that the pixels come out
 // exactly as the fill and the lines drawn afresh would leave them. Any other drawing, or a frame
-// of more lines than are kept, is drawn as it comes, over a fill of the whole image.
+// of more lines than are kept, is drawn as it comes, after what the frame has kept so far.
 //
 // Draw between beginFrame and endFrame; drawing outside a frame is drawn as it comes.
 class FrameBitmap final : public Canvas {
@@ -103,6 +103,8 @@ private:
     void keepLines(std::span<const CanvasLine> lines);
     // Onto the bitmap's canvas, with a thin pen of each run's style.
     void drawKept(const KeptFrame& frame);
+    // The fill over the whole image, then the lines.
+    void drawWhole(const KeptFrame& frame);
     void setBack(const KeptFrame& frame);
 
     Bitmap bitmap_;
