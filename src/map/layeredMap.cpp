@@ -102,7 +102,7 @@ void LayeredMap::draw(const MapProjection& projection, const MapSituation& situa
         changed_.add(stale);
     } else {
         drawMapUnderTrack(frame_.canvas, projection, situation, under.labels, pixelScale);
-        drawTrackLines(frame_.canvas, under, situation, trail, 0);
+        drawTrackLines(frame_.canvas, under, situation, trail);
         changed_.markAll();
     }
     PixelTiles over;
@@ -199,12 +199,12 @@ void LayeredMap::keepFlownUp(const UnderTrack& under, const FlownTrack& track)
 }
 
 void LayeredMap::drawTrackLines(Canvas& canvas, const UnderTrack& under, const MapSituation& situation,
-                                const TrailPoints& trail, int64_t first)
+                                const TrailPoints& trail)
 {
     if (under.track == ShownTrack::Trail)
-        drawTrailOnMap(canvas, under.projection, trail, first);
+        drawTrailOnMap(canvas, under.projection, trail);
     else if (under.track == ShownTrack::Flown)
-        drawFlownLines(canvas, under.projection, *situation.flownTrack, static_cast<size_t>(first), under.pixelScale);
+        drawFlownLines(canvas, under.projection, *situation.flownTrack, 0, under.pixelScale);
 }
 
 void LayeredMap::copyFromLayer(const PixelTiles& tiles)

@@ -71,9 +71,9 @@ private:
     void drawUnderTrack(const UnderTrack& under);
     void keepTrailUp(const UnderTrack& under, const TrailPoints& trail);
     void keepFlownUp(const UnderTrack& under, const FlownTrack& track);
-    // The track's lines from `first` on, the first of its segments or points.
+    // The track's lines, all of them.
     void drawTrackLines(Canvas& canvas, const UnderTrack& under, const MapSituation& situation,
-                        const TrailPoints& trail, int64_t first);
+                        const TrailPoints& trail);
     void copyFromLayer(const PixelTiles& tiles);
 
     CanvasImage layer_;
