@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "screenPlacement.h"
+#include "steadyLabel.h"
 #include "uiFonts.h"
 
 // The deviation as a mark across full scale each side, the tolerance shaded green.
@@ -69,8 +70,7 @@ ExercisePanel::ExercisePanel(QWidget* parent)
     standard_->setWordWrap(true);
     phase_ = new QLabel(this);
     phase_->setObjectName("exercisePhase");
-    elapsed_ = new QLabel(this);
-    elapsed_->setObjectName("exerciseElapsed");
+    elapsed_ = new SteadyLabel("exerciseElapsed", this);
     deviation_ = new QLabel(this);
     deviation_->setObjectName("exerciseDeviation");
     deviation_->setWordWrap(true);

@@ -6,6 +6,7 @@
 
 class QLabel;
 class DeviationBar;
+class SteadyLabel;
 
 // "Quorvane - Exercise": the task, the phase, the elapsed simulated time and the deviation now
 // against its tolerance, while an exercise runs.
@@ -24,7 +25,7 @@ private:
     QLabel* task_ = nullptr;
     QLabel* standard_ = nullptr;
     QLabel* phase_ = nullptr;
-    QLabel* elapsed_ = nullptr;
+    SteadyLabel* elapsed_ = nullptr;
     QLabel* deviation_ = nullptr;
     DeviationBar* bar_ = nullptr;
 };
