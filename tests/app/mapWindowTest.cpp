@@ -1,10 +1,17 @@
 // The map window as a student uses it: opened from the menu or with M, beside the main window,
 // redrawn each tick while shown, flown with the same keys, looked around with the wheel and the
 // right button, the aircraft carried with the left, and the pointer read against the station.
+#include <QCheckBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "angles.h"
@@ -98,6 +105,40 @@ TEST_F(MapWindowTest, RedrawnOnEveryTickThatChangesWhatItShowsAndNotAtAllWhileHi
     for (int i = 0; i < 20; ++i)
         tick(1000);
     EXPECT_EQ(view()->image().cacheKey(), hidden);
+}
+
+// The map repaints only the parts of it that changed: after every tick the window must show what
+// a repaint of the whole map shows, through a flight, the track, the wind and the station changed.
+TEST_F(MapWindowTest, TheWindowShowsWhatAWholeRepaintShows)
+{
+    MapWindow* map = openMap();
+    const auto onScreen = [map] {
+        QWindow* shown = map->windowHandle();
+        return shown->screen()->grabWindow(shown->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto wholeRepaint = [map] { return map->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    control<QScrollBar>("speedBar")->setValue(-400);
+    control<QCheckBox>("trackCheck")->setChecked(true);
+    control<QToolButton>("turnRightButton")->click();
+    struct Step {
+        const char* what;
+        std::function<void(MapWindowTest&)> change;
+    };
+    const Step steps[] = {
+        {"flying", [](MapWindowTest&) {}},
+        {"the wind", [](MapWindowTest& t) { t.control<QScrollBar>("windSpeedBar")->setValue(-40); }},
+        {"straight on", [](MapWindowTest& t) { t.control<QToolButton>("straightButton")->click(); }},
+        {"station 2", [](MapWindowTest& t) { t.control<QAction>("station2Item")->trigger(); }},
+        {"the track cleared", [](MapWindowTest& t) { t.control<QPushButton>("clearTrackButton")->click(); }},
+    };
+    for (const Step& step : steps) {
+        step.change(*this);
+        for (int i = 0; i < 12; ++i) {
+            tick(i % 3 == 0 ? 1000 : 50);
+            QApplication::processEvents();
+            ASSERT_EQ(onScreen(), wholeRepaint()) << step.what << ", tick " << i;
+        }
+    }
 }
 
 TEST_F(MapWindowTest, FlightKeysInTheMapFlyAsInTheMainWindow)

@@ -71,20 +71,21 @@ void MapView::redraw()
     const float ratio = static_cast<float>(devicePixelRatioF());
     layers_.draw(viewport_.projection(ratio), situation_, trail_, ratio);
     drawnTrail_ = trailMark(trail_);
-    // Only what changed is painted again, as one rectangle: a region of many would make Qt copy
-    // the image span by span. At the device's pixels, it takes in every window pixel it touches.
-    PixelBox bounds{layers_.image().width(), layers_.image().height(), 0, 0};
-    for (const PixelBox& box : layers_.changed())
-        bounds = {std::min(bounds.left, box.left), std::min(bounds.top, box.top), std::max(bounds.right, box.right),
-                  std::max(bounds.bottom, box.bottom)};
+    // Only what changed is painted again, each run of tiles taking in every window pixel it
+    // touches at the device's pixels.
     const auto windowPixel = [ratio](int pixel, bool up) {
         const float at = static_cast<float>(pixel) / ratio;
         return static_cast<int>(up ? std::ceil(at) : std::floor(at));
     };
-    const QPoint topLeft(windowPixel(bounds.left, false), windowPixel(bounds.top, false));
-    const QPoint bottomRight(windowPixel(bounds.right, true), windowPixel(bounds.bottom, true));
-    if (bottomRight.x() > topLeft.x() && bottomRight.y() > topLeft.y())
-        update(QRect(topLeft, bottomRight - QPoint(1, 1)));
+    QRegion changed;
+    for (const PixelBox& box : layers_.changed()) {
+        const QPoint topLeft(windowPixel(box.left, false), windowPixel(box.top, false));
+        const QPoint bottomRight(windowPixel(box.right, true), windowPixel(box.bottom, true));
+        if (bottomRight.x() > topLeft.x() && bottomRight.y() > topLeft.y())
+            changed += QRect(topLeft, bottomRight - QPoint(1, 1));
+    }
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void MapView::paintEvent(QPaintEvent* event)
@@ -92,8 +93,12 @@ void MapView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QImage& image = layers_.image();
     if (image.size() == size()) {
-        // Copied as it stands, which is much cheaper than through the scaling path.
-        painter.drawImage(event->rect(), image, event->rect());
+        // Copied as it stands, which is much cheaper than through the scaling path, and one
+        // rectangle at a time: clipped to the whole region, the copy would go span by span.
+        for (const QRect& rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.drawImage(rect, image, rect);
+        }
         return;
     }
     // Device pixel for device pixel: the image was drawn at the display's resolution.
