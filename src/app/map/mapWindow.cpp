@@ -16,6 +16,7 @@
 #include "navigation.h"
 #include "screenPlacement.h"
 #include "stationIdents.h"
+#include "steadyLabel.h"
 #include "uiFonts.h"
 
 namespace {
@@ -89,10 +90,9 @@ MapWindow::MapWindow(const SimulationState& state, const DmeRate& dmeRate, const
     statusLine_->setObjectName("mapStatus");
     statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusLine_->setMinimumWidth(1); // a long readout is cut, never widens the window
-    dmeStatus_ = new QLabel(this);
-    dmeStatus_->setObjectName("dmeStatus");
-    dmeStatus_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    dmeStatus_->setAccessibleName("DME");
+    dmeStatus_ = new SteadyLabel("dmeStatus", this);
+    dmeStatus_->label().setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    dmeStatus_->label().setAccessibleName("DME");
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(0, 0, 0, 0);
@@ -185,8 +185,7 @@ void MapWindow::showSituation()
     view_->showSituation(situation);
     if (pointer_)
         statusLine_->setText(pointerReadout(*pointer_, state_));
-    if (const QString dme = dmeReadout(state_, dmeRate_); dme != dmeStatus_->text())
-        dmeStatus_->setText(dme);
+    dmeStatus_->setText(dmeReadout(state_, dmeRate_));
 }
 
 void MapWindow::showPointer(std::optional<WorldPoint> point)

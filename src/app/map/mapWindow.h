@@ -15,6 +15,7 @@ class MapView;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class SteadyLabel;
 
 // The map's own window: "Follow aircraft" and "Fit" above the map, and a status line under it
 // that reads the pointer's bearing and distance to the selected station. Resizable and modeless;
@@ -68,7 +69,7 @@ private:
     QCheckBox* followCheck_ = nullptr;
     QPushButton* fitButton_ = nullptr;
     QLabel* statusLine_ = nullptr;
-    QLabel* dmeStatus_ = nullptr;
+    SteadyLabel* dmeStatus_ = nullptr;
     std::optional<WorldPoint> pointer_; // the world point under the pointer, while it is on the map
     const Grader* exercise_ = nullptr;
     std::optional<FlightOnMap> followed_; // the exercise's, kept up at every showing

@@ -10,8 +10,12 @@ class QLabel;
 // policies are the label's own, so the window looks exactly as it would with the bare label.
 class SteadyLabel : public QWidget {
 public:
-    // The label is named `labelName`, so that it is found as it would be without the holder.
+    // The label is named `labelName`, so that it is found as it would be without the holder. Its
+    // size policy is taken as it stands here.
     SteadyLabel(const QString& labelName, QWidget* parent);
+
+    // For its frame, its alignment, its accessible name: set through `setText` alone.
+    QLabel& label() { return *label_; }
 
     void setText(const QString& text);
     QString text() const;
