@@ -40,12 +40,11 @@ const std::vector<MapLabel>& LayeredMap::placedLabels(const MapProjection& proje
 {
     // The labels keep clear of the line from the aircraft's pixel, and of nothing else of it.
     LabelInputs inputs{projection, pixelScale, situation, projection.pixelOf(situation.aircraft)};
-    MapSituation& kept = inputs.situation;
+    MapScene& kept = inputs.situation;
     kept.aircraft = {};
     kept.heading = 0;
     kept.identToneOn = false;
     kept.trackShown = false;
-    kept.flownTrack.reset();
     if (labelInputs_ != inputs) {
         labels_ = placeMapLabels(frame_.canvas, projection, situation, pixelScale);
         labelInputs_ = std::move(inputs);
@@ -62,7 +61,7 @@ LayeredMap::UnderTrack LayeredMap::underTrack(const MapProjection& projection, c
         : situation.flownTrack                     ? ShownTrack::Flown
                                                    : ShownTrack::Trail;
     UnderTrack under{projection, pixelScale, labelInputs_->situation, labels, track};
-    MapSituation& kept = under.situation;
+    MapScene& kept = under.situation;
     kept.windDirection = 0;
     kept.windSpeed = 0;
     kept.aircraftShown = false;

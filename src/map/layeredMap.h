@@ -34,7 +34,7 @@ private:
     struct UnderTrack {
         MapProjection projection;
         float pixelScale = 1;
-        MapSituation situation; // less what is drawn over the track or only moves the labels
+        MapScene situation; // less what is drawn over the track or only moves the labels
         std::vector<MapLabel> labels;
         ShownTrack track = ShownTrack::None;
         bool operator==(const UnderTrack& other) const;
@@ -58,7 +58,7 @@ private:
     struct LabelInputs {
         MapProjection projection;
         float pixelScale = 1;
-        MapSituation situation; // less what the labels do not keep clear of, and the aircraft
+        MapScene situation; // less what the labels do not keep clear of, and the aircraft
         PathPoint aircraftPixel;
         bool operator==(const LabelInputs& other) const;
     };

@@ -54,7 +54,7 @@ Place towards(Place from, float bearing, float distance)
 struct MapDrawing {
     Canvas& canvas;
     const MapProjection& projection;
-    const MapSituation& situation;
+    const MapScene& situation;
     float scale; // image pixels to each window pixel
 
     Place at(WorldPoint point) const { return {projection.pixelX(point.x), projection.pixelY(point.y)}; }
@@ -547,7 +547,7 @@ float scaleBarMiles(float pixelsPerMile, float maxPixels)
     return chosen;
 }
 
-std::vector<MapLabel> placeMapLabels(Canvas& canvas, const MapProjection& projection, const MapSituation& situation,
+std::vector<MapLabel> placeMapLabels(Canvas& canvas, const MapProjection& projection, const MapScene& situation,
                                      float pixelScale)
 {
     const MapDrawing d{canvas, projection, situation, pixelScale};
@@ -560,7 +560,7 @@ std::vector<MapLabel> placeMapLabels(Canvas& canvas, const MapProjection& projec
     return placed;
 }
 
-void drawMapUnderTrack(Canvas& canvas, const MapProjection& projection, const MapSituation& situation,
+void drawMapUnderTrack(Canvas& canvas, const MapProjection& projection, const MapScene& situation,
                        std::span<const MapLabel> labels, float pixelScale)
 {
     const MapDrawing d{canvas, projection, situation, pixelScale};
@@ -578,7 +578,7 @@ void drawMapUnderTrack(Canvas& canvas, const MapProjection& projection, const Ma
     drawIdealPath(d);
 }
 
-void drawMapOverTrack(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, float pixelScale)
+void drawMapOverTrack(Canvas& canvas, const MapProjection& projection, const MapScene& situation, float pixelScale)
 {
     const MapDrawing d{canvas, projection, situation, pixelScale};
     canvas.setPenStyle(PenStyle::Solid);
@@ -613,7 +613,7 @@ void drawFlownTrack(Canvas& canvas, const MapProjection& projection, const Flown
 void drawFlownLines(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, size_t firstPoint,
                     float pixelScale)
 {
-    const MapSituation none;
+    const MapScene none;
     const MapDrawing d{canvas, projection, none, pixelScale};
     canvas.setPenStyle(PenStyle::Solid);
     // A run of lines to points of one zone at a time, each from the point before it.
@@ -644,7 +644,7 @@ void drawFlownLines(Canvas& canvas, const MapProjection& projection, const Flown
 
 void drawFlownMarks(Canvas& canvas, const MapProjection& projection, const FlownTrack& track, float pixelScale)
 {
-    const MapSituation none;
+    const MapScene none;
     const MapDrawing d{canvas, projection, none, pixelScale};
     canvas.setPenStyle(PenStyle::Solid);
     canvas.setPenColor(clWhite);

@@ -29,8 +29,9 @@ struct FlownTrack {
     friend bool operator==(const FlownTrack&, const FlownTrack&) = default;
 };
 
-// What the map shows of the simulation.
-struct MapSituation {
+// What the map shows of the simulation but an exercise's track: copied and compared in every
+// frame, which the track's thousands of points would make dear.
+struct MapScene {
     WorldPoint aircraft;
     float heading = 0; // degrees clockwise from north
     std::array<WorldPoint, mapStationCount> stations{};
@@ -51,6 +52,11 @@ struct MapSituation {
     std::vector<WorldPoint> idealPath;
     // The band about it the flight should stay in, outlines that run clockwise, shaded under it.
     std::vector<std::vector<WorldPoint>> corridor;
+    friend bool operator==(const MapScene&, const MapScene&) = default;
+};
+
+// What the map shows of the simulation.
+struct MapSituation : MapScene {
     // A set exercise's track, as it is flown or replayed up to the moment shown, in place of the
     // trail.
     std::optional<FlownTrack> flownTrack;
@@ -80,13 +86,13 @@ struct MapLabel {
 // drawMap in its three parts, for a caller that keeps what lies under the track. The labels are
 // placed before anything is drawn, measured in the canvas's fonts; they keep clear of what lies
 // over the track too, so where they stand follows the aircraft, the answer and the wind.
-std::vector<MapLabel> placeMapLabels(Canvas& canvas, const MapProjection& projection, const MapSituation& situation,
+std::vector<MapLabel> placeMapLabels(Canvas& canvas, const MapProjection& projection, const MapScene& situation,
                                      float pixelScale);
 // Ground, grid, rings, the labels, the corridor, the course and the ideal path.
-void drawMapUnderTrack(Canvas& canvas, const MapProjection& projection, const MapSituation& situation,
+void drawMapUnderTrack(Canvas& canvas, const MapProjection& projection, const MapScene& situation,
                        std::span<const MapLabel> labels, float pixelScale);
 // The answer, the bearing line, the stations, the aircraft, the wind and the scale.
-void drawMapOverTrack(Canvas& canvas, const MapProjection& projection, const MapSituation& situation, float pixelScale);
+void drawMapOverTrack(Canvas& canvas, const MapProjection& projection, const MapScene& situation, float pixelScale);
 // The flown track over a map drawn before: a line through its points, a circle where it was
 // established and a cross at its end. Inside the corridor the line is thin and light blue, outside
 // it wide and orange, told apart without telling red from green.
