@@ -39,7 +39,8 @@ QString flownBy(const std::string& pilot, std::chrono::sys_seconds startUtc)
 
 std::future<FlightKeeper> openLogbookMeanwhile(const std::filesystem::path& path)
 {
-    return std::async(std::launch::async, [path] { return FlightKeeper(path); });
+    // Opened when first needed instead, should no thread be had for it.
+    return std::async(std::launch::async | std::launch::deferred, [path] { return FlightKeeper(path); });
 }
 
 TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
