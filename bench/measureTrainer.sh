@@ -12,7 +12,8 @@
 # Prints one table, every ratio taken within this run; the minimal viewer does the same at rest and
 # in flight, so its one run stands beside both.
 #
-# Usage: bench/measureTrainer.sh [build directory, default build/release]
+# Usage: bench/measureTrainer.sh [--first-frame-only] [build directory, default build/release]
+# With --first-frame-only only the first painted frames are measured and printed.
 # The build directory is configured with the release preset and only the programs it needs are
 # built. The trainer runs with a home folder of its own, made for the run and removed after it, so
 # that the user's settings and logbook are neither read nor written. Needs xvfb-run, xauth and
@@ -28,6 +29,11 @@ readonly viewer_title="minimal viewer"
 readonly client_height=429 # the trainer's client area under its menu bar
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+first_frame_only=false
+if [[ "${1:-}" == --first-frame-only ]]; then
+    first_frame_only=true
+    shift
+fi
 build_dir=$(realpath -m "${1:-$source_dir/build/release}")
 
 install_missing() {
@@ -167,6 +173,13 @@ row() { # figure, trainer, peer, minimal viewer
     printf '| %-34s | %8s | %8s | %6s | %8s | %6s |\n' "$1" "$2" "$3" "$(ratio "$2" "$3")" "$4" "$(ratio "$2" "$4")"
 }
 
+table_head() {
+    printf '| %-34s | %8s | %8s | %6s | %8s | %6s |\n' "figure" "trainer" "peer" "ratio" "minimal" "ratio"
+    printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..36})" "$(printf -- '-%.0s' {1..10})" \
+        "$(printf -- '-%.0s' {1..10})" "$(printf -- '-%.0s' {1..8})" "$(printf -- '-%.0s' {1..10})" \
+        "$(printf -- '-%.0s' {1..8})"
+}
+
 inside_display() {
     local viewer_program=$build_dir/bench/minimalViewer/minimalViewer
     local peer_program=$build_dir/bench/minimalViewer/peerViewer
@@ -174,16 +187,19 @@ inside_display() {
     local viewer_frame peer_frame trainer_frame
     local rest_cpu rest_rss peer_cpu peer_rss fly_cpu fly_rss map_cpu map_rss viewer_cpu viewer_rss
     first_frames
+    if [[ "$first_frame_only" == true ]]; then
+        echo "first frame: median of $starts starts of each, in turn"
+        table_head
+        row "first painted frame (ms)" "$trainer_frame" "$peer_frame" "$viewer_frame"
+        return
+    fi
     read -r viewer_cpu viewer_rss <<<"$(measure "$viewer_title" at_rest "$viewer_program")"
     read -r peer_cpu peer_rss <<<"$(measure "$peer_title" at_rest "$peer_program")"
     read -r rest_cpu rest_rss <<<"$(measure "$trainer_title" at_rest "$trainer_program")"
     read -r map_cpu map_rss <<<"$(measure "$peer_title" at_rest "$peer_program" --map)"
     read -r fly_cpu fly_rss <<<"$(measure "$trainer_title" fly_trainer "$trainer_program")"
     echo "$(nproc) cores; ${run_seconds} s each; first frame: median of $starts starts of each, in turn"
-    printf '| %-34s | %8s | %8s | %6s | %8s | %6s |\n' "figure" "trainer" "peer" "ratio" "minimal" "ratio"
-    printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..36})" "$(printf -- '-%.0s' {1..10})" \
-        "$(printf -- '-%.0s' {1..10})" "$(printf -- '-%.0s' {1..8})" "$(printf -- '-%.0s' {1..10})" \
-        "$(printf -- '-%.0s' {1..8})"
+    table_head
     row "first painted frame (ms)" "$trainer_frame" "$peer_frame" "$viewer_frame"
     row "CPU over ${run_seconds} s at rest (s)" "$rest_cpu" "$peer_cpu" "$viewer_cpu"
     row "CPU over ${run_seconds} s of flight, map (s)" "$fly_cpu" "$map_cpu" "$viewer_cpu"
@@ -192,6 +208,7 @@ inside_display() {
 }
 
 if [[ "${MEASURE_TRAINER_INSIDE:-}" == 1 ]]; then
+    first_frame_only=${MEASURE_FIRST_FRAME_ONLY:-false}
     inside_display
     exit
 fi
@@ -202,4 +219,4 @@ cmake --build "$build_dir" --target quorvane minimalViewer peerViewer firstFrame
 trainer_home=$(mktemp -d)
 trap 'rm -rf "$trainer_home"' EXIT
 HOME=$trainer_home XDG_CONFIG_HOME=$trainer_home/.config XDG_DATA_HOME=$trainer_home/.local/share \
-    MEASURE_TRAINER_INSIDE=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build_dir"
+    MEASURE_TRAINER_INSIDE=1 MEASURE_FIRST_FRAME_ONLY=$first_frame_only xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build_dir"

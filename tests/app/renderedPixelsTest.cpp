@@ -121,6 +121,21 @@ TEST_F(RenderedPixels, HsiAndRmiAtTheStartAndAfterATurningFlight)
     expectSamePixels(control<InstrumentGauge>("rmiIndicator")->faceImage(), "turningRmiFace");
 }
 
+// Chosen only after a flight with the bug set, each face first shown then draws what it drew
+// when it was made with the window and stood hidden meanwhile.
+TEST_F(RenderedPixels, HsiAndRmiFirstChosenAfterATurningFlight)
+{
+    control<InstrumentGauge>("headingIndicator")->setHeadingBug(135);
+    flyTurningWithTheTrack();
+    control<QAction>("hsiFaceItem")->trigger();
+    control<QAction>("rmiFaceItem")->trigger();
+    expectSamePixels(control<InstrumentGauge>("hsiIndicator")->faceImage(), "hsiFaceChosenInFlight");
+    expectSamePixels(control<InstrumentGauge>("rmiIndicator")->faceImage(), "rmiFaceChosenInFlight");
+    tick();
+    expectSamePixels(control<InstrumentGauge>("hsiIndicator")->faceImage(), "hsiFaceChosenInFlightTicked");
+    expectSamePixels(control<InstrumentGauge>("rmiIndicator")->faceImage(), "rmiFaceChosenInFlightTicked");
+}
+
 // A "where am I?" answer on the map: neither the aircraft nor the track it flew.
 TEST_F(RenderedPixels, MapInAnswerModeAfterATurningFlightWithTheTrack)
 {

@@ -3,6 +3,7 @@
 
 #include <QToolButton>
 #include <array>
+#include <optional>
 
 #include "arrowGlyphs.h"
 #include "instrumentDesigns.h"
@@ -10,6 +11,29 @@
 #include "readouts.h"
 #include "wholeNumbers.h"
 #include "windowControls.h"
+
+namespace {
+
+// Made in its place in the order of the controls, hidden and not yet drawn: its design is applied
+// when it is first shown, so that a start does not compose a face it may never show.
+InstrumentGauge* makeLaterFace(QWidget* parent, const char* name, const char* spokenName)
+{
+    auto* gauge = new InstrumentGauge(parent);
+    gauge->setObjectName(name);
+    gauge->setAccessibleName(spokenName);
+    gauge->hide();
+    return gauge;
+}
+
+void applyPendingDesign(InstrumentGauge& gauge, std::optional<InstrumentSettings>& design)
+{
+    if (design) {
+        gauge.applyDesignSettings(*design);
+        design.reset();
+    }
+}
+
+} // namespace
 
 InstrumentPanel::InstrumentPanel(const SimulationState& state, const DmeRate& dmeRate, QWidget* parent)
     : QWidget(parent)
@@ -31,12 +55,10 @@ void InstrumentPanel::buildGauges()
     vorIndicator_->setAccessibleName("VOR");
     adfIndicator_ = makeGauge(this, "adfIndicator", adfIndicatorDesign());
     adfIndicator_->setAccessibleName("ADF");
-    hsiIndicator_ = makeGauge(this, "hsiIndicator", hsiDesign());
-    hsiIndicator_->setAccessibleName("HSI");
-    hsiIndicator_->hide();
-    rmiIndicator_ = makeGauge(this, "rmiIndicator", rmiDesign());
-    rmiIndicator_->setAccessibleName("RMI");
-    rmiIndicator_->hide();
+    hsiIndicator_ = makeLaterFace(this, "hsiIndicator", "HSI");
+    hsiDesign_ = hsiDesign();
+    rmiIndicator_ = makeLaterFace(this, "rmiIndicator", "RMI");
+    rmiDesign_ = rmiDesign();
 }
 
 void InstrumentPanel::buildSwitches()
@@ -176,6 +198,8 @@ void InstrumentPanel::showCourseFace(CourseFace face)
     if (face == courseFace_)
         return;
     courseFace_ = face;
+    if (face == CourseFace::Hsi)
+        applyPendingDesign(*hsiIndicator_, hsiDesign_);
     InstrumentGauge* shown = courseGauge();
     InstrumentGauge* hidden = face == CourseFace::Hsi ? vorIndicator_ : hsiIndicator_;
     setShownCourse(state_.obsCourse);
@@ -192,6 +216,8 @@ void InstrumentPanel::showBearingFace(BearingFace face)
     if (face == bearingFace_)
         return;
     bearingFace_ = face;
+    if (face == BearingFace::Rmi)
+        applyPendingDesign(*rmiIndicator_, rmiDesign_);
     InstrumentGauge* shown = bearingGauge();
     InstrumentGauge* hidden = face == BearingFace::Rmi ? adfIndicator_ : rmiIndicator_;
     if (adfOnCheck_->isChecked()) {

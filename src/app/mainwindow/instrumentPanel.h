@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "dmeRate.h"
+#include "instrumentGauge.h"
 #include "panelFaces.h"
 #include "pilotControls.h"
 #include "simulationState.h"
 
-class InstrumentGauge;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -104,6 +105,9 @@ private:
     InstrumentGauge* adfIndicator_ = nullptr;
     InstrumentGauge* hsiIndicator_ = nullptr;
     InstrumentGauge* rmiIndicator_ = nullptr;
+    // Each until the face is first shown.
+    std::optional<InstrumentSettings> hsiDesign_;
+    std::optional<InstrumentSettings> rmiDesign_;
     QCheckBox* adfOverlayCheck_ = nullptr;
     QPushButton* headingBugResetButton_ = nullptr;
     QCheckBox* vorOnCheck_ = nullptr;

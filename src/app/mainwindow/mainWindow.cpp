@@ -65,14 +65,15 @@ MainWindow::MainWindow(MachineServices services, TrainerFiles files, QWidget* pa
     , simulation_(world_.segmentLists, simulationServices(services_), services_.timeOfDay())
     , settings_(std::make_unique<TrainerSettings>(files_.settings, *this))
 {
+    std::future<FlightKeeper> logbookOpening = openLogbookMeanwhile(files_.logbook);
     initCamera(world_);
     setClipRectangle(world_);
     buildScene(world_);
     buildAreas();
     menus_ = new TrainerMenus(*menuBar());
     connectMenus();
-    training_
-        = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this, files_, *settings_);
+    training_ = std::make_unique<TrainingController>(static_cast<TrainingHost&>(*this), *menus_, *this, files_,
+                                                     *settings_, std::move(logbookOpening));
 
     simulatorTimer_ = new QTimer(this);
     simulatorTimer_->setObjectName("simulatorTimer");
@@ -382,6 +383,7 @@ void MainWindow::showEvent(QShowEvent* event)
     if (placeAtStart_.isValid())
         return;
     placeAtStart_ = windowPlace(*this);
+    training_->takeLogbook();
     if (settings_->setUp().mapOpen)
         toggleMap();
     settings_->sayIfUnreadable();

@@ -52,8 +52,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // At the first showing, the map opens if it was open at the end of the last run, and a
-    // settings file that cannot be read is said.
+    // At the first showing, the logbook is taken from its opening, the map opens if it was open
+    // at the end of the last run, and a settings file that cannot be read is said.
     void showEvent(QShowEvent* event) override;
     // The map goes with the window, where both stood is kept for the next start, and a running
     // exercise ends in the logbook.

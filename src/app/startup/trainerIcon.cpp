@@ -1,19 +1,17 @@
 #include "trainerIcon.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
-
-#include "trainerVersion.h"
 
 QIcon trainerIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        // Read as the PNGs they are: left to recognise them, the reader would load every image
-        // plug-in to ask it first, before the first window shows.
-        QImageReader reader(QString(":/icons/%1/%2.png").arg(size).arg(applicationId), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    const uint32_t* pixels = trainerIconPixels.data();
+    for (const int size : trainerIconSizes) {
+        const QImage picture(reinterpret_cast<const uchar*>(pixels), size, size,
+                             size * static_cast<int>(sizeof(uint32_t)), QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(picture));
+        pixels += size * size;
     }
     return icon;
 }

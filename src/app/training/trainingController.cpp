@@ -37,15 +37,23 @@ QString flownBy(const std::string& pilot, std::chrono::sys_seconds startUtc)
 
 } // namespace
 
+std::future<FlightKeeper> openLogbookMeanwhile(const std::filesystem::path& path)
+{
+    // Opened when first needed instead, should no thread be had for it.
+    return std::async(std::launch::async | std::launch::deferred, [path] { return FlightKeeper(path); });
+}
+
 TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window,
-                                       const TrainerFiles& files, TrainerSettings& settings)
+                                       const TrainerFiles& files, TrainerSettings& settings,
+                                       std::future<FlightKeeper> logbookOpening)
     : host_(host)
     , menus_(menus)
     , window_(window)
     , settings_(settings)
     , pilot_(settings.setUp().pilot.isEmpty() ? loginName() : settings.setUp().pilot)
     , standard_(settings.setUp().standard)
-    , keeper_(files.logbook)
+    , logbookOpening_(std::move(logbookOpening))
+    , serverAtStart_(files.schoolServer ? files.schoolServer : settings.setUp().schoolServer)
     , courseFolder_(files.course)
     , replay_(
           host, window, [this]() -> ExercisePanel& { return shownExercisePanel(); },
@@ -53,10 +61,18 @@ TrainingController::TrainingController(TrainingHost& host, TrainerMenus& menus, 
 {
     connectMenus(menus);
     menus.showStandard(standard_);
-    if (!keeper_.openingNotice().empty())
-        say(QString::fromStdString(keeper_.openingNotice())
-            + (keeper_.logbook() == nullptr ? " This run's flights are kept until the trainer closes." : ""));
-    sendTo(files.schoolServer ? files.schoolServer : settings.setUp().schoolServer);
+}
+
+FlightKeeper& TrainingController::keeper()
+{
+    if (keeper_)
+        return *keeper_;
+    keeper_.emplace(logbookOpening_.get());
+    if (!keeper_->openingNotice().empty())
+        say(QString::fromStdString(keeper_->openingNotice())
+            + (keeper_->logbook() == nullptr ? " This run's flights are kept until the trainer closes." : ""));
+    sendTo(serverAtStart_);
+    return *keeper_;
 }
 
 void TrainingController::connectMenus(TrainerMenus& menus)
@@ -121,7 +137,7 @@ Exercise TrainingController::exerciseFor(ExerciseKind kind, uint32_t startNumber
 void TrainingController::choosePractiseNext()
 {
     std::vector<FlightSummary> flights;
-    if (const Logbook* logbook = keeper_.logbook()) {
+    if (const Logbook* logbook = keeper().logbook()) {
         Outcome<std::vector<FlightSummary>> listed = logbook->flights({pilot_.toStdString(), std::nullopt});
         if (!listed) {
             say(QString::fromStdString(listed.message()));
@@ -130,7 +146,7 @@ void TrainingController::choosePractiseNext()
         flights = std::move(listed.value());
     }
     // The run's flights the logbook has not taken are the newest.
-    for (const FinishedFlight& kept : keeper_.unwritten())
+    for (const FinishedFlight& kept : keeper().unwritten())
         if (kept.pilot == pilot_.toStdString())
             flights.insert(flights.begin(), summaryOf(kept));
     chooseExercise(practiseNext(flights), QString::fromStdString(practiseNextRule()));
@@ -188,14 +204,14 @@ void TrainingController::showCourse()
 std::vector<LessonRun> TrainingController::pilotsLessonRuns()
 {
     std::vector<LessonFlight> flights;
-    if (const Logbook* logbook = keeper_.logbook()) {
+    if (const Logbook* logbook = keeper().logbook()) {
         Outcome<std::vector<LessonFlight>> read = logbook->lessonFlights(pilot_.toStdString());
         if (!read)
             say(QString::fromStdString(read.message()));
         else
             flights = std::move(read.value());
     }
-    for (const FinishedFlight& kept : keeper_.unwritten())
+    for (const FinishedFlight& kept : keeper().unwritten())
         if (kept.pilot == pilot_.toStdString() && kept.lesson)
             flights.push_back({*kept.lesson, kept.startUtc, kept.result.score});
     return lessonRuns(flights);
@@ -429,7 +445,7 @@ FinishedFlight TrainingController::finishedFlight(const ExerciseResult& result) 
 
 void TrainingController::keepFlight(const ExerciseResult& result)
 {
-    if (const std::optional<std::string> failure = keeper_.keep(finishedFlight(result)))
+    if (const std::optional<std::string> failure = keeper().keep(finishedFlight(result)))
         say(QString::fromStdString(*failure)
             + " The flight is kept, and written with the next one when the logbook can take it.");
     if (sender_ != nullptr)
@@ -541,17 +557,17 @@ void TrainingController::close()
 {
     replay_.end();
     abandonExercise("the trainer was closed");
-    keeper_.writeKept();
+    keeper().writeKept();
     sender_.reset();
     endingSenders_.clear();
-    if (keeper_.unwritten().empty())
+    if (keeper().unwritten().empty())
         return;
-    const QString where = keeper_.logbook() != nullptr ? QString::fromStdString(keeper_.logbook()->path().string())
-                                                       : QString("the logbook");
+    const QString where = keeper().logbook() != nullptr ? QString::fromStdString(keeper().logbook()->path().string())
+                                                        : QString("the logbook");
     QMessageBox::warning(&window_, "Quorvane - Logbook",
                          QString("%1 of this run's flights could not be written to %2 and are lost now that the "
                                  "trainer closes. Training → Logbook... exports them as CSV before closing.")
-                             .arg(keeper_.unwritten().size())
+                             .arg(keeper().unwritten().size())
                              .arg(where));
 }
 
@@ -565,7 +581,7 @@ void TrainingController::refreshLogbook()
 void TrainingController::showLogbook()
 {
     if (logbookWindow_ == nullptr) {
-        logbookWindow_ = new LogbookWindow(keeper_, &window_);
+        logbookWindow_ = new LogbookWindow(keeper(), &window_);
         logbookWindow_->sendTo(server_);
         connect(logbookWindow_, &LogbookWindow::debriefAsked, this, &TrainingController::showLoggedDebrief);
         connect(logbookWindow_, &LogbookWindow::replayAsked, this,
@@ -585,7 +601,7 @@ void TrainingController::chooseLogbookLocation()
         const std::optional<SchoolServer> location = dialog->location();
         settings_.keepSchoolServer(location);
         // What waits goes to the server chosen now: most often the same school, its address put right.
-        if (Logbook* logbook = keeper_.logbook();
+        if (Logbook* logbook = keeper().logbook();
             location && logbook != nullptr && logbook->access() == Logbook::Access::ReadWrite)
             if (const Outcome<bool> redirected = logbook->waitForServer(location->connection); !redirected)
                 say(QString::fromStdString(redirected.message()));
@@ -603,14 +619,14 @@ void TrainingController::sendTo(const std::optional<SchoolServer>& server)
     if (sender_ != nullptr)
         endingSenders_.emplace_back([ending = std::move(sender_)]() mutable { ending.reset(); });
     server_ = server;
-    keeper_.sendTo(server ? std::optional(server->connection) : std::nullopt);
+    keeper().sendTo(server ? std::optional(server->connection) : std::nullopt);
     if (logbookWindow_ != nullptr)
         logbookWindow_->sendTo(server);
     // Without a logbook on this computer, nothing waits to be sent.
-    if (!server || keeper_.logbook() == nullptr)
+    if (!server || keeper().logbook() == nullptr)
         return;
     const int number = ++senderNumber_;
-    sender_ = std::make_unique<FlightSender>(keeper_.logbook()->path(), *server,
+    sender_ = std::make_unique<FlightSender>(keeper().logbook()->path(), *server,
                                              [this, number](const SendingState& sending) {
                                                  QMetaObject::invokeMethod(
                                                      this,
@@ -630,7 +646,7 @@ void TrainingController::showSending(const SendingState& sending)
 
 void TrainingController::choosePilot()
 {
-    auto* dialog = new PilotDialog(pilot_, pilotsOf(keeper_), &window_);
+    auto* dialog = new PilotDialog(pilot_, pilotsOf(keeper()), &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { setPilot(dialog->pilot()); });
     dialog->open();
@@ -640,7 +656,7 @@ void TrainingController::setPilot(const QString& pilot)
 {
     pilot_ = pilot;
     settings_.keepPilot(pilot);
-    if (Logbook* logbook = keeper_.logbook(); logbook != nullptr && logbook->access() == Logbook::Access::ReadWrite)
+    if (Logbook* logbook = keeper().logbook(); logbook != nullptr && logbook->access() == Logbook::Access::ReadWrite)
         if (const Outcome<bool> added = logbook->addPilot(pilot.toStdString()); !added)
             say(QString::fromStdString(added.message()));
     if (exercisePanel_ != nullptr)

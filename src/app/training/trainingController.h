@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -27,6 +28,10 @@ class TrainerSettings;
 class TrainingHost;
 class WhereAmIDialog;
 
+// The logbook opened on a thread of its own, so that its checks, which grow with the flights it
+// holds, go on while the windows are built rather than before them.
+std::future<FlightKeeper> openLogbookMeanwhile(const std::filesystem::path& path);
+
 // The set exercises and the "where am I?" drills: the Training menu's choices, the pilot, the
 // brief, the exercise panel, the debrief, the logbook and the drill's window over one training
 // session, reaching the simulation, the VOR's switch, the world view and the map through the main
@@ -37,9 +42,14 @@ public:
     // The training windows open over the main window.
     // The pilot and the logbook's location are kept with the settings; the files' school's server
     // stands for this run over the settings' choice.
-    // The course is read from its folder when the Course window opens.
+    // The course is read from its folder when the Course window opens. The logbook is the one
+    // being opened meanwhile (openLogbookMeanwhile), taken when first needed.
     TrainingController(TrainingHost& host, TrainerMenus& menus, QWidget& window, const TrainerFiles& files,
-                       TrainerSettings& settings);
+                       TrainerSettings& settings, std::future<FlightKeeper> logbookOpening);
+
+    // Waits for the logbook's opening to end, says why it cannot be written if it cannot, and
+    // starts sending to the school's server; once, before anything reads or writes the logbook.
+    void takeLogbook() { keeper(); }
 
     // Grades the tick of a running exercise, in which the selected station's identifier may have
     // been heard in full; the debrief once it ends.
@@ -63,6 +73,8 @@ public:
     void startLesson(Lesson lesson);
 
 private:
+    // The logbook's keeper, taken from its opening at the first call.
+    FlightKeeper& keeper();
     void connectMenus(TrainerMenus& menus);
     // Why, when the trainer chose it.
     void chooseExercise(ExerciseKind kind, const QString& chosenBecause = {});
@@ -133,10 +145,12 @@ private:
     QString pilot_;
     Standard standard_;
     TrainingSession session_;
-    FlightKeeper keeper_;
-    FlightRecorder recorder_;                // the running exercise's
-    std::chrono::sys_seconds startedUtc_{};  // the running exercise's
-    ExercisePanel* exercisePanel_ = nullptr; // made when the first exercise starts
+    std::future<FlightKeeper> logbookOpening_;
+    std::optional<FlightKeeper> keeper_;        // once taken from its opening
+    std::optional<SchoolServer> serverAtStart_; // sent to once the logbook is taken
+    FlightRecorder recorder_;                   // the running exercise's
+    std::chrono::sys_seconds startedUtc_{};     // the running exercise's
+    ExercisePanel* exercisePanel_ = nullptr;    // made when the first exercise starts
     LogbookWindow* logbookWindow_ = nullptr;
     std::filesystem::path courseFolder_;
     ReplayController replay_;
