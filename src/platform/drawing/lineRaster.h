@@ -57,10 +57,20 @@ template <bool Patterned> inline void walk(uint32_t* pixels, Walk w, uint32_t pi
     }
 }
 
+// A solid line this long is written a run of pixels at a time; a shorter one costs less pixel by
+// pixel than working out its runs.
+inline constexpr int64_t runsFrom = 32;
+
+// The same pixels as the solid walk, the line taken as runs along its more frequent step: a few
+// steps a run instead of a few a pixel.
+void walkRuns(uint32_t* pixels, Walk w, uint32_t pixel);
+
 inline void walkPattern(uint32_t* pixels, const Walk& w, uint32_t pixel, LinePattern pattern)
 {
     if (pattern.off > 0)
         walk<true>(pixels, w, pixel, pattern);
+    else if (w.count >= runsFrom)
+        walkRuns(pixels, w, pixel);
     else
         walk<false>(pixels, w, pixel, pattern);
 }
