@@ -77,14 +77,15 @@ struct Runs {
 // run's first q pixels are written a block at a time, the last block of them overlapping the one
 // before where q is not a multiple of it, so that every run takes the same steps; then its last
 // pixel, or the next run's first when it has only q, by one write. Which of the two is chosen by
-// a mask, as a branch on it would be mispredicted on nearly every run of most slopes. Leaves
-// `at` on the first pixel of the run it stops in.
-template <int Block> void writeWholeRuns(const Runs& runs, uint32_t*& at, int64_t& left, int64_t& error, uint32_t pixel)
+// a mask, as a branch on it would be mispredicted on nearly every run of most slopes. Runs of at
+// most two blocks are written as their first and last block, with no loop. Leaves `at` on the
+// first pixel of the run it stops in.
+template <int Block, bool UpToTwoBlocks>
+void writeWholeRuns(const Runs& runs, uint32_t*& at, int64_t& left, int64_t& error, uint32_t pixel)
 {
     static_assert(Block == 2 || Block == 4);
     const ptrdiff_t along = runs.along;
     const int64_t q = runs.q;
-    const int64_t blocksBeforeLast = (q - 1) / Block;
     const ptrdiff_t lastBlock = (q - Block) * along;
     const ptrdiff_t shortRunOn = (q - 1) * along + runs.across;
     const ptrdiff_t longRunsLast = q * along;
@@ -99,9 +100,14 @@ template <int Block> void writeWholeRuns(const Runs& runs, uint32_t*& at, int64_
         }
     };
     while (left > q) {
-        uint32_t* block = at;
-        for (int64_t k = 0; k < blocksBeforeLast; ++k, block += Block * along)
-            writeBlock(block);
+        if constexpr (UpToTwoBlocks) {
+            writeBlock(at);
+        } else {
+            const int64_t blocksBeforeLast = (q - 1) / Block;
+            uint32_t* block = at;
+            for (int64_t k = 0; k < blocksBeforeLast; ++k, block += Block * along)
+                writeBlock(block);
+        }
         writeBlock(at + lastBlock);
         const int64_t longer = (error - runs.r) >> 63; // all ones for a run of q + 1
         const ptrdiff_t next = shortRunOn + (along & longer);
@@ -144,10 +150,12 @@ void walkRuns(uint32_t* pixels, Walk w, uint32_t pixel)
     at += (firstRun - 1) * along + runs.across;
     left -= firstRun;
     int64_t error = w.error + firstRun * w.errorStep - w.errorLimit; // below errorStep from here on
-    if (runs.q >= 4)
-        writeWholeRuns<4>(runs, at, left, error, pixel);
+    if (runs.q > 8)
+        writeWholeRuns<4, false>(runs, at, left, error, pixel);
+    else if (runs.q >= 4)
+        writeWholeRuns<4, true>(runs, at, left, error, pixel);
     else
-        writeWholeRuns<2>(runs, at, left, error, pixel);
+        writeWholeRuns<2, true>(runs, at, left, error, pixel);
     writeRun(at, along, left, pixel);
 }
 
