@@ -42,14 +42,15 @@ struct Scene {
 };
 
 // The default frame as the main window draws it in a turn: through the frame bitmap, which sets
-// the last frame's lines back and draws the new ones, the heading a degree on each frame, as it is
-// on each tick of the turn whose gauges redraw every tick.
+// the last frame's lines back and draws the new ones, the heading a degree on from the last frame,
+// as it is on each tick of the turn whose gauges redraw every tick; back and forth, so that every
+// frame costs the same however many are drawn.
 void BM_TurningFrameKept(benchmark::State& run)
 {
     Scene scene(0);
     FrameBitmap frames(deviceImageWidth(scene.world), deviceImageHeight(scene.world));
     for (auto _ : run) {
-        scene.situation.heading = scene.situation.heading >= 359 ? 0 : scene.situation.heading + 1;
+        scene.situation.heading = scene.situation.heading == 200 ? 201 : 200;
         frames.beginFrame();
         drawFrame(scene.world, frames, scene.situation);
         benchmark::DoNotOptimize(frames.endFrame());

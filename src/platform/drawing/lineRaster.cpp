@@ -77,13 +77,13 @@ struct Runs {
 // run's first q pixels are written a block at a time, the last block of them overlapping the one
 // before where q is not a multiple of it, so that every run takes the same steps; then its last
 // pixel, or the next run's first when it has only q, by one write. Which of the two is chosen by
-// a mask, as a branch on it would be mispredicted on nearly every run of most slopes. Runs of at
-// most two blocks are written as their first and last block, with no loop. Leaves `at` on the
-// first pixel of the run it stops in.
-template <int Block, bool UpToTwoBlocks>
+// a mask, as a branch on it would be mispredicted on nearly every run of most slopes. Runs of up
+// to four blocks are written without a loop, `Blocks` of them (0: as many as q needs). Leaves `at`
+// on the first pixel of the run it stops in.
+template <int Block, int Blocks>
 void writeWholeRuns(const Runs& runs, uint32_t*& at, int64_t& left, int64_t& error, uint32_t pixel)
 {
-    static_assert(Block == 2 || Block == 4);
+    static_assert((Block == 2 && Blocks == 2) || (Block == 4 && Blocks <= 4));
     const ptrdiff_t along = runs.along;
     const int64_t q = runs.q;
     const ptrdiff_t lastBlock = (q - Block) * along;
@@ -91,6 +91,7 @@ void writeWholeRuns(const Runs& runs, uint32_t*& at, int64_t& left, int64_t& err
     const ptrdiff_t longRunsLast = q * along;
     const ptrdiff_t twoAlong = 2 * along;
     const ptrdiff_t threeAlong = 3 * along;
+    const ptrdiff_t blockAlong = Block * along;
     const auto writeBlock = [along, twoAlong, threeAlong, pixel](uint32_t* block) {
         block[0] = pixel;
         block[along] = pixel;
@@ -100,13 +101,17 @@ void writeWholeRuns(const Runs& runs, uint32_t*& at, int64_t& left, int64_t& err
         }
     };
     while (left > q) {
-        if constexpr (UpToTwoBlocks) {
-            writeBlock(at);
-        } else {
+        if constexpr (Blocks == 0) {
             const int64_t blocksBeforeLast = (q - 1) / Block;
             uint32_t* block = at;
-            for (int64_t k = 0; k < blocksBeforeLast; ++k, block += Block * along)
+            for (int64_t k = 0; k < blocksBeforeLast; ++k, block += blockAlong)
                 writeBlock(block);
+        } else {
+            writeBlock(at);
+            if constexpr (Blocks >= 3)
+                writeBlock(at + blockAlong);
+            if constexpr (Blocks >= 4)
+                writeBlock(at + 2 * blockAlong);
         }
         writeBlock(at + lastBlock);
         const int64_t longer = (error - runs.r) >> 63; // all ones for a run of q + 1
@@ -150,12 +155,16 @@ void walkRuns(uint32_t* pixels, Walk w, uint32_t pixel)
     at += (firstRun - 1) * along + runs.across;
     left -= firstRun;
     int64_t error = w.error + firstRun * w.errorStep - w.errorLimit; // below errorStep from here on
-    if (runs.q > 8)
-        writeWholeRuns<4, false>(runs, at, left, error, pixel);
-    else if (runs.q >= 4)
-        writeWholeRuns<4, true>(runs, at, left, error, pixel);
+    if (runs.q < 4)
+        writeWholeRuns<2, 2>(runs, at, left, error, pixel);
+    else if (runs.q <= 8)
+        writeWholeRuns<4, 2>(runs, at, left, error, pixel);
+    else if (runs.q <= 12)
+        writeWholeRuns<4, 3>(runs, at, left, error, pixel);
+    else if (runs.q <= 16)
+        writeWholeRuns<4, 4>(runs, at, left, error, pixel);
     else
-        writeWholeRuns<2, true>(runs, at, left, error, pixel);
+        writeWholeRuns<4, 0>(runs, at, left, error, pixel);
     writeRun(at, along, left, pixel);
 }
 
