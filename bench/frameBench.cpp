@@ -2,13 +2,15 @@
 // of growing length. The trail is the only part that grows, so its cost per segment is the figure
 // that matters; its transform (onto a canvas that keeps nothing) and its drawing are also timed
 // alone, and its memory a segment is counted. The default frame and the longest trail are also
-// drawn at 1.5 and 2 device pixels a window pixel, against 1.
+// drawn at 1.5 and 2 device pixels a window pixel, against 1, and the default frame of a turn is
+// drawn through the frame bitmap as the window draws it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "bitmap.h"
+#include "frameBitmap.h"
 #include "listDrawing.h"
 #include "practiceTrail.h"
 #include "worldView.h"
@@ -38,6 +40,23 @@ struct Scene {
         drawFrame(world, bitmap.canvas(), situation);
     }
 };
+
+// The default frame as the main window draws it in a turn: through the frame bitmap, which sets
+// the last frame's lines back and draws the new ones, the heading a degree on from the last frame,
+// as it is on each tick of the turn whose gauges redraw every tick; back and forth, so that every
+// frame costs the same however many are drawn.
+void BM_TurningFrameKept(benchmark::State& run)
+{
+    Scene scene(0);
+    FrameBitmap frames(deviceImageWidth(scene.world), deviceImageHeight(scene.world));
+    for (auto _ : run) {
+        scene.situation.heading = scene.situation.heading == 200 ? 201 : 200;
+        frames.beginFrame();
+        drawFrame(scene.world, frames, scene.situation);
+        benchmark::DoNotOptimize(frames.endFrame());
+    }
+}
+BENCHMARK(BM_TurningFrameKept)->Unit(benchmark::kMicrosecond);
 
 // Keeps the lines it is handed, if asked to, and draws nothing.
 class LineKeeper final : public Canvas {

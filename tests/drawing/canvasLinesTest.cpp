@@ -66,6 +66,34 @@ TEST(CanvasLines, SamePixelsAndPenAsTheCallsInEveryStyle)
     }
 }
 
+// Short lines take a table of their pixels: each step of up to five pixels each way, alone on the
+// image, from inside it and from its edges, as a run of lines and as a path.
+TEST(CanvasLines, EveryShortLineAloneGivesThePixelsOfLineTo)
+{
+    constexpr int size = 16;
+    for (const CanvasPoint from : {CanvasPoint{8, 8}, CanvasPoint{0, 0}, CanvasPoint{15, 2}, CanvasPoint{3, 15}}) {
+        for (int dx = -5; dx <= 5; ++dx) {
+            for (int dy = -5; dy <= 5; ++dy) {
+                const CanvasLine line{from.x, from.y, static_cast<int16_t>(from.x + dx),
+                                      static_cast<int16_t>(from.y + dy), clRed};
+                SCOPED_TRACE(testing::Message()
+                             << "(" << line.x1 << "," << line.y1 << ")-(" << line.x2 << "," << line.y2 << ")");
+                Bitmap one(size, size);
+                Bitmap batched(size, size);
+                Bitmap path(size, size);
+                drawOneByOne(one.canvas(), {line});
+                batched.canvas().drawLines(std::vector<CanvasLine>{line});
+                path.canvas().setPenColor(clRed);
+                path.canvas().drawPath(std::vector<PathPoint>{{line.x1, line.y1}, {line.x2, line.y2}});
+                for (Bitmap* bitmap : {&one, &batched, &path})
+                    static_cast<ImageCanvas&>(bitmap->canvas()).endPainting();
+                ASSERT_EQ(batched.image(), one.image());
+                ASSERT_EQ(path.image(), one.image());
+            }
+        }
+    }
+}
+
 TEST(CanvasLines, NullImageStillKeepsThePen)
 {
     QImage none;

@@ -231,6 +231,40 @@ TEST(ImageCanvasLine, EverySlopeGivesTheTextbookPixels)
     }
 }
 
+// Long lines are written a run of pixels at a time: every run length, the first run longer or
+// shorter than the rest, lines whose runs are cut where they leave the image, and both ways round
+// where the minor steps outnumber the major-only ones.
+TEST(ImageCanvasLine, EveryRunLengthGivesTheTextbookPixels)
+{
+    constexpr int margin = 4;
+    for (const int n : {31, 32, 33, 47, 200}) {
+        const int size = n + 2 * margin;
+        std::vector<int> spans;
+        for (int span = 0; span <= n; span += n > 50 ? 7 : 1)
+            spans.push_back(span);
+        spans.insert(spans.end(), {n - 1, n});
+        for (const int span : spans) {
+            for (const int direction : {0, 1, 2, 3, 4, 5, 6, 7}) {
+                const bool xMajor = direction & 1;
+                const int majorSign = direction & 2 ? -1 : 1;
+                const int minorSign = direction & 4 ? -1 : 1;
+                // From inside the image, then from beyond its edge, so that a run is cut.
+                for (const int majorStart : {margin, -margin - 3}) {
+                    const int major0 = majorSign > 0 ? majorStart : size - 1 - majorStart;
+                    const int minor0 = minorSign > 0 ? margin : size - 1 - margin;
+                    const int major1 = major0 + majorSign * n;
+                    const int minor1 = minor0 + minorSign * span;
+                    const LineCase c = xMajor ? LineCase{"x major", major0, minor0, major1, minor1}
+                                              : LineCase{"y major", minor0, major0, minor1, major1};
+                    SCOPED_TRACE(describe(c));
+                    ASSERT_EQ(drawThinLine(size, size, c, PenStyle::Solid),
+                              walkedLine(c.x0, c.y0, c.x1, c.y1, size, size));
+                }
+            }
+        }
+    }
+}
+
 TEST(ImageCanvasLine, TiesStayOnTheStartsSide)
 {
     const struct {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,10 +58,20 @@ template <bool Patterned> inline void walk(uint32_t* pixels, Walk w, uint32_t pi
     }
 }
 
+// A solid line this long is written a run of pixels at a time; a shorter one costs less pixel by
+// pixel than working out its runs.
+inline constexpr int64_t runsFrom = 32;
+
+// The same pixels as the solid walk, the line taken as runs along its more frequent step: a few
+// steps a run instead of a few a pixel.
+void walkRuns(uint32_t* pixels, Walk w, uint32_t pixel);
+
 inline void walkPattern(uint32_t* pixels, const Walk& w, uint32_t pixel, LinePattern pattern)
 {
     if (pattern.off > 0)
         walk<true>(pixels, w, pixel, pattern);
+    else if (w.count >= runsFrom)
+        walkRuns(pixels, w, pixel);
     else
         walk<false>(pixels, w, pixel, pattern);
 }
@@ -106,3 +117,116 @@ inline void rasterLine(const PixelSurface& surface, int x0, int y0, int x1, int 
     w.errorLimit = 2 * int64_t{n};
     lineRaster::walkPattern(surface.pixels, w, pixel, pattern);
 }
+
+namespace lineRaster {
+
+// Lines that reach at most this far along each axis are short: most of a long trail's are.
+inline constexpr int shortReach = 4;
+
+// Where pixels 1 to shortReach - 1 of a short line lie from its first pixel, for each step
+// (dx, dy) within reach: those past the line's last pixel repeat it, so that every short line is
+// written with the same steps.
+struct ShortLinePixels {
+    std::array<int8_t, shortReach - 1> x{};
+    std::array<int8_t, shortReach - 1> y{};
+};
+
+inline constexpr int shortSide = 2 * shortReach + 1;
+inline constexpr size_t shortSteps = shortSide * shortSide;
+
+constexpr size_t shortIndex(int dx, int dy)
+{
+    return static_cast<size_t>((dy + shortReach) * shortSide + dx + shortReach);
+}
+
+// Pixel i of a line n pixels long lies i along its major axis and
+// floor((2 * span * i + n - 1) / (2 * n)) along its minor one, as the walk has it.
+inline constexpr std::array<ShortLinePixels, shortSteps> shortLinePixels = [] {
+    std::array<ShortLinePixels, shortSteps> table{};
+    for (int dy = -shortReach; dy <= shortReach; ++dy) {
+        for (int dx = -shortReach; dx <= shortReach; ++dx) {
+            const int adx = dx < 0 ? -dx : dx;
+            const int ady = dy < 0 ? -dy : dy;
+            const int n = adx > ady ? adx : ady;
+            const int span = adx > ady ? ady : adx;
+            ShortLinePixels& pixels = table[shortIndex(dx, dy)];
+            for (int k = 1; k < shortReach && n > 0; ++k) {
+                const int i = k < n ? k : n - 1;
+                const int major = i;
+                const int minor = (2 * span * i + n - 1) / (2 * n);
+                const int x = adx >= ady ? major : minor;
+                const int y = adx >= ady ? minor : major;
+                pixels.x[static_cast<size_t>(k - 1)] = static_cast<int8_t>(dx < 0 ? -x : x);
+                pixels.y[static_cast<size_t>(k - 1)] = static_cast<int8_t>(dy < 0 ? -y : y);
+            }
+        }
+    }
+    return table;
+}();
+
+} // namespace lineRaster
+
+// Thin solid lines on one surface, as rasterLine draws them: a short line with both ends on the
+// surface takes a few writes through a table of its pixels' offsets, worked out for the surface
+// when the first such line comes.
+class SolidLines {
+public:
+    SolidLines(const PixelSurface& surface, uint32_t pixel)
+        : surface_(surface)
+        , pixel_(pixel)
+    {
+    }
+
+    void setPixel(uint32_t pixel) { pixel_ = pixel; }
+
+    void draw(int x0, int y0, int x1, int y1)
+    {
+        const auto width = static_cast<unsigned>(surface_.width);
+        const auto height = static_cast<unsigned>(surface_.height);
+        // Not short-circuited, so that no branch stands in the way of the common case.
+        const bool onSurface = (static_cast<unsigned>(x0) < width) & (static_cast<unsigned>(x1) < width)
+            & (static_cast<unsigned>(y0) < height) & (static_cast<unsigned>(y1) < height);
+        // Exact when both ends are on the surface.
+        const int dx = static_cast<int>(static_cast<unsigned>(x1) - static_cast<unsigned>(x0));
+        const int dy = static_cast<int>(static_cast<unsigned>(y1) - static_cast<unsigned>(y0));
+        constexpr unsigned side = 2 * lineRaster::shortReach;
+        const bool isShort = (static_cast<unsigned>(dx + lineRaster::shortReach) <= side)
+            & (static_cast<unsigned>(dy + lineRaster::shortReach) <= side);
+        if (!(onSurface & isShort)) {
+            rasterLine(surface_, x0, y0, x1, y1, pixel_, solidPattern);
+            return;
+        }
+        if ((dx | dy) == 0) // no pixel, as the end is left out
+            return;
+        if (!offsetsMade_)
+            makeOffsets();
+        // Copied, as any pixel written might be the member for all the compiler knows.
+        const uint32_t pixel = pixel_;
+        uint32_t* const first = surface_.pixels + y0 * surface_.stride + x0;
+        const ShortOffsets& rest = offsets_[lineRaster::shortIndex(dx, dy)];
+        static_assert(std::tuple_size_v<ShortOffsets> == 3);
+        first[0] = pixel;
+        first[rest[0]] = pixel;
+        first[rest[1]] = pixel;
+        first[rest[2]] = pixel;
+    }
+
+private:
+    void makeOffsets()
+    {
+        for (size_t i = 0; i < offsets_.size(); ++i) {
+            const lineRaster::ShortLinePixels& pixels = lineRaster::shortLinePixels[i];
+            for (size_t k = 0; k < offsets_[i].size(); ++k)
+                offsets_[i][k] = pixels.y[k] * surface_.stride + pixels.x[k];
+        }
+        offsetsMade_ = true;
+    }
+
+    using ShortOffsets = std::array<ptrdiff_t, lineRaster::shortReach - 1>;
+
+    // A copy, so that the pixels written cannot make the compiler read it again.
+    const PixelSurface surface_;
+    uint32_t pixel_;
+    bool offsetsMade_ = false;
+    std::array<ShortOffsets, lineRaster::shortSteps> offsets_;
+};
