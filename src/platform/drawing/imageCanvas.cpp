@@ -342,12 +342,24 @@ int ImageCanvas::textHeight(std::string_view) { return font_.textHeight(state_.f
 void ImageCanvas::draw(int x, int y, const Bitmap& source)
 {
     const QImage& from = source.image();
+    copyPixels(x, y, from, x, y, int64_t{x} + from.width(), int64_t{y} + from.height());
+}
+
+void ImageCanvas::drawPart(const Bitmap& source, int left, int top, int right, int bottom)
+{
+    const QImage& from = source.image();
+    copyPixels(0, 0, from, std::max(left, 0), std::max(top, 0), std::min(right, from.width()),
+               std::min(bottom, from.height()));
+}
+
+void ImageCanvas::copyPixels(int x, int y, const QImage& from, int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
     if (from.isNull() || !painting())
         return;
-    const int64_t left = std::max<int64_t>(x, 0);
-    const int64_t top = std::max<int64_t>(y, 0);
-    const int64_t right = std::min<int64_t>(int64_t{x} + from.width(), surface_.width);
-    const int64_t bottom = std::min<int64_t>(int64_t{y} + from.height(), surface_.height);
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::min<int64_t>(right, surface_.width);
+    bottom = std::min<int64_t>(bottom, surface_.height);
     if (left >= right || top >= bottom)
         return;
     const auto copyRow = [&](int64_t row) {
