@@ -63,7 +63,7 @@ private:
     bool offImage(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t margin) const;
     void fillPixels(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
     // In the font colour, the top-left of the text's cell at (x, y).
-    void drawInk(int64_t x, int64_t y, std::span<const InkRun> ink);
+    void drawInk(int64_t x, int64_t y, const PreparedText& text);
     // The source's pixels at (left, top)-(right, bottom) of this image, the source's top-left at (x, y).
     void copyPixels(int x, int y, const QImage& from, int64_t left, int64_t top, int64_t right, int64_t bottom);
     QPen qtPen() const;
