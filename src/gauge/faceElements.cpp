@@ -75,11 +75,9 @@ void drawCardLabels(const FaceDrawing& f)
     f.face.setBrushStyle(BrushStyle::Clear);
     for (size_t n = 0; n < CardLabels.size(); ++n) {
         const int a = (30 * static_cast<int>(n) + f.properties.headingDeg) % 360;
-        const std::string_view text = CardLabels[n];
-        const int hw = f.control.textWidth(text) / 2;
-        const int hh = f.control.textHeight(text) / 2;
+        const CanvasPoint half = f.layout.labelHalfSizes[n];
         const CanvasPoint p = polarPoint(f.tables, f.layout.centre(), a, f.layout.labelRadius);
-        f.face.textOut(p.x - hw + 2, p.y - hh + 2, text);
+        f.face.textOut(p.x - half.x + 2, p.y - half.y + 2, CardLabels[n]);
     }
 }
 

@@ -165,6 +165,7 @@ void InstrumentCore::prepareLayout()
     overlayToCapture_ = true;
     ::prepareLayout(layout_, tables_, properties_.instrument, surface_.controlWidth(), surface_.controlHeight(),
                     faceBitmap_->canvas());
+    measureCardLabels(layout_, controlCanvas_.canvas());
 }
 
 void InstrumentCore::buildCardCache()
