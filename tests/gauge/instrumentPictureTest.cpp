@@ -66,6 +66,7 @@ TEST(InstrumentPicture, IsTheFaceAfterEveryWriteOfATurn)
     const Case cases[] = {
         {"ADF", InstrumentKind::Adf, 175, 175, false, bearing},
         {"ADF, wide and low", InstrumentKind::Adf, 150, 96, false, bearing},
+        {"ADF so small that the needle's part reaches past the edges", InstrumentKind::Adf, 12, 12, false, bearing},
         {"ADF with the VOR needle", InstrumentKind::Adf, 175, 175, true, bearing},
         {"heading indicator", InstrumentKind::HeadingIndicator, 175, 175, true, heading},
     };
