@@ -1,6 +1,7 @@
 // Heading writes on the main window's heading indicator: an accepted one redraws the face and
 // repaints the widget, a refused one only compares whole degrees. The same accepted write on the
-// HSI and the RMI, in the window's designs at the same size, with what their faces show set.
+// HSI and the RMI, in the window's designs at the same size, with what their faces show set; a
+// bearing write on the ADF.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,22 @@ void BM_AcceptedHeadingWrite(benchmark::State& state)
     alternateHeadings(state, di.gauge);
 }
 BENCHMARK(BM_AcceptedHeadingWrite);
+
+// The ADF's needle as a turn moves it: only the bearing changes.
+void BM_AcceptedBearingWriteAdf(benchmark::State& state)
+{
+    ShownGauge adf({.width = gaugeSize,
+                    .height = gaugeSize,
+                    .adfOverlay = true,
+                    .instrument = InstrumentKind::Adf,
+                    .aircraftColor = clOrange});
+    float bearing = 0;
+    for (auto _ : state) {
+        bearing = bearing == 10 ? 20 : 10;
+        adf.gauge.setAdfBearing(bearing);
+    }
+}
+BENCHMARK(BM_AcceptedBearingWriteAdf);
 
 void BM_AcceptedHeadingWriteHsi(benchmark::State& state)
 {

@@ -47,9 +47,14 @@ void textUnder(const FaceDrawing& f, int x, std::string_view label, const std::s
     f.face.setFontColor(clWhite);
 }
 
+std::array<CanvasPoint, AdfNeedleShape.points.size()> needleAt(const FaceDrawing& f, int bearingDeg)
+{
+    return placeShape(f, f.layout.centre(), 360 - bearingDeg, AdfNeedleShape);
+}
+
 void drawNeedleAt(const FaceDrawing& f, int bearingDeg)
 {
-    const auto v = placeShape(f, f.layout.centre(), 360 - bearingDeg, AdfNeedleShape);
+    const auto v = needleAt(f, bearingDeg);
     f.face.setPenColor(clYellow);
     f.face.setBrushColor(clYellow);
     f.face.setPenWidth(2);
@@ -70,11 +75,9 @@ void drawCardLabels(const FaceDrawing& f)
     f.face.setBrushStyle(BrushStyle::Clear);
     for (size_t n = 0; n < CardLabels.size(); ++n) {
         const int a = (30 * static_cast<int>(n) + f.properties.headingDeg) % 360;
-        const std::string_view text = CardLabels[n];
-        const int hw = f.control.textWidth(text) / 2;
-        const int hh = f.control.textHeight(text) / 2;
+        const CanvasPoint half = f.layout.labelHalfSizes[n];
         const CanvasPoint p = polarPoint(f.tables, f.layout.centre(), a, f.layout.labelRadius);
-        f.face.textOut(p.x - hw + 2, p.y - hh + 2, text);
+        f.face.textOut(p.x - half.x + 2, p.y - half.y + 2, CardLabels[n]);
     }
 }
 
@@ -104,6 +107,16 @@ void drawAdfNeedle(const FaceDrawing& f)
 {
     if (f.properties.adfOverlay)
         drawNeedleAt(f, f.properties.adfDeg);
+}
+
+FaceRect adfNeedleBounds(const FaceDrawing& f)
+{
+    // The shaft's pen is 2 wide and the head's outline 1; the margin leaves room to spare.
+    constexpr int margin = 3;
+    const auto v = needleAt(f, f.properties.adfDeg);
+    const auto [left, right] = std::ranges::minmax(v, {}, &CanvasPoint::x);
+    const auto [top, bottom] = std::ranges::minmax(v, {}, &CanvasPoint::y);
+    return {left.x - margin, top.y - margin, right.x + 1 + margin, bottom.y + 1 + margin};
 }
 
 void drawRmiNeedle(const FaceDrawing& f)

@@ -145,6 +145,13 @@ void prepareLayout(FaceLayout& layout, const TrigTables& tables, InstrumentKind 
     }};
 }
 
+void measureCardLabels(FaceLayout& layout, Canvas& control)
+{
+    for (size_t n = 0; n < CardLabels.size(); ++n)
+        layout.labelHalfSizes[n] = {static_cast<int16_t>(control.textWidth(CardLabels[n]) / 2),
+                                    static_cast<int16_t>(control.textHeight(CardLabels[n]) / 2)};
+}
+
 int16_t faceSizeFor(int width, int height) { return static_cast<int16_t>(width > height ? height : width); }
 
 CardKind setCardRadii(FaceLayout& layout, InstrumentKind kind)

@@ -21,6 +21,8 @@ struct FaceLayout {
     std::array<CanvasPoint, 16> outlinePoints{}; // the DI aircraft, nose first and last
     // Top-left, top-right, bottom-right, bottom-left.
     std::array<std::array<CanvasPoint, 3>, 4> cornerTriangles{};
+    // Half the width and height of each card label as the control's canvas measures it.
+    std::array<CanvasPoint, 12> labelHalfSizes{};
 
     CanvasPoint centre() const { return {centreX, centreY}; }
 };
@@ -29,6 +31,9 @@ struct FaceLayout {
 // font for the kind.
 void prepareLayout(FaceLayout& layout, const TrigTables& tables, InstrumentKind kind, int width, int height,
                    Canvas& face);
+
+// Measures the card labels on the control's canvas, whose font the gauge never sets.
+void measureCardLabels(FaceLayout& layout, Canvas& control);
 
 // The smaller side.
 int16_t faceSizeFor(int width, int height);

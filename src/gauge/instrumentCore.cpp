@@ -1,5 +1,6 @@
 #include "instrumentCore.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "instrumentFace.h"
@@ -8,6 +9,7 @@ InstrumentCore::InstrumentCore(FaceSurface& surface)
     : surface_(surface)
 {
     faceBitmap_ = std::make_unique<Bitmap>();
+    underNeedle_ = std::make_unique<Bitmap>();
     for (auto& card : cardCache_) {
         card = std::make_unique<Bitmap>();
         card->setWidth(100);
@@ -30,7 +32,12 @@ InstrumentCore::~InstrumentCore()
         card.reset();
 }
 
-void InstrumentCore::setAdfBearing(float value) { redrawIf(properties_.setAdfBearing(value)); }
+void InstrumentCore::setAdfBearing(float value)
+{
+    if (properties_.setAdfBearing(value) == PropertyChange::Accepted)
+        redrawBearing();
+}
+
 void InstrumentCore::setHeading(float value) { redrawIf(properties_.setHeading(value)); }
 void InstrumentCore::setHeadingBug(int16_t value) { redrawIf(properties_.setHeadingBug(value)); }
 void InstrumentCore::setInstrumentFlag(NavFlag value) { redrawIf(properties_.setInstrumentFlag(value)); }
@@ -155,8 +162,10 @@ void InstrumentCore::composeFace(Canvas& target)
 
 void InstrumentCore::prepareLayout()
 {
+    overlayToCapture_ = true;
     ::prepareLayout(layout_, tables_, properties_.instrument, surface_.controlWidth(), surface_.controlHeight(),
                     faceBitmap_->canvas());
+    measureCardLabels(layout_, controlCanvas_.canvas());
 }
 
 void InstrumentCore::buildCardCache()
@@ -181,6 +190,34 @@ const Bitmap& InstrumentCore::card(int k) const
     return image;
 }
 
+FaceDrawing InstrumentCore::faceDrawing()
+{
+    const FaceElement overlay = fixedOverlayOf(properties_.instrument);
+    if (overlay != nullptr && overlayToCapture_) {
+        overlayToCapture_ = false;
+        // Drawn in white on black, to be kept whatever its colour.
+        InstrumentProperties white = properties_;
+        white.aircraftColor = clWhite;
+        const int width = surface_.controlWidth();
+        const int height = surface_.controlHeight();
+        Bitmap drawn(width, height);
+        drawn.canvas().setBrushColor(clBlack);
+        drawn.canvas().fillRect(0, 0, width, height);
+        // The overlay copies no card.
+        overlay(FaceDrawing{white, layout_, tables_, drawn, drawn.canvas(), controlCanvas_.canvas(), width, height});
+        fixedOverlay_ = KeptPixels::litOn(drawn);
+    }
+    return FaceDrawing{properties_,
+                       layout_,
+                       tables_,
+                       card(properties_.headingDeg % 10),
+                       faceBitmap_->canvas(),
+                       controlCanvas_.canvas(),
+                       surface_.controlWidth(),
+                       surface_.controlHeight(),
+                       overlay != nullptr ? &fixedOverlay_ : nullptr};
+}
+
 void InstrumentCore::redrawFace()
 {
     if (drawing_ == Drawing::Batched) {
@@ -188,7 +225,37 @@ void InstrumentCore::redrawFace()
         return;
     }
     composed_ = Composed::Yes;
-    composeFace(faceBitmap_->canvas());
+    const FaceDrawing f = faceDrawing();
+    underNeedleKept_ = properties_.instrument == InstrumentKind::Adf;
+    if (!underNeedleKept_) {
+        ::redrawFace(f);
+        return;
+    }
+    drawAdfUnderNeedle(f);
+    underNeedle_->setWidth(faceBitmap_->width());
+    underNeedle_->setHeight(faceBitmap_->height());
+    underNeedle_->canvas().draw(0, 0, *faceBitmap_);
+    needleArea_ = adfNeedleBounds(f);
+    drawAdfNeedleAndOver(f);
+}
+
+void InstrumentCore::redrawBearing()
+{
+    const bool laidOut
+        = faceBitmap_->width() == surface_.controlWidth() && faceBitmap_->height() == surface_.controlHeight();
+    if (!underNeedleKept_ || !laidOut || drawing_ != Drawing::EveryWrite || !properties_.adfOverlay
+        || properties_.vorOverlay) {
+        redraw();
+        return;
+    }
+    const FaceDrawing f = faceDrawing();
+    const FaceRect was = needleArea_;
+    needleArea_ = adfNeedleBounds(f);
+    const FaceRect changed{std::min(was.left, needleArea_.left), std::min(was.top, needleArea_.top),
+                           std::max(was.right, needleArea_.right), std::max(was.bottom, needleArea_.bottom)};
+    faceBitmap_->drawPart(*underNeedle_, changed.left, changed.top, changed.right, changed.bottom);
+    drawAdfNeedleAndOver(f);
+    surface_.showFacePart(changed.left, changed.top, changed.right, changed.bottom);
 }
 
 void InstrumentCore::redraw()

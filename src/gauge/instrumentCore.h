@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "bitmap.h"
+#include "faceElements.h"
 #include "faceLayout.h"
 #include "instrumentMouse.h"
 #include "instrumentProperties.h"
+#include "keptPixels.h"
 #include "trigTables.h"
 
 // What the face logic needs from the control that shows it.
@@ -18,6 +20,8 @@ public:
     virtual void resizeControl(int width, int height) = 0;
     // Copy the face to the screen before returning.
     virtual void showFace() = 0;
+    // The same where only the part (left, top)-(right, bottom) changed.
+    virtual void showFacePart(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) { showFace(); }
 
 protected:
     ~FaceSurface() = default;
@@ -110,7 +114,12 @@ public:
 private:
     void prepareLayout();
     void buildCardCache();
+    // The drawing of the gauge's own face, its fixed overlay kept as pixels.
+    FaceDrawing faceDrawing();
     void redrawFace();
+    // An ADF whose bearing alone changed sets back what lies under the last needle and draws
+    // the new one with what stands over it; anything else redraws.
+    void redrawBearing();
     void redraw();
     void rebuildAndRedraw();
     void redrawIf(PropertyChange change);
@@ -137,6 +146,13 @@ private:
     mutable std::array<std::unique_ptr<Bitmap>, 10> cardCache_;
     CardSource cardSource_;
     mutable std::bitset<10> cardsToDraw_;
+    // Drawn again from the layout when first needed after each layout.
+    KeptPixels fixedOverlay_;
+    bool overlayToCapture_ = true;
+    // The ADF's face as it was before its needles, kept while nothing under them changes.
+    std::unique_ptr<Bitmap> underNeedle_;
+    bool underNeedleKept_ = false;
+    FaceRect needleArea_;
     Drawing drawing_ = Drawing::EveryWrite;
     bool facePending_ = false; // a held write would have composed the face
     Composed composed_ = Composed::Never;

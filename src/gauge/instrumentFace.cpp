@@ -1,12 +1,55 @@
 #include "instrumentFace.h"
 
 #include "courseElements.h"
+#include "keptPixels.h"
 
 namespace {
 
 void copyCard(const FaceDrawing& f) { f.face.draw(0, 0, f.card); }
 
+void drawFixedOverlay(const FaceDrawing& f)
+{
+    if (f.fixedOverlay != nullptr)
+        f.fixedOverlay->drawOn(f.face, f.properties.aircraftColor);
+    else if (const FaceElement draw = fixedOverlayOf(f.properties.instrument))
+        draw(f);
+}
+
 } // namespace
+
+FaceElement fixedOverlayOf(InstrumentKind kind)
+{
+    switch (kind) {
+    case InstrumentKind::HeadingIndicator:
+        return drawLubberLine;
+    case InstrumentKind::Adf:
+        return drawAircraftCross;
+    case InstrumentKind::Vor:
+    case InstrumentKind::Wind:
+    case InstrumentKind::Test:
+    case InstrumentKind::Hsi:
+    case InstrumentKind::Rmi:
+        break;
+    }
+    return nullptr;
+}
+
+void drawAdfUnderNeedle(const FaceDrawing& f)
+{
+    // As every face starts, so that the layer can be drawn alone.
+    f.face.setBrushColor(clBlack);
+    copyCard(f);
+    drawFlag(f);
+    drawCardLabels(f);
+    drawBugTriangle(f);
+}
+
+void drawAdfNeedleAndOver(const FaceDrawing& f)
+{
+    drawAdfNeedle(f);
+    drawVorNeedle(f);
+    drawFixedOverlay(f);
+}
 
 void redrawFace(const FaceDrawing& f)
 {
@@ -19,16 +62,11 @@ void redrawFace(const FaceDrawing& f)
         drawHeadingDigits(f);
         drawBugTriangle(f);
         drawVorNeedle(f);
-        drawLubberLine(f);
+        drawFixedOverlay(f);
         break;
     case InstrumentKind::Adf:
-        copyCard(f);
-        drawFlag(f);
-        drawCardLabels(f);
-        drawBugTriangle(f);
-        drawAdfNeedle(f);
-        drawVorNeedle(f);
-        drawAircraftCross(f);
+        drawAdfUnderNeedle(f);
+        drawAdfNeedleAndOver(f);
         break;
     case InstrumentKind::Vor:
         copyCard(f);

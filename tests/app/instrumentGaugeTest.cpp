@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,20 @@ TEST(InstrumentGauge, AnAcceptedWriteRepaintsBeforeItReturns)
     EXPECT_EQ(shown.counter.paints, 1);
     // What the widget paints is the face image.
     EXPECT_EQ(shown.gauge.grab().toImage().convertToFormat(QImage::Format_RGB32), shown.gauge.faceImage());
+}
+
+// A bearing write repaints only the needle's part of the ADF: the screen must still show the face.
+TEST(InstrumentGauge, TheScreenShowsTheFaceAsTheAdfNeedleTurns)
+{
+    ShownGauge shown(InstrumentKind::Adf);
+    shown.gauge.setAdfOverlay(true);
+    QWindow* window = shown.gauge.windowHandle();
+    for (const int degrees : {10, 11, 95, 96, 250, 3}) {
+        shown.gauge.setAdfBearing(static_cast<float>(degrees));
+        const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+        EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32), shown.gauge.faceImage()) << degrees;
+    }
+    EXPECT_EQ(shown.counter.paints, 7);
 }
 
 TEST(InstrumentGauge, APressSetsTheBugAndFiresMoveBeforeDown)

@@ -56,6 +56,12 @@ void InstrumentGauge::showFace()
     faceChanged_ = true;
 }
 
+void InstrumentGauge::showFacePart(int left, int top, int right, int bottom)
+{
+    repaint(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    faceChanged_ = true;
+}
+
 void InstrumentGauge::announceReading(uint32_t nowMilliseconds)
 {
     // A screen reader speaks each announcement; the tick's twenty a second would drown it.

@@ -119,6 +119,7 @@ private:
     void resizeControl(int width, int height) override { resize(width, height); }
     // Repaints before returning; the next announcement looks at the reading.
     void showFace() override;
+    void showFacePart(int left, int top, int right, int bottom) override;
 
     void MouseDown(GaugeButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);

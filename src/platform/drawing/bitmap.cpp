@@ -19,6 +19,11 @@ void Bitmap::setHeight(int height) { resize(width_, height); }
 Canvas& Bitmap::canvas() { return *canvas_; }
 const QImage& Bitmap::image() const { return image_; }
 
+void Bitmap::drawPart(const Bitmap& source, int left, int top, int right, int bottom)
+{
+    canvas_->drawPart(source, left, top, right, bottom);
+}
+
 void Bitmap::resize(int width, int height)
 {
     width = std::max(width, 0);

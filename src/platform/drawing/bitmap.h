@@ -24,6 +24,9 @@ public:
 
     Canvas& canvas();
     const QImage& image() const;
+    // The part (left, top)-(right, bottom) of the source copied to the same place here, with
+    // nothing else of the canvas changed.
+    void drawPart(const Bitmap& source, int left, int top, int right, int bottom);
 
 private:
     void resize(int width, int height);

@@ -152,6 +152,12 @@ void CanvasFont::makeInk(PreparedText& prepared, const QString& text)
             ink.push_back({y + area.top(), left + area.left(), x + area.left()});
         }
     }
+    if (!ink.empty()) {
+        prepared.inkTop = ink.front().y;
+        prepared.inkBottom = ink.back().y + 1;
+        prepared.inkLeft = std::ranges::min(ink, {}, &InkRun::left).left;
+        prepared.inkRight = std::ranges::max(ink, {}, &InkRun::right).right;
+    }
     prepared.ink = std::move(ink);
     prepared.inkState = InkState::Ready;
 }

@@ -42,6 +42,11 @@ struct PreparedText {
     int width = 0; // advance in pixels
     InkState inkState = InkState::NotDrawn;
     std::vector<InkRun> ink;
+    // What the ink covers, columns inkLeft..inkRight - 1 of rows inkTop..inkBottom - 1.
+    int inkLeft = 0;
+    int inkTop = 0;
+    int inkRight = 0;
+    int inkBottom = 0;
 };
 
 // The Qt font and its metrics for the latest settings asked for, rebuilt only when the face, size

@@ -51,6 +51,12 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect)
 // 16-byte stores, aligned because those straddling cache lines take twice as long.
 void fillRun(uint32_t* to, size_t count, uint32_t pixel)
 {
+    // A few pixels, as a kept shape's runs mostly are, cost less than making the block.
+    if (count < 8) {
+        for (size_t i = 0; i < count; ++i)
+            to[i] = pixel;
+        return;
+    }
     std::array<uint32_t, 8> block{};
     block.fill(pixel);
     size_t i = 0;
@@ -150,8 +156,20 @@ void ImageCanvas::fillPixels(int64_t left, int64_t top, int64_t right, int64_t b
         fillRun(surface_.pixels + y * surface_.stride + left, static_cast<size_t>(right - left), pixel);
 }
 
-void ImageCanvas::drawInk(int64_t x, int64_t y, std::span<const InkRun> ink)
+void ImageCanvas::drawInk(int64_t x, int64_t y, const PreparedText& text)
 {
+    const std::span<const InkRun> ink = text.ink;
+    if (x + text.inkLeft >= 0 && y + text.inkTop >= 0 && x + text.inkRight <= surface_.width
+        && y + text.inkBottom <= surface_.height) {
+        // Wholly inside, as a gauge's texts are: no run needs cutting.
+        const uint32_t pixel = fontPixel_;
+        for (const InkRun& run : ink) {
+            uint32_t* const start = surface_.pixels + (y + run.y) * surface_.stride + x + run.left;
+            for (int i = 0; i < run.right - run.left; ++i)
+                start[i] = pixel;
+        }
+        return;
+    }
     for (const InkRun& run : ink) {
         const int64_t row = y + run.y;
         const int64_t left = std::max<int64_t>(x + run.left, 0);
@@ -328,7 +346,7 @@ void ImageCanvas::textOut(int x, int y, std::string_view text)
     if (state_.brush.style == BrushStyle::Solid)
         fillPixels(x, y, x + width, y + height, brushPixel_);
     if (prepared.inkState == InkState::Ready) {
-        drawInk(x, y, prepared.ink);
+        drawInk(x, y, prepared);
         return;
     }
     painter_.setFont(font_.font(state_.font));
@@ -342,12 +360,24 @@ int ImageCanvas::textHeight(std::string_view) { return font_.textHeight(state_.f
 void ImageCanvas::draw(int x, int y, const Bitmap& source)
 {
     const QImage& from = source.image();
+    copyPixels(x, y, from, x, y, int64_t{x} + from.width(), int64_t{y} + from.height());
+}
+
+void ImageCanvas::drawPart(const Bitmap& source, int left, int top, int right, int bottom)
+{
+    const QImage& from = source.image();
+    copyPixels(0, 0, from, std::max(left, 0), std::max(top, 0), std::min(right, from.width()),
+               std::min(bottom, from.height()));
+}
+
+void ImageCanvas::copyPixels(int x, int y, const QImage& from, int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
     if (from.isNull() || !painting())
         return;
-    const int64_t left = std::max<int64_t>(x, 0);
-    const int64_t top = std::max<int64_t>(y, 0);
-    const int64_t right = std::min<int64_t>(int64_t{x} + from.width(), surface_.width);
-    const int64_t bottom = std::min<int64_t>(int64_t{y} + from.height(), surface_.height);
+    left = std::max<int64_t>(left, 0);
+    top = std::max<int64_t>(top, 0);
+    right = std::min<int64_t>(right, surface_.width);
+    bottom = std::min<int64_t>(bottom, surface_.height);
     if (left >= right || top >= bottom)
         return;
     const auto copyRow = [&](int64_t row) {

@@ -46,6 +46,8 @@ public:
     void drawPath(std::span<const PathPoint> points) override;
     void blendPolygons(std::span<const std::vector<PathPoint>> outlines, int alpha) override;
 
+    // The part (left, top)-(right, bottom) of the source copied to the same place here.
+    void drawPart(const Bitmap& source, int left, int top, int right, int bottom);
     void endPainting();
     const CanvasState& state() const { return state_; }
 
@@ -61,7 +63,9 @@ private:
     bool offImage(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t margin) const;
     void fillPixels(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
     // In the font colour, the top-left of the text's cell at (x, y).
-    void drawInk(int64_t x, int64_t y, std::span<const InkRun> ink);
+    void drawInk(int64_t x, int64_t y, const PreparedText& text);
+    // The source's pixels at (left, top)-(right, bottom) of this image, the source's top-left at (x, y).
+    void copyPixels(int x, int y, const QImage& from, int64_t left, int64_t top, int64_t right, int64_t bottom);
     QPen qtPen() const;
 
     QImage* image_;
