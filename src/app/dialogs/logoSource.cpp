@@ -7,6 +7,7 @@
 
 #include "logoDrawing.h"
 #include "logoPicture.h"
+#include "pixelSource.h"
 
 int main(int argc, char** argv)
 {
@@ -26,14 +27,7 @@ int main(int argc, char** argv)
            "#include \"logoPicture.h\"\n\n"
            "// clang-format off\n"
            "const std::array<uint32_t, logoWidth * logoHeight> logoPixels = {\n";
-    char word[16];
-    for (int y = 0; y < logoHeight; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(logo.constScanLine(y));
-        for (int x = 0; x < logoWidth; ++x) {
-            std::snprintf(word, sizeof word, "0x%08x,", row[x]);
-            out << (x % 8 == 0 ? "    " : " ") << word << (x % 8 == 7 ? "\n" : "");
-        }
-    }
+    writePixelWords(out, logo);
     out << "};\n// clang-format on\n";
     out.close();
     if (!out) {

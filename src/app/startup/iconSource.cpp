@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "pixelSource.h"
 #include "trainerIcon.h"
 #include "trainerVersion.h"
 
@@ -20,7 +21,6 @@ int main(int argc, char** argv)
            "#include \"trainerIcon.h\"\n\n"
            "// clang-format off\n"
            "const std::array<uint32_t, trainerIconPixelCount> trainerIconPixels = {\n";
-    char word[16];
     for (const int size : trainerIconSizes) {
         const QString path = QString("%1/%2/%3.png").arg(argv[1]).arg(size).arg(applicationId);
         const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
@@ -28,13 +28,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "icon-source: %s is not a %d × %d picture\n", qPrintable(path), size, size);
             return 1;
         }
-        for (int y = 0; y < size; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
-            for (int x = 0; x < size; ++x) {
-                std::snprintf(word, sizeof word, "0x%08x,", row[x]);
-                out << (x % 8 == 0 ? "    " : " ") << word << (x % 8 == 7 ? "\n" : "");
-            }
-        }
+        writePixelWords(out, picture);
     }
     out << "};\n// clang-format on\n";
     out.close();
